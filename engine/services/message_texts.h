@@ -1,0 +1,15 @@
+// The user-visible texts of the current language, by key ("_newgame", "_gewinnt", ...).
+// The built-in German texts stand until a language file replaces them.
+#pragma once
+
+#include <map>
+#include <string>
+
+// Texts are kept as UTF-8 here; the language file's Windows-1252 is converted when it is read.
+extern std::map<std::string, std::string> MessageTexts;
+
+// The text of a key, or "????" when the current language has no such key.
+const std::string& MessageText(const std::string& key);
+
+// Refills MessageTexts with the built-in German texts.
+void LoadDefaultMessageTexts();

@@ -1,0 +1,15 @@
+// The two fields of the status bar. Whoever shows them (the window, the console tool)
+// installs a sink; without one the texts go nowhere.
+#pragma once
+
+#include <string>
+
+struct StatusTextSink {
+  void (*first)(const std::string& text) = nullptr;   // shown after one leading blank
+  void (*second)(const std::string& text) = nullptr;
+};
+
+extern StatusTextSink StatusTexts;
+
+void SetStatusText(const std::string& text);
+void SetStatusText2(const std::string& text);
