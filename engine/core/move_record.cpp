@@ -1,0 +1,13 @@
+#include "move_record.h"
+
+MoveRecordEntry MoveRecord[MaxMoves];
+
+void ClearMoveRecordFrom(int ply) {
+  for (int i = ply < 0 ? 0 : ply; i < MaxMoves; ++i) MoveRecord[i] = MoveRecordEntry{};
+}
+
+int MoveRecordLength() {
+  int length = 0;
+  while (length < MaxMoves && !IsEmptyEntry(MoveRecord[length])) ++length;
+  return length;
+}

@@ -1,0 +1,139 @@
+#include "game_record.h"
+
+#include <algorithm>
+
+#include "message_texts.h"
+#include "position.h"
+#include "status_text.h"
+
+void ResetGameState() {
+  ResetPosition();
+  ClearMoveRecordFrom(0);
+  ResetSearchTables();
+}
+
+int DropSlot(int column) {
+  for (int slot = 6; slot >= 1; --slot)
+    if (Cell(column, slot) == Empty) return slot;
+  return 0;
+}
+
+void GameRecord::AddWinningCell(int column, int slot) {
+  const std::string code{static_cast<char>('0' + column), static_cast<char>('0' + slot)};
+  const auto at = std::lower_bound(winningCells_.begin(), winningCells_.end(), code);
+  if (at == winningCells_.end() || *at != code) winningCells_.insert(at, code);
+}
+
+bool GameRecord::FindWinningCells(int colour) {
+  winningCells_.clear();
+  for (int column = 1; column <= 7; ++column) {
+    for (int slot = 1; slot <= 6; ++slot) {
+      if (Cell(column, slot) != colour) continue;
+      if (CompletesFourSideways(column, slot, colour)) AddWinningCell(column, slot);
+      // The border below slot 6 reads empty, so the vertical test needs no bounds check.
+      if (Cell(column, slot + 1) == colour && Cell(column, slot + 2) == colour &&
+          Cell(column, slot + 3) == colour) {
+        for (int k = 0; k < 4; ++k) AddWinningCell(column, slot + k);
+      }
+    }
+  }
+  return !winningCells_.empty();
+}
+
+// The step order matters: the view, the autosave line and the engine's match loop all
+// observe it.
+void GameRecord::ApplyMove(int column, int slot) {
+  view_.RestoreKeyFocus();
+  StopSearch = 1;  // even when the move is refused: a running search must end
+  // A full board has no entry left to record into; callers never send one, but the guard
+  // keeps a stray call from writing past the record.
+  if (GameOver || MoveCount >= MaxMoves) return;
+
+  const MoveRecordEntry move{column, slot};
+  MoveRecordEntry& entry = MoveRecord[MoveCount];
+  if (entry.column != move.column || entry.slot != move.slot) ClearMoveRecordFrom(MoveCount);
+  entry = move;
+  ++MoveCount;
+
+  const int colour = SideToMove ? Yellow : Red;
+  view_.ShowCell(column, slot, colour);
+  view_.MarkLastMove(column, slot, MarkMode::NewMove);
+  view_.SetBlinkPicture(colour);
+  view_.ShowSideToMove(-colour);
+
+  Cell(column, slot) = colour;
+
+  if (FindWinningCells(colour)) {
+    GameOver = true;
+    view_.StartWinBlink();
+    view_.ClearSearchInfo();
+    SetStatusText2("");
+    SetStatusText(MessageText(colour == Yellow ? "_yellow" : "_red") + " " + MessageText("_gewinnt"));
+    view_.AppendAutosave(colour == Yellow ? '+' : '-');
+  } else if (MoveCount == MaxMoves) {
+    // A draw leaves GameOver clear: the full board refuses further discs by itself.
+    SetStatusText(MessageText("_draw"));
+    view_.AppendAutosave('=');
+  }
+
+  SideToMove = !SideToMove;  // also after a win: the loser is then to move
+  if (view_.IsEngineMatchMode()) StopSearch = 0;  // the engine's match loop goes on
+}
+
+void GameRecord::miBackClick() {
+  view_.StopAndWaitEngine();
+  view_.RestoreKeyFocus();
+  if (MoveCount == 0 || IsEmptyEntry(MoveRecord[MoveCount - 1])) return;
+
+  GameOver = false;
+  --MoveCount;
+  const MoveRecordEntry move = MoveRecord[MoveCount];  // stays as the RedoTail's first entry
+  const int colour = SideToMove ? Red : Yellow;        // the side that is not to move made it
+  UpdateHashKeys(move.column, move.slot, colour);
+  Cell(move.column, move.slot) = Empty;
+  view_.ShowCell(move.column, move.slot, Empty);
+
+  if (MoveCount > 0) {
+    const MoveRecordEntry& previous = MoveRecord[MoveCount - 1];
+    view_.MarkLastMove(previous.column, previous.slot, MarkMode::TakeBack);
+  } else {
+    view_.ClearLastMove();
+  }
+
+  SideToMove = !SideToMove;
+  view_.ShowSideToMove(ColourToMove());
+  SetStatusText(MessageText("_moveback"));
+  view_.ClearSearchInfo();
+  SetStatusText2("");
+  view_.SendIfNetworkGame("B", !view_.RemoteToMove());
+}
+
+void GameRecord::btnForClick() {
+  view_.StopAndWaitEngine();
+  view_.RestoreKeyFocus();
+  // A won position never has a RedoTail (ApplyMove records nothing after a four); the
+  // GameOver test keeps the keys intact should one ever appear, since ApplyMove would
+  // refuse the disc after its key update.
+  if (MoveCount >= MaxMoves || GameOver || IsEmptyEntry(MoveRecord[MoveCount])) return;
+
+  view_.ClearSearchInfo();
+  SetStatusText2("");
+  const MoveRecordEntry move = MoveRecord[MoveCount];
+  UpdateHashKeys(move.column, move.slot, ColourToMove());
+  ApplyMove(move.column, move.slot);  // the same move again: the tail stays
+  SetStatusText("");
+  view_.SendIfNetworkGame("V", !view_.RemoteToMove());
+}
+
+void GameRecord::miLastClick(int tag) {
+  const RecordAction action = tag > 0 ? RecordAction::Forward : RecordAction::Back;
+  for (int step = 0; step < MaxMoves; ++step) {
+    if (view_.IsActionEnabled(action)) {
+      if (action == RecordAction::Forward)
+        btnForClick();
+      else
+        miBackClick();
+    }
+    view_.ProcessEvents();
+  }
+}
