@@ -1,0 +1,23 @@
+// The engine's move: immediate win, forced block, the books, the known results of the root
+// moves, then an iterative-deepening search over the root moves within the time per move.
+// It runs on the engine thread (CmdComputeMove and the match loop), reports its progress
+// and hands its move to the window through ReportMove.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+// Who plays whom; the window sets it while the engine is idle.
+enum class OpponentKind : uint8_t { PlayerEngine, EnginePlayer, TwoPlayers, EngineEngine, Network };
+
+// Window state the computation reads when it starts.
+extern OpponentKind OpponentMode;
+extern uint32_t TimePerMove;                  // hundredths of a second; 1000 = 10 s
+extern bool InfiniteTime;                     // "unendlich": no time limit
+extern std::atomic<uint8_t> WinBlinkRunning;  // a won game is blinking on the board
+
+// Chooses and plays the engine's move in the shared position. Leaves Board, FreeCells and
+// the keys as it found them, except for its own move, which it applies to the keys and the
+// window plays through ReportMove. StopSearch without MoveNow cancels it (no move, nothing
+// learned); StopSearch with MoveNow plays the best move found so far.
+void ComputeMove();

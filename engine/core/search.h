@@ -1,0 +1,36 @@
+// The engine's tree search: a negamax alpha-beta node with principal-variation re-searches,
+// table probes (including child probes), a threat pre-scan, a one-ply extension, database
+// probes at 8, 10 and 12 discs, and a horizon search that plays out immediate wins and forced
+// blocks before it trusts the static evaluation.
+//
+// Both work in place on the shared position (position.h) and the search state
+// (search_state.h): every disc placed is taken back before they return, and SearchPly,
+// DepthLimit and EndgameExtensions are left as found on every exit. StopSearch makes every
+// node return 0 at once.
+#pragma once
+
+#include <cstdint>
+
+// Search state besides search_state.h, set by the callers before a search.
+extern uint32_t IterationDepth;    // nominal depth of the iteration; extensions only while <= 10
+extern int32_t EtcPlyLimit;        // DepthLimit - 6: child probes only at plies below it (unsigned)
+extern uint64_t NodeCount;         // positions visited, for the display
+extern uint32_t MaxPlyReached;     // highest SearchPly the horizon search reached
+extern int32_t EndgameExtensions;  // endgame re-searches active on the current path
+
+// Value of the position for `side` (+1 yellow, -1 red), the colour to move. The caller has
+// played the move into `lastColumn` (Board, FreeCells, keys) and holds SearchPly at the
+// parent's value. `pv` lets the horizon search make its endgame re-search.
+int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv);
+
+// The horizon search: immediate wins and forced blocks are played out; a quiet position gets
+// the static evaluation, or near the end of the game a full re-search one ply deeper.
+int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta);
+
+// Re-sorts the seven entries of a ply of MoveOrder by OrderScore, largest first; equal scores
+// keep their order.
+void SortPly(int ply);
+
+// The program's random source: uniform integers 0..2147483647, one state for the whole run.
+int32_t NextRandom();
+void SeedRandom(uint64_t seed);
