@@ -11,5 +11,9 @@ struct StatusTextSink {
 
 extern StatusTextSink StatusTexts;
 
+// When set, the calling thread's status texts go here instead of StatusTexts: the engine
+// thread sends them to the window as reports.
+extern thread_local const StatusTextSink* ThreadStatusTexts;
+
 void SetStatusText(const std::string& text);
 void SetStatusText2(const std::string& text);

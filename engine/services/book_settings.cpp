@@ -1,0 +1,5 @@
+#include "book_settings.h"
+
+bool UsePerfectBook = true;
+bool UseUserBook = true;
+int32_t LearnThreshold = DefaultLearnThreshold;

@@ -1,0 +1,26 @@
+// The engine's clock and the texts of times and node counts on the information display.
+// The clock source can be replaced, so the time rules of a computation can be driven by hand.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Milliseconds since some fixed moment; the default reads std::chrono::steady_clock.
+using MillisecondSource = int64_t (*)();
+extern MillisecondSource MillisecondClock;
+int64_t SteadyMilliseconds();
+
+// Hundredths of a second: the milliseconds split into hours (kept modulo 256), minutes,
+// seconds and hundredths and put together again, so it wraps after 256 hours.
+int32_t EngineClock();
+
+// EngineClock at the start of the running computation.
+extern int32_t SearchStartStamp;
+
+// Milliseconds since SearchStartStamp, in steps of 10.
+int32_t ElapsedMs();
+
+std::string TwoDigitText(int64_t n);
+// "1:35 min ", "12,3 s ", "2:05 h ".
+std::string TimeText(int64_t ms);
+std::string NodesText(uint64_t n);

@@ -1,0 +1,132 @@
+#include "engine_thread.h"
+
+#include <chrono>
+
+#include "position.h"
+
+namespace {
+
+constexpr int32_t StopWaitLimitMs = 3000;
+// How often the waiting side serves reports while the thread runs.
+constexpr std::chrono::milliseconds ServeInterval{2};
+
+}  // namespace
+
+cKorbalt::cKorbalt(ReportSink& sink) : sink_(sink) {
+  SetReportSink(&sink_);
+  thread_ = std::thread([this] { ThreadMain(); });
+}
+
+cKorbalt::~cKorbalt() {
+  // The thread may be blocked in a report: keep serving until it has really ended its command.
+  while (!StopAndWaitEngine()) {
+  }
+  {
+    std::lock_guard lock(mutex_);
+    terminate_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+  if (CurrentReportSink() == &sink_) SetReportSink(nullptr);
+}
+
+void cKorbalt::ThreadMain() {
+  RouteEngineStatusTexts();
+  std::unique_lock lock(mutex_);
+  while (true) {
+    if (!resumePending_ && !terminate_) {
+      idle_ = true;
+      idled_.notify_all();
+      wake_.wait(lock, [this] { return resumePending_ || terminate_; });
+    }
+    if (terminate_) break;
+    resumePending_ = false;
+    const int32_t command = EngineCommand;
+    lock.unlock();
+    RunCommand(command);
+    lock.lock();
+  }
+  idle_ = true;
+  idled_.notify_all();
+}
+
+void cKorbalt::Resume() {
+  {
+    std::lock_guard lock(mutex_);
+    resumePending_ = true;
+    idle_ = false;
+  }
+  wake_.notify_all();
+}
+
+bool cKorbalt::IsIdle() const {
+  std::lock_guard lock(mutex_);
+  return idle_;
+}
+
+bool cKorbalt::WaitUntilIdle(int32_t timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    sink_.ProcessEvents();
+    std::unique_lock lock(mutex_);
+    if (idle_) return true;
+    if (timeoutMs >= 0 && Clock::now() >= deadline) return false;
+    idled_.wait_for(lock, ServeInterval);
+    if (idle_) return true;
+  }
+}
+
+bool cKorbalt::StopAndWaitEngine() {
+  StopSearch.store(1, std::memory_order_relaxed);
+  return WaitUntilIdle(StopWaitLimitMs);
+}
+
+void cKorbalt::StartEngine(int32_t command) {
+  StopAndWaitEngine();
+  {
+    std::lock_guard lock(mutex_);
+    EngineCommand = command;
+  }
+  Resume();
+}
+
+void cKorbalt::RunCommand(int32_t command) {
+  switch (command) {
+    case CmdComputeMove:
+      if (ComputeMoveFunction) ComputeMoveFunction();
+      break;
+    case CmdEngineMatch:
+      RunEngineMatch();
+      break;
+    case CmdRandomOpening:
+    case CmdSearchWin:
+    case CmdSearchLoss:
+    case CmdEvaluateAll:
+      // The analysis commands arrive with their own modules.
+      break;
+    default:
+      break;
+  }
+}
+
+void cKorbalt::RunEngineMatch() {
+  StopSearch.store(0, std::memory_order_relaxed);
+  while (!StopSearch.load(std::memory_order_relaxed)) {
+    const uint16_t movesBefore = MoveCount;
+    if (ComputeMoveFunction) ComputeMoveFunction();
+    const bool finished = GameOver || MoveCount == 42;
+    // A computation that neither played nor found the game over would repeat forever.
+    if (!finished && MoveCount == movesBefore) break;
+    if (!finished) continue;
+    // The pause ends early when the window stops the match; then no new game is started,
+    // or the next clear of StopSearch would undo the window's stop.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(MatchPauseMs);
+    while (std::chrono::steady_clock::now() < until && !StopSearch.load(std::memory_order_relaxed)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (StopSearch.load(std::memory_order_relaxed)) break;
+    ReportNewGame();
+    StopSearch.store(0, std::memory_order_relaxed);
+  }
+}

@@ -1,0 +1,75 @@
+// The engine thread cKorbalt: it sleeps until the window gives it a command, runs that one
+// command to its end and sleeps again. While it runs it talks to the window only through
+// reports (reports.h).
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+#include "engine_clock.h"
+#include "reports.h"
+
+// The codes of EngineCommand; any other code runs nothing.
+enum EngineCommandCode : int32_t {
+  CmdComputeMove = 1,
+  CmdRandomOpening = 2,  // RandomCount, RandomWanted
+  CmdSearchWin = 3,
+  CmdSearchLoss = 4,
+  CmdEvaluateAll = 6,
+  CmdEngineMatch = 8,
+};
+
+// Bits of RandomWanted.
+constexpr int32_t RandomWantsWin = 2;
+constexpr int32_t RandomWantsLoss = 4;
+constexpr int32_t RandomWantsDraw = 8;
+
+class cKorbalt {
+ public:
+  // Creates the thread idle and installs `sink` for the reports; the sink must outlive the
+  // engine object.
+  explicit cKorbalt(ReportSink& sink);
+  // Stops a running command (waiting as StopAndWaitEngine does), ends the thread and joins it.
+  ~cKorbalt();
+  cKorbalt(const cKorbalt&) = delete;
+  cKorbalt& operator=(const cKorbalt&) = delete;
+
+  // Window side. StopAndWaitEngine sets StopSearch and serves reports until the thread is idle,
+  // for at most 3000 ms; it answers whether the thread became idle.
+  bool StopAndWaitEngine();
+  // StopAndWaitEngine, then stores the code and resumes the thread. A command still running
+  // after the 3000 ms sees StopSearch, ends, and the thread then runs the new code.
+  void StartEngine(int32_t command);
+  // Serves reports until the thread is idle, without stopping it; a negative timeout waits
+  // as long as it takes. Answers whether the thread became idle.
+  bool WaitUntilIdle(int32_t timeoutMs);
+  bool IsIdle() const;
+
+  int32_t EngineCommand = 0;  // kept after the command ends
+  int32_t RandomCount = 0;    // CmdRandomOpening: random plies minus one
+  int32_t RandomWanted = 0;   // CmdRandomOpening: RandomWants* bits
+
+  // The move computation the thread runs for CmdComputeMove and inside the match loop.
+  // The tests put a scripted one here.
+  void (*ComputeMoveFunction)() = nullptr;
+  // Milliseconds the match loop waits after a finished game before it starts the next.
+  int32_t MatchPauseMs = 1000;
+
+ private:
+  void ThreadMain();
+  void RunCommand(int32_t command);
+  void RunEngineMatch();
+  void Resume();
+
+  ReportSink& sink_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;   // the thread waits here for a resume or termination
+  std::condition_variable idled_;  // the window side waits here for the thread to go idle
+  bool resumePending_ = false;
+  bool terminate_ = false;
+  bool idle_ = false;
+  std::thread thread_;
+};

@@ -1,0 +1,25 @@
+#include "perfect_book.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "paths.h"
+#include "position.h"
+
+int PerfectBookLookup() {
+  const int discsAfter = MoveCount + 1;
+  std::ifstream file(BookFilePath(std::to_string(discsAfter)), std::ios::binary);
+  if (!file) return 0;
+  unsigned char record[5];
+  while (file.read(reinterpret_cast<char*>(record), sizeof record)) {
+    if (record[4] >> 3 != discsAfter) continue;
+    const uint32_t key = uint32_t(record[0]) | uint32_t(record[1]) << 8 |
+                         uint32_t(record[2]) << 16 | uint32_t(record[3]) << 24;
+    const int column = record[4] & 7;
+    if (column < 1 || column > 7) continue;
+    if (key == HashKey) return column;
+    if (key == MirrorHashKey) return 8 - column;
+  }
+  return 0;
+}
