@@ -1,0 +1,12 @@
+// Static evaluation of a quiet position from its odd and even threats.
+#pragma once
+
+// The value for FirstPlayer (multiply by the side to move for the negamax value): about
+// +300 when the first player's odd-row threats dominate, -300 or -400 when the second
+// player's threats do, near 0 otherwise, refined by a count of potential threats.
+// 0 in proof mode. Reads the position and SearchPly; changes nothing.
+int Evaluate();
+
+// Would a disc of `colour` at (column, slot) make a sideways window of four through it
+// holding three discs of that colour and one empty cell?
+bool ThreatAt(int column, int slot, int colour);

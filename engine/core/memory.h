@@ -1,0 +1,15 @@
+// How large a transposition table the machine can hold.
+#pragma once
+
+#include <cstdint>
+
+// Physical memory in bytes: the amount available now, or the total installed. 0 when the
+// system does not tell.
+uint64_t PhysicalMemoryBytes(bool available);
+
+// Lowers the hash exponent while 8 x 2^exponent bytes exceed memoryBytes, never below 16.
+int FitHashExponent(int exponent, uint64_t memoryBytes);
+
+// FitHashExponent against this machine: the available memory when memTest (the "MemTest"
+// setting) is on, the total memory otherwise.
+int FitHashToMemory(int exponent, bool memTest);

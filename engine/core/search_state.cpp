@@ -1,0 +1,6 @@
+#include "search_state.h"
+
+uint32_t SearchPly = 0;
+uint32_t DepthLimit = 0;
+bool ProofMode = false;
+bool ExactDatabaseMode = false;

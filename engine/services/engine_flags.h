@@ -1,0 +1,16 @@
+// Flags shared between the window's thread and the engine thread, and the engine settings
+// the window hands over between commands.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+// Written by one thread and read by the other without locks: single bytes, relaxed order.
+extern std::atomic<uint8_t> MoveNow;               // play the best move found so far
+extern std::atomic<uint8_t> EngineBusy;            // a command is computing
+extern std::atomic<uint8_t> TwoPlayerMode;         // two humans share the board
+extern std::atomic<uint8_t> RandomOpeningRunning;  // the random-opening dialog is choosing plies
+
+// Settings, changed by the window only while the engine is idle.
+extern bool UseBook;        // the search probes the position databases
+extern bool DatabaseCache;  // "Buch"/"cache": the databases may answer through their index
