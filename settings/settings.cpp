@@ -1,0 +1,185 @@
+#include "settings.h"
+
+#include <array>
+
+#include "settings_keys.h"
+
+namespace {
+
+// Folders of the files the program learns; a settings stamp of another version empties them.
+constexpr std::array<const char*, 2> LearningFolders = {"work/userbook", "work/learnpos"};
+
+// The separator each shipped picture set starts with on a first run (set 1 first).
+constexpr std::array<int, 2> ShippedSetGaps = {0, 1};
+
+// The "AktSet" default that tells an empty per-user store from one with settings.
+constexpr int NothingStored = 122;
+
+int DefaultInteger(const SettingsKey& key) {
+  int value = 0;
+  ParseDecimal(key.defaultValue, value);
+  return value;
+}
+
+std::string ReadText(const IniFile& ini, Key key) {
+  const SettingsKey& k = SettingOf(key);
+  return ini.ReadString(k.section, k.name, k.defaultValue);
+}
+
+int ReadInteger(const IniFile& ini, Key key) {
+  const SettingsKey& k = SettingOf(key);
+  return ini.ReadInteger(k.section, k.name, DefaultInteger(k));
+}
+
+bool ReadFlag(const IniFile& ini, Key key) { return ReadInteger(ini, key) != 0; }
+
+void Write(IniFile& ini, Key key, std::string_view text) {
+  const SettingsKey& k = SettingOf(key);
+  ini.WriteString(k.section, k.name, text);
+}
+void Write(IniFile& ini, Key key, int value) { Write(ini, key, std::to_string(value)); }
+void Write(IniFile& ini, Key key, bool flag) { Write(ini, key, std::string_view(flag ? "1" : "0")); }
+
+std::string PictureSetSection(int number) { return PictureSetSectionPrefix + std::to_string(number); }
+
+size_t CharacterCount(const std::string& utf8) {
+  size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+Key RandomKey(int index) { return static_cast<Key>(static_cast<size_t>(Key::Random0) + index); }
+
+// Every key in the order LoadSettings reads them.
+Settings ReadSettings(const IniFile& ini) {
+  Settings s;
+  s.randomMoves = 0;
+  for (int i = 0; i < 9; ++i)
+    if (ReadFlag(ini, RandomKey(i))) s.randomMoves = i + 1;  // exclusive choices: the last set one stays
+  if (s.randomMoves == 0) s.randomMoves = 4;
+  s.randomWin = ReadFlag(ini, Key::RandomWin);
+  s.randomLost = ReadFlag(ini, Key::RandomLost);
+  s.randomDraw = ReadFlag(ini, Key::RandomDraw);
+  s.cache = ReadFlag(ini, Key::Cache);
+  s.masterMode = ReadFlag(ini, Key::MasterMode);
+  s.hours = ReadText(ini, Key::Hours);
+  s.minutes = ReadText(ini, Key::Minutes);
+  s.seconds = ReadText(ini, Key::Seconds);
+  s.infinite = ReadFlag(ini, Key::Infinite);
+  s.hashIndex = ReadInteger(ini, Key::HashIndex);
+  if (!s.masterMode && s.hashIndex < 24) s.hashIndex = 24;
+  s.saveOnExit = ReadFlag(ini, Key::SaveOnExit);
+  s.memTest = ReadFlag(ini, Key::MemTest);
+  s.showMove = ReadFlag(ini, Key::ShowMove);
+  s.autosave = ReadFlag(ini, Key::Autosave);
+  s.book = ReadInteger(ini, Key::Book);
+  s.userbook = ReadFlag(ini, Key::Userbook);
+  s.language = ReadText(ini, Key::Language);
+  if (CharacterCount(s.language) < 2) s.language = SettingOf(Key::Language).defaultValue;
+  s.learnThreshold = ReadInteger(ini, Key::LearnThreshold);
+  s.currentSet = ReadInteger(ini, Key::CurrentSet);
+  s.cellGap = ini.ReadInteger(PictureSetSection(s.currentSet), PictureSetGapKey, 0);
+  s.port = ReadInteger(ini, Key::Port);
+  s.version = ReadText(ini, Key::Version);
+  return s;
+}
+
+std::vector<PictureSetEntry> EnumeratePictureSets(const IniFile& ini) {
+  std::vector<PictureSetEntry> sets;
+  for (int n = 1;; ++n) {
+    const int gap = ini.ReadInteger(PictureSetSection(n), PictureSetGapKey, -1);
+    if (gap == -1) return sets;
+    sets.push_back({n, gap});
+  }
+}
+
+// A settings file made on the first run offers the picture sets that ship beside the program.
+void SeedShippedPictureSets(const SettingsStore& store) {
+  IniFile ini = store.LoadSettingsFile();
+  for (size_t i = 0; i < ShippedSetGaps.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    std::error_code error;
+    if (!std::filesystem::is_directory(store.ProgramFolder() / "images" / PictureSetSection(number), error)) break;
+    ini.WriteInteger(PictureSetSection(number), PictureSetGapKey, ShippedSetGaps[i]);
+  }
+  ini.Save(store.SettingsFile());
+}
+
+}  // namespace
+
+Settings DefaultSettings() { return ReadSettings(IniFile()); }
+
+Settings LoadSettings(const SettingsStore& store) {
+  std::error_code error;
+  const bool firstRun = !std::filesystem::exists(store.SettingsFile(), error);
+  const bool writable = store.ProbeSettingsFile();
+  if (firstRun && writable) SeedShippedPictureSets(store);
+
+  IniFile source;
+  bool copySetsToUserFile = false;
+  if (writable) {
+    source = store.LoadSettingsFile();
+  } else {
+    IniFile user = store.LoadUserFile();
+    const SettingsKey& currentSet = SettingOf(Key::CurrentSet);
+    if (user.ReadInteger(currentSet.section, currentSet.name, NothingStored) == NothingStored) {
+      // A read-only settings file still supplies its values; its sets are copied so that
+      // later runs, which read the per-user file, find them.
+      source = store.LoadSettingsFile();
+      copySetsToUserFile = true;
+    } else {
+      source = std::move(user);
+    }
+  }
+
+  Settings settings = ReadSettings(source);
+  settings.pictureSets = EnumeratePictureSets(source);
+  if (copySetsToUserFile && !settings.pictureSets.empty()) {
+    IniFile user = store.LoadUserFile();
+    for (const auto& set : settings.pictureSets)
+      user.WriteInteger(PictureSetSection(set.number), PictureSetGapKey, set.gap);
+    store.SaveUserFile(user);
+  }
+  if (settings.version != SettingsVersion) ClearLearningFolders(store.ProgramFolder());
+  return settings;
+}
+
+bool SaveSettings(const SettingsStore& store, const Settings& s) {
+  const bool toSettingsFile = store.ProbeSettingsFile();
+  IniFile ini = toSettingsFile ? store.LoadSettingsFile() : store.LoadUserFile();
+  Write(ini, Key::Hours, s.hours);
+  Write(ini, Key::Minutes, s.minutes);
+  Write(ini, Key::Seconds, s.seconds);
+  Write(ini, Key::Infinite, s.infinite);
+  Write(ini, Key::Book, s.book >= 0 && s.book <= 2 ? s.book : 0);
+  Write(ini, Key::Userbook, s.userbook);
+  Write(ini, Key::Autosave, s.autosave);
+  ini.WriteBool(PictureSetSection(s.currentSet), PictureSetGapKey, s.cellGap != 0);
+  Write(ini, Key::SaveOnExit, s.saveOnExit);
+  Write(ini, Key::ShowMove, s.showMove);
+  Write(ini, Key::HashIndex, s.hashIndex);
+  Write(ini, Key::Language, s.language);
+  Write(ini, Key::CurrentSet, s.currentSet);
+  for (int i = 0; i < 9; ++i) Write(ini, RandomKey(i), s.randomMoves == i + 1);
+  Write(ini, Key::RandomWin, s.randomWin);
+  Write(ini, Key::RandomLost, s.randomLost);
+  Write(ini, Key::RandomDraw, s.randomDraw);
+  Write(ini, Key::Version, std::string_view(SettingsVersion));
+  return toSettingsFile ? ini.Save(store.SettingsFile()) : store.SaveUserFile(ini);
+}
+
+int ReadPictureSetGap(const SettingsStore& store, int setNumber) {
+  const IniFile ini = store.ProbeSettingsFile() ? store.LoadSettingsFile() : store.LoadUserFile();
+  return ini.ReadInteger(PictureSetSection(setNumber), PictureSetGapKey, 0);
+}
+
+void ClearLearningFolders(const std::filesystem::path& programFolder) {
+  for (const char* folder : LearningFolders) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(programFolder / folder, error), end; !error && it != end;
+         it.increment(error)) {
+      std::error_code removeError;
+      if (it->is_regular_file(removeError)) std::filesystem::remove(it->path(), removeError);
+    }
+  }
+}

@@ -1,0 +1,67 @@
+// The user's choices between runs as one plain struct, read by LoadSettings and written
+// by SaveSettings in the store's order. The window copies the struct into its controls
+// after loading and back from them before saving.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "settings_store.h"
+
+struct PictureSetEntry {
+  int number = 0;
+  int gap = 0;
+};
+
+struct Settings {
+  // time per move: the texts of the three fields, and "no time limit"
+  std::string hours;
+  std::string minutes;
+  std::string seconds;
+  bool infinite = false;
+
+  int book = 0;  // 0 "kein", 1 "wide", 2 "perfect"; any other value chooses no book entry
+  bool userbook = false;
+  bool cache = false;
+  int learnThreshold = 0;  // LearnThreshold, thousands of positions
+
+  int hashIndex = 0;  // exponent as stored; HashIndexToAllocate gives the table to build
+  bool masterMode = false;
+  bool memTest = false;
+
+  bool autosave = false;
+  bool saveOnExit = false;
+  bool showMove = false;
+  std::string language;  // CurrentLanguage
+
+  int currentSet = 0;  // "Aktset": CurrentSetName is "Set" followed by it
+  int cellGap = 0;     // 0 or 1 when saving; as stored when loading ("&Trennzeichen" is checked when not 0)
+  std::vector<PictureSetEntry> pictureSets;  // found by LoadSettings, for the set menu
+
+  int randomMoves = 0;  // the chosen number of random opening moves, 1 to 9
+  bool randomWin = false;
+  bool randomLost = false;
+  bool randomDraw = false;
+
+  int port = 0;
+  std::string version;  // the stamp that was stored; SaveSettings always writes the current one
+};
+
+// The values of a first run: every key at its default.
+Settings DefaultSettings();
+
+// Reads every key from the backend the store chooses (settings file, or the per-user
+// file when the settings file is read-only and the per-user file already holds settings),
+// enumerates the picture sets, and empties the learning folders when the stored version
+// stamp is not the current one.
+Settings LoadSettings(const SettingsStore& store);
+
+// Writes every saved key into the settings file, or into the per-user file when the
+// settings file cannot be written. False when neither takes it.
+bool SaveSettings(const SettingsStore& store, const Settings& settings);
+
+// The "gap" of picture set N (default 0), from the backend a set switch reads.
+int ReadPictureSetGap(const SettingsStore& store, int setNumber);
+
+// Deletes every file in work/userbook and work/learnpos below the program folder.
+void ClearLearningFolders(const std::filesystem::path& programFolder);

@@ -1,0 +1,40 @@
+// Where the settings live: the settings file beside the executable, or, when that file
+// cannot be written, a per-user file of the same layout (the program's stand-in for the
+// per-user registry key of the Windows program).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "ini_file.h"
+
+// The executable's name with its extension replaced by ".INI" ("x.exe" -> "x.INI",
+// "korbalt" -> "korbalt.INI").
+std::string SettingsFileName(std::string_view executableName);
+
+class SettingsStore {
+ public:
+  // programFolder: the executable's folder; userFolder: the per-user configuration folder.
+  SettingsStore(std::filesystem::path programFolder, std::string_view executableName,
+                std::filesystem::path userFolder);
+
+  const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+  const std::filesystem::path& SettingsFile() const { return settingsFile_; }
+  const std::filesystem::path& UserFile() const { return userFile_; }
+
+  // Whether the settings file can be written: reads "Zeit"/"Stunden" (default "0") and
+  // writes it back, creating the file when it is missing. Recomputed at every call.
+  bool ProbeSettingsFile() const;
+
+  IniFile LoadUserFile() const { return IniFile::Load(userFile_); }
+  IniFile LoadSettingsFile() const { return IniFile::Load(settingsFile_); }
+
+  // Saves into the per-user file, creating its folder on the first write.
+  bool SaveUserFile(const IniFile& ini) const;
+
+ private:
+  std::filesystem::path programFolder_;
+  std::filesystem::path settingsFile_;
+  std::filesystem::path userFile_;
+};

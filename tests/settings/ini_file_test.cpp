@@ -1,0 +1,97 @@
+#include "ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace {
+
+IniFile Parse(const std::string& text) {
+  TempFolder folder;
+  return IniFile::Load(folder.Write("t.ini", text));
+}
+
+}  // namespace
+
+TEST(IniFile, ReadsValuesByCaseInsensitiveNames) {
+  const IniFile ini = Parse(
+      "[Oberflaeche]\r\n"
+      "Aktset = 2 \r\n"
+      "Sprache=English\n"
+      "Titel= a=b = c \n"
+      "[Zeit]\n"
+      "Stunden=01\n"
+      "Leer=\n");
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Oberflaeche", "Aktset", "2"},     {"OBERFLAECHE", "AktSet", "2"},
+      {"oberflaeche", "sprache", "English"}, {"Oberflaeche", "Titel", "a=b = c"},
+      {"Zeit", "Stunden", "01"},          {"Zeit", "Leer", ""},
+      {"Zeit", "Sprache", "default"},      {"Netz", "Port", "default"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
+}
+
+TEST(IniFile, IntegersAndFlagsFallBackWhenTheTextIsNoNumber) {
+  const IniFile ini = Parse("[s]\nzero=0\nneg=-12\nplus=+7\nword=abc\nmixed=12a\nempty=\nflag=5\nhuge=99999999999\n");
+  struct Case {
+    const char* key;
+    int expected;
+  };
+  const Case cases[] = {{"zero", 0}, {"neg", -12}, {"plus", 7}, {"word", 42}, {"mixed", 42},
+                        {"empty", 42}, {"flag", 5}, {"huge", 42}, {"missing", 42}};
+  for (const auto& c : cases) EXPECT_EQ(ini.ReadInteger("s", c.key, 42), c.expected) << c.key;
+  EXPECT_TRUE(ini.ReadBool("s", "flag", false));
+  EXPECT_FALSE(ini.ReadBool("s", "zero", true));
+  EXPECT_TRUE(ini.ReadBool("s", "word", true));
+}
+
+TEST(IniFile, LongValuesAreCutTo2047Bytes) {
+  const IniFile ini = Parse("[s]\nlong=" + std::string(3000, 'x') + "\n");
+  EXPECT_EQ(ini.ReadString("s", "long", "").size(), IniFile::MaxValueBytes);
+}
+
+TEST(IniFile, ConvertsWindows1252ToUtf8AndBack) {
+  TempFolder folder;
+  IniFile ini = IniFile::Load(folder.Write("t.ini", "[Deutsch]\nmiBackCaption=Zug &zur\xFC" "ck\n"));
+  EXPECT_EQ(ini.ReadString("deutsch", "miBackCaption", ""), "Zug &zurück");
+  ini.WriteString("Deutsch", "miLayoutCaption", "&Oberfläche");
+  ASSERT_TRUE(ini.Save(folder.Path() / "t.ini"));
+  EXPECT_NE(folder.Read("t.ini").find("miLayoutCaption=&Oberfl\xE4" "che"), std::string::npos);
+}
+
+TEST(IniFile, WritingKeepsWhatItDoesNotTouch) {
+  TempFolder folder;
+  IniFile ini = IniFile::Load(folder.Write("t.ini",
+      "; hand-written\n[Zeit]\nstunden=02\nExtra=keep me\n[Master]\nMasterMode=1\n"));
+  ini.WriteString("ZEIT", "Stunden", "03");     // replaces, whatever the case
+  ini.WriteString("Zeit", "Minuten", "15");     // joins its section
+  ini.WriteInteger("set2", "gap", 1);           // opens a new section
+  ini.WriteString("Zeit", "Sekunden", "a\nb");  // a line break cannot split the value
+  ASSERT_TRUE(ini.Save(folder.Path() / "t.ini"));
+
+  const std::string text = folder.Read("t.ini");
+  EXPECT_NE(text.find("; hand-written"), std::string::npos);
+  EXPECT_NE(text.find("stunden=03"), std::string::npos);
+  const IniFile back = IniFile::Load(folder.Path() / "t.ini");
+  EXPECT_EQ(back.ReadString("Zeit", "Extra", ""), "keep me");
+  EXPECT_EQ(back.ReadString("Zeit", "Minuten", ""), "15");
+  EXPECT_EQ(back.ReadString("Zeit", "Sekunden", ""), "a b");
+  EXPECT_TRUE(back.ReadBool("Master", "MasterMode", false));
+  EXPECT_EQ(back.ReadInteger("Set2", "GAP", -1), 1);
+  EXPECT_LT(text.find("Minuten"), text.find("[Master]"));
+}
+
+TEST(IniFile, MissingFileReadsEmptyAndUnwritablePathFailsToSave) {
+  TempFolder folder;
+  const IniFile ini = IniFile::Load(folder.Path() / "absent.ini");
+  EXPECT_FALSE(ini.HasSection("Zeit"));
+  EXPECT_EQ(ini.ReadString("Zeit", "Stunden", "00"), "00");
+  EXPECT_FALSE(ini.Save(folder.Path()));                       // a folder is no file
+  EXPECT_FALSE(ini.Save(folder.Path() / "no" / "such.ini"));  // nor is a path into nowhere
+}

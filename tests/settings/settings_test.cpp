@@ -1,0 +1,259 @@
+#include "settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "settings_keys.h"
+#include "temp_folder.h"
+
+namespace {
+
+// A program folder with the executable "korbalt" and a per-user folder beside it.
+class SettingsTest : public ::testing::Test {
+ protected:
+  SettingsStore Store() const { return SettingsStore(program_.Path(), "korbalt", user_.Path() / "cfg"); }
+  void WriteSettingsFile(const std::string& text) const { program_.Write("korbalt.INI", text); }
+  Settings LoadFrom(const std::string& text) const {
+    WriteSettingsFile(text);
+    return LoadSettings(Store());
+  }
+
+  TempFolder program_;
+  TempFolder user_;
+};
+
+// Makes a file unwritable even for root (chmod is not enough there); undone on destruction.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(std::filesystem::path path) : path_(std::move(path)) {
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+    if (!Writable()) return;
+    immutable_ = std::system(("chattr +i '" + path_.string() + "' 2>/dev/null").c_str()) == 0;
+  }
+  ~ReadOnlyFile() {
+    if (immutable_) {
+      [[maybe_unused]] const int rc = std::system(("chattr -i '" + path_.string() + "'").c_str());
+    }
+  }
+  bool Writable() const { return static_cast<bool>(std::ofstream(path_, std::ios::app)); }
+
+ private:
+  std::filesystem::path path_;
+  bool immutable_ = false;
+};
+
+}  // namespace
+
+TEST(SettingsFileName, ReplacesTheExtension) {
+  EXPECT_EQ(SettingsFileName("x.exe"), "x.INI");
+  EXPECT_EQ(SettingsFileName("korbalt"), "korbalt.INI");
+}
+
+TEST_F(SettingsTest, FirstRunInAnEmptyFolderGivesTheDefaultsAndCreatesTheFile) {
+  const Settings s = LoadSettings(Store());
+
+  // The write probe created the file with "Stunden" = "0".
+  EXPECT_TRUE(std::filesystem::exists(program_.Path() / "korbalt.INI"));
+  EXPECT_EQ(s.hours, "0");
+  EXPECT_EQ(s.minutes, "00");
+  EXPECT_EQ(s.seconds, "10");
+  EXPECT_FALSE(s.infinite);
+  EXPECT_EQ(s.book, 2);
+  EXPECT_TRUE(s.userbook);
+  EXPECT_TRUE(s.cache);
+  EXPECT_EQ(s.learnThreshold, 150);
+  EXPECT_EQ(s.hashIndex, 24);
+  EXPECT_FALSE(s.masterMode);
+  EXPECT_TRUE(s.memTest);
+  EXPECT_FALSE(s.autosave);
+  EXPECT_TRUE(s.saveOnExit);
+  EXPECT_TRUE(s.showMove);
+  EXPECT_EQ(s.language, "Deutsch");
+  EXPECT_EQ(s.currentSet, 1);
+  EXPECT_EQ(s.cellGap, 0);
+  EXPECT_TRUE(s.pictureSets.empty());  // no shipped set folders here
+  EXPECT_EQ(s.randomMoves, 4);
+  EXPECT_TRUE(s.randomWin && s.randomLost && s.randomDraw);
+  EXPECT_EQ(s.port, 1024);
+  EXPECT_EQ(s.version, "1.0");
+}
+
+TEST_F(SettingsTest, FirstRunOffersTheShippedPictureSets) {
+  std::filesystem::create_directories(program_.Path() / "images" / "set1");
+  std::filesystem::create_directories(program_.Path() / "images" / "set2");
+  const Settings s = LoadSettings(Store());
+  ASSERT_EQ(s.pictureSets.size(), 2u);
+  EXPECT_EQ(s.pictureSets[0].number, 1);
+  EXPECT_EQ(s.pictureSets[0].gap, 0);
+  EXPECT_EQ(s.pictureSets[1].number, 2);
+  EXPECT_EQ(s.pictureSets[1].gap, 1);
+  EXPECT_EQ(ReadPictureSetGap(Store(), 2), 1);
+
+  // Only a fresh file is seeded: sets the user removed stay removed.
+  WriteSettingsFile("[set1]\ngap=1\n");
+  const Settings again = LoadSettings(Store());
+  ASSERT_EQ(again.pictureSets.size(), 1u);
+  EXPECT_EQ(again.cellGap, 1);
+}
+
+TEST_F(SettingsTest, PictureSetsEndAtTheFirstMissingNumber) {
+  const Settings s = LoadFrom("[set1]\ngap=0\n[set2]\ngap=1\n[set4]\ngap=0\n[Oberflaeche]\nAktset=4\n");
+  ASSERT_EQ(s.pictureSets.size(), 2u);
+  EXPECT_EQ(s.pictureSets[1].number, 2);
+  EXPECT_EQ(s.currentSet, 4);  // the window finds no menu entry for it and beeps
+  EXPECT_EQ(s.cellGap, 0);
+}
+
+TEST_F(SettingsTest, HashIndexBelow24NeedsMasterMode) {
+  struct Case {
+    const char* stored;
+    bool masterMode;
+    int expected;
+  };
+  const Case cases[] = {
+      {"20", false, 24}, {"20", true, 20}, {"0", false, 24}, {"0", true, 0},
+      {"26", false, 26}, {"abc", false, 24}, {"", true, 24},
+  };
+  for (const auto& c : cases) {
+    const Settings s = LoadFrom(std::string("[Suche]\nHashIndex=") + c.stored + "\n[Master]\nMasterMode=" +
+                                (c.masterMode ? "1" : "0") + "\n");
+    EXPECT_EQ(s.hashIndex, c.expected) << c.stored << (c.masterMode ? " master" : "");
+  }
+}
+
+TEST_F(SettingsTest, BookChoiceOutsideTheMenuIsPassedOnUnchanged) {
+  EXPECT_EQ(LoadFrom("[Buch]\nBuch=7\n").book, 7);  // the window invokes no book entry for it
+  EXPECT_EQ(LoadFrom("[Buch]\nBuch=0\n").book, 0);
+}
+
+TEST_F(SettingsTest, TheHighestOfSeveralRandomChoicesWins) {
+  const Settings s = LoadFrom("[Oberflaeche]\nRandom2=1\nRandom6=1\nRandomLost=0\n");
+  EXPECT_EQ(s.randomMoves, 7);
+  EXPECT_FALSE(s.randomLost);
+  EXPECT_TRUE(s.randomWin);
+
+  ASSERT_TRUE(SaveSettings(Store(), s));
+  const IniFile saved = IniFile::Load(Store().SettingsFile());
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(saved.ReadInteger("Oberflaeche", "Random" + std::to_string(i), -1), i == 6 ? 1 : 0) << i;
+}
+
+TEST_F(SettingsTest, NamesMatchWithoutRegardToCase) {
+  const Settings s = LoadFrom("[OBERFLAECHE]\nAUTOSAVE=1\naktSET=2\nsprache=English\n[SET2]\nGAP=1\n[set1]\ngap=0\n");
+  EXPECT_TRUE(s.autosave);
+  EXPECT_EQ(s.currentSet, 2);
+  EXPECT_EQ(s.cellGap, 1);
+  EXPECT_EQ(s.language, "English");
+  EXPECT_EQ(s.pictureSets.size(), 2u);
+}
+
+TEST_F(SettingsTest, ValuesThatAreNoNumbersGiveTheDefaults) {
+  const Settings s = LoadFrom(
+      "[Netz]\nPort=abc\n[Buch]\nBuch=perfect\nlernwert=1e3\nUserbook=ja\n[Oberflaeche]\nAktset=\nshowmove=x\n");
+  EXPECT_EQ(s.port, 1024);
+  EXPECT_EQ(s.book, 2);
+  EXPECT_EQ(s.learnThreshold, 150);
+  EXPECT_TRUE(s.userbook);
+  EXPECT_EQ(s.currentSet, 1);
+  EXPECT_TRUE(s.showMove);
+}
+
+TEST_F(SettingsTest, ShortLanguageNamesMeanGerman) {
+  EXPECT_EQ(LoadFrom("[Oberflaeche]\nSprache=\n").language, "Deutsch");
+  EXPECT_EQ(LoadFrom("[Oberflaeche]\nSprache=E\n").language, "Deutsch");
+  EXPECT_EQ(LoadFrom("[Oberflaeche]\nSprache=EN\n").language, "EN");
+}
+
+TEST_F(SettingsTest, VersionCheckEmptiesTheLearningFolders) {
+  struct Case {
+    const char* versionLine;
+    bool emptied;
+  };
+  const Case cases[] = {{"", true}, {"Version=2.0\n", true}, {"Version=2.1.2\n", false}};
+  for (const auto& c : cases) {
+    program_.Write("work/userbook/userbook.12", "1234567");
+    program_.Write("work/learnpos/learnpos.20", "7654321");
+    LoadFrom(std::string("[Oberflaeche]\n") + c.versionLine);
+    EXPECT_EQ(std::filesystem::exists(program_.Path() / "work/userbook/userbook.12"), !c.emptied) << c.versionLine;
+    EXPECT_EQ(std::filesystem::exists(program_.Path() / "work/learnpos/learnpos.20"), !c.emptied) << c.versionLine;
+    EXPECT_TRUE(std::filesystem::is_directory(program_.Path() / "work/learnpos"));
+  }
+}
+
+TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
+  Settings s = LoadFrom("; my notes\n[Master]\nMasterMode=1\n[Zeit]\nStunden=01\n");
+  EXPECT_EQ(s.hours, "01");  // the write probe does not change it
+  s.minutes = "02";
+  s.seconds = "30";
+  s.infinite = true;
+  s.book = 1;
+  s.userbook = false;
+  s.hashIndex = 18;
+  s.autosave = true;
+  s.saveOnExit = false;
+  s.showMove = false;
+  s.language = "English";
+  s.currentSet = 12;
+  s.cellGap = 1;
+  s.randomMoves = 9;
+  s.randomDraw = false;
+  ASSERT_TRUE(SaveSettings(Store(), s));
+
+  const Settings back = LoadSettings(Store());
+  EXPECT_EQ(back.hours, "01");
+  EXPECT_EQ(back.minutes, "02");
+  EXPECT_EQ(back.seconds, "30");
+  EXPECT_TRUE(back.infinite);
+  EXPECT_EQ(back.book, 1);
+  EXPECT_FALSE(back.userbook);
+  EXPECT_EQ(back.hashIndex, 18);
+  EXPECT_TRUE(back.autosave);
+  EXPECT_FALSE(back.saveOnExit);
+  EXPECT_FALSE(back.showMove);
+  EXPECT_EQ(back.language, "English");
+  EXPECT_EQ(back.currentSet, 12);
+  EXPECT_EQ(back.cellGap, 1);
+  EXPECT_EQ(back.randomMoves, 9);
+  EXPECT_FALSE(back.randomDraw);
+  EXPECT_EQ(back.version, SettingsVersion);
+
+  // Keys that are only edited by hand are never written; the hand-written ones stay.
+  const IniFile file = IniFile::Load(Store().SettingsFile());
+  for (const SettingsKey& key : SettingsKeys) {
+    const bool handWritten = key.name == std::string("MasterMode");
+    if (!key.saved) {
+      EXPECT_EQ(file.HasKey(key.section, key.name), handWritten) << key.name;
+    }
+  }
+  EXPECT_NE(program_.Read("korbalt.INI").find("; my notes"), std::string::npos);
+  EXPECT_EQ(file.ReadInteger("set12", "gap", -1), 1);
+}
+
+TEST_F(SettingsTest, AReadOnlySettingsFileSendsSavingToTheUserFile) {
+  WriteSettingsFile("[Zeit]\nSekunden=25\n[Oberflaeche]\nSprache=English\nAktset=2\n[set1]\ngap=0\n[set2]\ngap=1\n");
+  ReadOnlyFile readOnly(Store().SettingsFile());
+  if (readOnly.Writable()) GTEST_SKIP() << "cannot make a file read-only here";
+  const std::string original = program_.Read("korbalt.INI");
+
+  // First run: values come from the read-only file; its sets are copied for later runs.
+  Settings first = LoadSettings(Store());
+  EXPECT_FALSE(Store().ProbeSettingsFile());
+  EXPECT_EQ(first.seconds, "25");
+  EXPECT_EQ(first.language, "English");
+  EXPECT_EQ(first.cellGap, 1);
+  EXPECT_EQ(IniFile::Load(Store().UserFile()).ReadInteger("set2", "gap", -1), 1);
+
+  first.seconds = "40";
+  ASSERT_TRUE(SaveSettings(Store(), first));
+  EXPECT_EQ(program_.Read("korbalt.INI"), original);
+
+  // Next run: only the per-user file is read.
+  const Settings second = LoadSettings(Store());
+  EXPECT_EQ(second.seconds, "40");
+  EXPECT_EQ(second.language, "English");
+  EXPECT_EQ(second.currentSet, 2);
+  ASSERT_EQ(second.pictureSets.size(), 2u);
+  EXPECT_EQ(ReadPictureSetGap(Store(), 2), 1);
+}
