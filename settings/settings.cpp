@@ -1,13 +1,13 @@
 #include "settings.h"
 
+#include <algorithm>
 #include <array>
 
+#include "learned_positions.h"
+#include "memory.h"
 #include "settings_keys.h"
 
 namespace {
-
-// Folders of the files the program learns; a settings stamp of another version empties them.
-constexpr std::array<const char*, 2> LearningFolders = {"work/userbook", "work/learnpos"};
 
 // The separator each shipped picture set starts with on a first run (set 1 first).
 constexpr std::array<int, 2> ShippedSetGaps = {0, 1};
@@ -140,7 +140,7 @@ Settings LoadSettings(const SettingsStore& store) {
       user.WriteInteger(PictureSetSection(set.number), PictureSetGapKey, set.gap);
     store.SaveUserFile(user);
   }
-  if (settings.version != SettingsVersion) ClearLearningFolders(store.ProgramFolder());
+  if (settings.version != SettingsVersion) ClearLearnedFiles();
   return settings;
 }
 
@@ -173,13 +173,10 @@ int ReadPictureSetGap(const SettingsStore& store, int setNumber) {
   return ini.ReadInteger(PictureSetSection(setNumber), PictureSetGapKey, 0);
 }
 
-void ClearLearningFolders(const std::filesystem::path& programFolder) {
-  for (const char* folder : LearningFolders) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(programFolder / folder, error), end; !error && it != end;
-         it.increment(error)) {
-      std::error_code removeError;
-      if (it->is_regular_file(removeError)) std::filesystem::remove(it->path(), removeError);
-    }
-  }
+int HashIndexToAllocate(const Settings& settings) {
+  // Only the exponents of the hash-size menu name a table; others are brought into its range.
+  constexpr int Smallest = 16;
+  constexpr int Largest = 27;
+  const int stored = settings.hashIndex == 0 ? 24 : settings.hashIndex;
+  return FitHashToMemory(std::clamp(stored, Smallest, Largest), settings.memTest);
 }

@@ -52,8 +52,8 @@ Settings DefaultSettings();
 
 // Reads every key from the backend the store chooses (settings file, or the per-user
 // file when the settings file is read-only and the per-user file already holds settings),
-// enumerates the picture sets, and empties the learning folders when the stored version
-// stamp is not the current one.
+// enumerates the picture sets, and empties the learning folders below ProgramFolder (the
+// store's program folder) when the stored version stamp is not the current one.
 Settings LoadSettings(const SettingsStore& store);
 
 // Writes every saved key into the settings file, or into the per-user file when the
@@ -63,5 +63,6 @@ bool SaveSettings(const SettingsStore& store, const Settings& settings);
 // The "gap" of picture set N (default 0), from the backend a set switch reads.
 int ReadPictureSetGap(const SettingsStore& store, int setNumber);
 
-// Deletes every file in work/userbook and work/learnpos below the program folder.
-void ClearLearningFolders(const std::filesystem::path& programFolder);
+// The exponent of the table to allocate after loading: 0 means 24, the result lies in
+// 16 to 27 (the hash-size menu's entries) and is lowered to fit the physical memory.
+int HashIndexToAllocate(const Settings& settings);

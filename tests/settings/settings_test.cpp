@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "memory.h"
+#include "paths.h"
 #include "settings_keys.h"
 #include "temp_folder.h"
 
@@ -12,6 +14,8 @@ namespace {
 // A program folder with the executable "korbalt" and a per-user folder beside it.
 class SettingsTest : public ::testing::Test {
  protected:
+  void SetUp() override { ProgramFolder = program_.Path().string() + "/"; }
+
   SettingsStore Store() const { return SettingsStore(program_.Path(), "korbalt", user_.Path() / "cfg"); }
   void WriteSettingsFile(const std::string& text) const { program_.Write("korbalt.INI", text); }
   Settings LoadFrom(const std::string& text) const {
@@ -120,6 +124,22 @@ TEST_F(SettingsTest, HashIndexBelow24NeedsMasterMode) {
     const Settings s = LoadFrom(std::string("[Suche]\nHashIndex=") + c.stored + "\n[Master]\nMasterMode=" +
                                 (c.masterMode ? "1" : "0") + "\n");
     EXPECT_EQ(s.hashIndex, c.expected) << c.stored << (c.masterMode ? " master" : "");
+  }
+}
+
+TEST(HashIndexToAllocate, LiesInTheMenuRangeAndFitsTheMemory) {
+  struct Case {
+    int stored;
+    int beforeFitting;
+  };
+  const Case cases[] = {{0, 24}, {10, 16}, {16, 16}, {22, 22}, {27, 27}, {40, 27}};
+  for (const bool memTest : {false, true}) {
+    for (const auto& c : cases) {
+      Settings s = DefaultSettings();
+      s.hashIndex = c.stored;
+      s.memTest = memTest;
+      EXPECT_EQ(HashIndexToAllocate(s), FitHashToMemory(c.beforeFitting, memTest)) << c.stored;
+    }
   }
 }
 
