@@ -2,9 +2,14 @@
 
 #include <chrono>
 
+namespace {
+constexpr int32_t ClockPeriod = 256 * 360000;  // hundredths in 256 hours
+const auto ProgramStart = std::chrono::steady_clock::now();
+}  // namespace
+
 int64_t SteadyMilliseconds() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return duration_cast<milliseconds>(steady_clock::now() - ProgramStart).count();
 }
 
 MillisecondSource MillisecondClock = SteadyMilliseconds;
@@ -19,7 +24,12 @@ int32_t EngineClock() {
   return static_cast<int32_t>(hours * 360000 + minutes * 6000 + seconds * 100 + hundredths);
 }
 
-int32_t ElapsedMs() { return (EngineClock() - SearchStartStamp) * 10; }
+// A computation that spans the clock's wrap still counts forward.
+int32_t ElapsedMs() {
+  int32_t hundredths = EngineClock() - SearchStartStamp;
+  if (hundredths < 0) hundredths += ClockPeriod;
+  return hundredths * 10;
+}
 
 std::string TwoDigitText(int64_t n) { return (n <= 9 ? "0" : "") + std::to_string(n); }
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// Milliseconds since some fixed moment; the default reads std::chrono::steady_clock.
+// Milliseconds since some fixed moment; the default counts std::chrono::steady_clock from
+// the program's start.
 using MillisecondSource = int64_t (*)();
 extern MillisecondSource MillisecondClock;
 int64_t SteadyMilliseconds();
@@ -17,7 +18,7 @@ int32_t EngineClock();
 // EngineClock at the start of the running computation.
 extern int32_t SearchStartStamp;
 
-// Milliseconds since SearchStartStamp, in steps of 10.
+// Milliseconds since SearchStartStamp, in steps of 10; across the clock's wrap too.
 int32_t ElapsedMs();
 
 std::string TwoDigitText(int64_t n);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t StopWaitLimitMs = 3000;
 // How often the waiting side serves reports while the thread runs.
 constexpr std::chrono::milliseconds ServeInterval{2};
 
@@ -41,10 +40,12 @@ void cKorbalt::ThreadMain() {
     }
     if (terminate_) break;
     resumePending_ = false;
+    running_ = true;
     const int32_t command = EngineCommand;
     lock.unlock();
     RunCommand(command);
     lock.lock();
+    running_ = false;
   }
   idle_ = true;
   idled_.notify_all();
@@ -78,7 +79,14 @@ bool cKorbalt::WaitUntilIdle(int32_t timeoutMs) {
 }
 
 bool cKorbalt::StopAndWaitEngine() {
-  StopSearch.store(1, std::memory_order_relaxed);
+  {
+    // A command resumed but not yet begun would clear StopSearch as it starts and then run
+    // in full: the stop withdraws it instead.
+    std::lock_guard lock(mutex_);
+    StopSearch.store(1, std::memory_order_relaxed);
+    resumePending_ = false;
+    idle_ = !running_;
+  }
   return WaitUntilIdle(StopWaitLimitMs);
 }
 
@@ -115,7 +123,7 @@ void cKorbalt::RunEngineMatch() {
   while (!StopSearch.load(std::memory_order_relaxed)) {
     const uint16_t movesBefore = MoveCount;
     if (ComputeMoveFunction) ComputeMoveFunction();
-    const bool finished = GameOver || MoveCount == 42;
+    const bool finished = GameOver || WinBlinkRunning.load(std::memory_order_relaxed) || MoveCount == 42;
     // A computation that neither played nor found the game over would repeat forever.
     if (!finished && MoveCount == movesBefore) break;
     if (!finished) continue;

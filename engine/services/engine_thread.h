@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine_clock.h"
+#include "move_computation.h"
 #include "reports.h"
 
 // The codes of EngineCommand; any other code runs nothing.
@@ -41,7 +42,8 @@ class cKorbalt {
   // for at most 3000 ms; it answers whether the thread became idle.
   bool StopAndWaitEngine();
   // StopAndWaitEngine, then stores the code and resumes the thread. A command still running
-  // after the 3000 ms sees StopSearch, ends, and the thread then runs the new code.
+  // after the 3000 ms sees StopSearch, ends, and the thread then runs the new code; a later
+  // StopAndWaitEngine withdraws a command that has not begun yet.
   void StartEngine(int32_t command);
   // Serves reports until the thread is idle, without stopping it; a negative timeout waits
   // as long as it takes. Answers whether the thread became idle.
@@ -54,9 +56,11 @@ class cKorbalt {
 
   // The move computation the thread runs for CmdComputeMove and inside the match loop.
   // The tests put a scripted one here.
-  void (*ComputeMoveFunction)() = nullptr;
+  void (*ComputeMoveFunction)() = ComputeMove;
   // Milliseconds the match loop waits after a finished game before it starts the next.
   int32_t MatchPauseMs = 1000;
+  // Longest wait of StopAndWaitEngine.
+  int32_t StopWaitLimitMs = 3000;
 
  private:
   void ThreadMain();
@@ -70,6 +74,7 @@ class cKorbalt {
   std::condition_variable idled_;  // the window side waits here for the thread to go idle
   bool resumePending_ = false;
   bool terminate_ = false;
-  bool idle_ = false;
+  bool running_ = false;
+  bool idle_ = true;
   std::thread thread_;
 };

@@ -1,0 +1,295 @@
+#include "engine_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "game_record.h"
+#include "position.h"
+#include "status_text.h"
+
+namespace {
+
+// Behaves like the window's sink: a report from the engine thread is queued for the waiting
+// side and the engine blocks until ProcessEvents has run it.
+class QueuedSink : public ReportSink {
+ public:
+  void Move(int column, int slot) override { Post([=, this] { moves.push_back({column, slot}); }); }
+  void ClearBoard() override {}
+  void NewGame() override {}
+  void Status(const std::string& text) override { Post([=, this] { statuses.push_back(text); }); }
+  void ProcessEvents() override {
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty()) {
+      auto report = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      report();
+      servedOn.push_back(std::this_thread::get_id());
+      lock.lock();
+      ++served_;
+      done_.notify_all();
+    }
+  }
+
+  std::vector<std::pair<int, int>> moves;
+  std::vector<std::string> statuses;
+  std::vector<std::thread::id> servedOn;
+
+ private:
+  void Post(std::function<void()> report) {
+    std::unique_lock lock(mutex_);
+    queue_.push_back(std::move(report));
+    const int ticket = ++posted_;
+    done_.wait(lock, [&] { return served_ >= ticket; });
+  }
+
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::deque<std::function<void()>> queue_;
+  int posted_ = 0;
+  int served_ = 0;
+};
+
+class InlineSink : public ReportSink {
+ public:
+  void Move(int column, int slot) override { moves.push_back({column, slot}); }
+  void ClearBoard() override {}
+  void NewGame() override {}
+  std::vector<std::pair<int, int>> moves;
+};
+
+// The scripted commands talk to the test through these.
+std::atomic<int> Runs{0};
+std::atomic<bool> Release{false};
+
+std::atomic<int> Started{0};
+std::atomic<int> LastRun{-1};
+
+// Like the real commands, each clears StopSearch as it begins.
+void CountRun() {
+  StopSearch = 0;
+  ++Runs;
+  LastRun = Started.load();
+}
+void RunUntilStopped() {
+  StopSearch = 0;
+  ++Runs;
+  while (!StopSearch.load()) std::this_thread::yield();
+}
+void IgnoreStopUntilReleased() {
+  StopSearch = 0;
+  ++Runs;
+  while (!Release.load()) std::this_thread::yield();
+}
+void ReportUntilStopped() {
+  StopSearch = 0;
+  ++Runs;
+  for (int n = 1; !StopSearch.load(); ++n) ReportMove(n % 7 + 1, 6);
+}
+void SetStatusFromEngine() { SetStatusText("status from the engine"); }
+
+class EngineThreadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Runs = 0;
+    Started = 0;
+    LastRun = -1;
+    Release = false;
+    StopSearch = 0;
+  }
+};
+
+TEST_F(EngineThreadTest, RunsComputeMoveOnceAndIdlesForUnknownCodes) {
+  InlineSink sink;
+  cKorbalt engine(sink);
+  engine.ComputeMoveFunction = CountRun;
+  EXPECT_TRUE(engine.IsIdle());
+  for (int code : {0, 5, 7, 9, int{CmdComputeMove}, int{CmdComputeMove}}) {
+    engine.StartEngine(code);
+    ASSERT_TRUE(engine.WaitUntilIdle(2000)) << "code " << code;
+    EXPECT_EQ(engine.EngineCommand, code);
+  }
+  EXPECT_EQ(Runs, 2);
+}
+
+// Starts in quick succession may withdraw commands that had not begun, but the last one
+// always runs, and no command runs twice.
+TEST_F(EngineThreadTest, TheLastOfManyStartsAlwaysRuns) {
+  InlineSink sink;
+  cKorbalt engine(sink);
+  engine.ComputeMoveFunction = CountRun;
+  for (int i = 0; i < 300; ++i) {
+    Started = i;
+    engine.StartEngine(CmdComputeMove);
+  }
+  ASSERT_TRUE(engine.WaitUntilIdle(2000));
+  EXPECT_EQ(LastRun, 299);
+  EXPECT_GE(Runs, 1);
+  EXPECT_LE(Runs, 300);
+}
+
+TEST_F(EngineThreadTest, AStopWithdrawsACommandThatHasNotBegun) {
+  InlineSink sink;
+  cKorbalt engine(sink);
+  engine.StopWaitLimitMs = 30;
+  engine.ComputeMoveFunction = IgnoreStopUntilReleased;
+  engine.StartEngine(CmdComputeMove);
+  while (Runs == 0) std::this_thread::yield();
+  engine.StartEngine(CmdComputeMove);  // waits 30 ms in vain, then queues the command
+  EXPECT_FALSE(engine.StopAndWaitEngine());
+  Release = true;
+  ASSERT_TRUE(engine.WaitUntilIdle(2000));
+  EXPECT_EQ(Runs, 1);
+}
+
+// The stop wait runs out while the old command ignores StopSearch: the new command arrives
+// while the thread is still busy, and must run once the old one ends.
+TEST_F(EngineThreadTest, ResumeDuringARunningCommandIsNotLost) {
+  InlineSink sink;
+  cKorbalt engine(sink);
+  engine.StopWaitLimitMs = 30;
+  engine.ComputeMoveFunction = IgnoreStopUntilReleased;
+  engine.StartEngine(CmdComputeMove);
+  while (Runs == 0) std::this_thread::yield();
+
+  engine.StartEngine(CmdComputeMove);
+  EXPECT_FALSE(engine.IsIdle());
+  EXPECT_EQ(Runs, 1);
+  Release = true;
+  ASSERT_TRUE(engine.WaitUntilIdle(2000));
+  EXPECT_EQ(Runs, 2);
+}
+
+TEST_F(EngineThreadTest, StopEndsARunningCommand) {
+  InlineSink sink;
+  cKorbalt engine(sink);
+  engine.ComputeMoveFunction = RunUntilStopped;
+  engine.StartEngine(CmdComputeMove);
+  EXPECT_FALSE(engine.WaitUntilIdle(50));
+  EXPECT_TRUE(engine.StopAndWaitEngine());
+  EXPECT_EQ(Runs, 1);
+}
+
+// The engine blocks inside a report until the waiting side serves it; a wait that did not
+// serve reports would run into its 3000 ms limit.
+TEST_F(EngineThreadTest, StopAndWaitServesPendingReportsOnTheWaitingThread) {
+  QueuedSink sink;
+  cKorbalt engine(sink);
+  engine.ComputeMoveFunction = ReportUntilStopped;
+  engine.StartEngine(CmdComputeMove);
+  while (Runs == 0) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(engine.StopAndWaitEngine());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+  EXPECT_FALSE(sink.moves.empty());
+  for (std::thread::id id : sink.servedOn) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(EngineThreadTest, StatusTextsOfTheEngineThreadBecomeReports) {
+  QueuedSink sink;
+  cKorbalt engine(sink);
+  engine.ComputeMoveFunction = SetStatusFromEngine;
+  engine.StartEngine(CmdComputeMove);
+  ASSERT_TRUE(engine.WaitUntilIdle(2000));
+  EXPECT_EQ(sink.statuses, std::vector<std::string>{"status from the engine"});
+}
+
+TEST_F(EngineThreadTest, ShutdownEndsAnIdleOrARunningThread) {
+  {
+    InlineSink sink;
+    cKorbalt engine(sink);
+  }
+  {
+    InlineSink sink;
+    cKorbalt engine(sink);
+    engine.ComputeMoveFunction = RunUntilStopped;
+    engine.StartEngine(CmdComputeMove);
+    while (Runs == 0) std::this_thread::yield();
+  }
+  EXPECT_EQ(Runs, 1);
+}
+
+// ---- The engine-against-engine loop ---------------------------------------------------
+
+// A console-like window: plays the reported moves through the game record in the match
+// mode, counts the games and stops the match (as choosing another opponent mode would)
+// after `stopAfterGames`.
+class MatchSink : public ReportSink, public NullGameView {
+ public:
+  explicit MatchSink(int stopAfterGames) : stopAfterGames_(stopAfterGames) {}
+  void Move(int column, int slot) override {
+    ++moves;
+    record_.ApplyMove(column, slot);
+    if (GameOver || MoveCount == 42) {
+      finishedGames.push_back(GameOver ? (SideToMove ? '-' : '+') : '=');
+      if (static_cast<int>(finishedGames.size()) == stopAfterGames_) StopSearch = 1;
+    }
+  }
+  void ClearBoard() override { ResetGameState(); }
+  void NewGame() override {
+    ++newGames;
+    ResetGameState();
+    StopSearch = 1;  // as the window's New-game action does
+  }
+  bool IsEngineMatchMode() const override { return true; }
+
+  int moves = 0;
+  int newGames = 0;
+  std::vector<char> finishedGames;
+
+ private:
+  GameRecord record_{*this};
+  int stopAfterGames_;
+};
+
+// Yellow plays column 1, red column 2: yellow wins with its fourth disc, the seventh move.
+void YellowLeftRedNextToIt() {
+  const int column = SideToMove ? 1 : 2;
+  const int slot = DropSlot(column);
+  UpdateHashKeys(column, slot, ColourToMove());
+  ReportMove(column, slot);
+}
+
+void PlayNothing() {}
+
+TEST_F(EngineThreadTest, MatchPlaysGameAfterGameUntilStopped) {
+  ResetGameState();
+  MatchSink sink(/*stopAfterGames=*/2);
+  cKorbalt engine(sink);
+  engine.ComputeMoveFunction = YellowLeftRedNextToIt;
+  engine.MatchPauseMs = 0;
+  engine.StartEngine(CmdEngineMatch);
+  ASSERT_TRUE(engine.WaitUntilIdle(5000));
+
+  EXPECT_EQ(sink.finishedGames, (std::vector<char>{'+', '+'}));
+  EXPECT_EQ(sink.newGames, 1);  // the stop after the second game starts no third one
+  EXPECT_EQ(sink.moves, 14);
+  EXPECT_EQ(HashKey, [] {
+    uint32_t key = InitialHashKey;
+    for (int slot = 6; slot >= 3; --slot) key ^= HashLockTable[0][0][slot - 1];
+    for (int slot = 6; slot >= 4; --slot) key ^= HashLockTable[1][1][slot - 1];
+    return key;
+  }()) << "the keys follow the second game's moves";
+  ResetGameState();
+}
+
+TEST_F(EngineThreadTest, MatchEndsWhenAComputationPlaysNothing) {
+  ResetGameState();
+  MatchSink sink(/*stopAfterGames=*/0);
+  cKorbalt engine(sink);
+  engine.ComputeMoveFunction = PlayNothing;
+  engine.StartEngine(CmdEngineMatch);
+  EXPECT_TRUE(engine.WaitUntilIdle(2000));
+  EXPECT_EQ(sink.moves, 0);
+}
+
+}  // namespace

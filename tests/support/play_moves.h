@@ -1,0 +1,21 @@
+// Sets the shared position to a game given as column digits, the way the program plays
+// moves: keys first, then ApplyMove.
+#pragma once
+
+#include <string_view>
+
+#include "game_record.h"
+#include "position.h"
+
+inline void PlayMoves(std::string_view columns) {
+  ResetGameState();
+  NullGameView view;
+  GameRecord record(view);
+  for (char digit : columns) {
+    const int column = digit - '0';
+    const int slot = DropSlot(column);
+    UpdateHashKeys(column, slot, ColourToMove());
+    record.ApplyMove(column, slot);
+  }
+  StopSearch = 0;
+}
