@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "position.h"
+#include "transposition_table.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ void cKorbalt::RunEngineMatch() {
     const bool finished = GameOver || WinBlinkRunning.load(std::memory_order_relaxed) || MoveCount == 42;
     // A computation that neither played nor found the game over would repeat forever.
     if (!finished && MoveCount == movesBefore) break;
+    ClearTranspositionTable(true);
     if (!finished) continue;
     // The pause ends early when the window stops the match; then no new game is started,
     // or the next clear of StopSearch would undo the window's stop.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine_flags.h"
 #include "position.h"
 
 std::vector<OneSelBookEntry> OpeningBook[OpeningBookLists];
@@ -47,7 +48,7 @@ bool LoadBook(const std::string& path) {
 }
 
 int OpeningBookLookup() {
-  if (MoveCount >= OpeningBookLists) return 0;
+  if (!UseBook || MoveCount >= OpeningBookLists) return 0;
   for (const OneSelBookEntry& entry : OpeningBook[MoveCount]) {
     if (entry.moves.empty()) continue;
     const bool direct = entry.key == HashKey;
