@@ -13,6 +13,7 @@ const std::map<std::string, std::string> GermanTexts = {
     {"_hashinit", "Hashtabelle angelegt"},
     {"_inithash", "lege Hashtabelle an ..."},
     {"_moveback", "Zug zurückgenommen"},
+    {"_newgame", "Neues Spiel"},
     {"_red", "Rot"},
     {"_yellow", "Gelb"},
 };
