@@ -121,7 +121,7 @@ inline bool ProbeChild(int column, int slot, int side, int beta, int& value) {
 // Horizon store: the value a horizon node obtained from the threat search. nodePly is the
 // node's SearchPly (before its exit decrement); the entry records one ply less than an
 // interior node would.
-inline void StoreHorizon(const TableEntry& seen, int value, uint32_t nodePly) {
+inline void StoreHorizon(TableEntry seen, int value, uint32_t nodePly) {
   if (StopSearch.load(std::memory_order_relaxed)) return;
   if (seen.lock != HashKey && seen.lock != MirrorHashKey && seen.lock != 0) return;
   TableEntry& slot = TableSlot(HashIndexKey);
@@ -133,7 +133,7 @@ inline void StoreHorizon(const TableEntry& seen, int value, uint32_t nodePly) {
 // Node store at the end of a searched node: its maximum, best move and bound flags.
 // A deeper result stays, and so does another position's entry stored more than seven
 // plies nearer the start of the game.
-inline void StoreNode(const TableEntry& seen, int value, int bestMove, bool flagA, bool flagB,
+inline void StoreNode(TableEntry seen, int value, int bestMove, bool flagA, bool flagB,
                       int lastChildValue, uint32_t nodePly) {
   if (StopSearch.load(std::memory_order_relaxed)) return;
   if (EntryHorizon(seen) > SearchHorizon()) return;

@@ -1,0 +1,113 @@
+#include "evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include "board_picture.h"
+#include "search_state.h"
+
+namespace {
+
+// Columns 2..6 full; columns 1 and 7 hold one disc each, so their cells from row 3 up are
+// not yet playable. Yellow would complete four at column 1 row 3 (horizontally) and at
+// column 7 row 6; red has no winning cell.
+const BoardPicture YellowOddThreat = {
+    ".RYYYR.",
+    ".YYYRY.",
+    ".YRRYR.",
+    ".YYYRR.",
+    ".RRYYR.",
+    "RYYRRYY"};
+// The same with a red disc at column 4 row 6: red now also completes four at column 7 row 3
+// (diagonally), an odd-row threat in a column of its own.
+const BoardPicture BothOddThreats = {
+    ".RYRYR.",
+    ".YYYRY.",
+    ".YRRYR.",
+    ".YYYRR.",
+    ".RRYYR.",
+    "RYYRRYY"};
+// Red completes four at column 1 rows 3 and 4 and at column 7 row 3; yellow nowhere.
+const BoardPicture TwoRedOddColumns = {
+    ".RYRYY.",
+    ".YRYRY.",
+    ".YYRYR.",
+    ".RRRYR.",
+    ".YRYYR.",
+    "RYYRRYY"};
+// Column 1 empty: red completes four at its row 2. Red three-with-a-gap potentials at rows
+// 2 and 4 of column 1, a yellow one at row 5: -300 + 1 - 2.
+const BoardPicture RedEvenThreat = {
+    ".RYYYRY",
+    ".YRRRYY",
+    ".YRYYYR",
+    ".RYRRRY",
+    ".RRRYYR",
+    ".RRYYRY"};
+// 16 discs: red completes four at column 6 row 2 (horizontally), not yet playable.
+const BoardPicture SixteenDiscs = {
+    ".......",
+    ".......",
+    ".......",
+    "R..YY.R",
+    "YYRRR.Y",
+    "RYYRY.R"};
+const BoardPicture EmptyBoard = {".......", ".......", ".......", ".......", ".......", "......."};
+
+struct EvaluationCase {
+  const char* situation;
+  const BoardPicture* board;
+  uint32_t searchPly;
+  bool proofMode;
+  int value;
+};
+
+TEST(Evaluate, GivesTheBandOfTheThreatStructure) {
+  const EvaluationCase cases[] = {
+      {"empty board", &EmptyBoard, 1, false, 0},
+      {"yellow odd-row threat, red none", &YellowOddThreat, 1, false, 300},
+      {"odd-row threats of both in different columns", &BothOddThreats, 1, false, 0},
+      {"red odd-row threats in two columns", &TwoRedOddColumns, 1, false, -400},
+      {"red even-row threat with potentials", &RedEvenThreat, 1, false, -301},
+      {"early: no potentials are counted", &SixteenDiscs, 3, false, -300},
+      {"from ply 20 on the potentials count", &SixteenDiscs, 4, false, -299},
+      {"proof mode", &YellowOddThreat, 1, true, 0},
+      {"proof mode", &TwoRedOddColumns, 1, true, 0},
+  };
+  for (const EvaluationCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    SetUpBoard(*c.board);
+    SearchPly = c.searchPly;
+    ProofMode = c.proofMode;
+    EXPECT_EQ(Evaluate(), c.value);
+  }
+  ProofMode = false;
+  SearchPly = 0;
+}
+
+struct ThreatCase {
+  const char* situation;
+  BoardPicture board;
+  int column, slot, colour;
+  bool threat;
+};
+
+TEST(ThreatAt, FindsThreeWithAGapThroughTheCell) {
+  const ThreatCase cases[] = {
+      {"two beside it, open beyond", {".......", ".......", ".......", ".......", ".......", ".YY...."}, 4, 6, Yellow, true},
+      {"gap between the two", {".......", ".......", ".......", ".......", ".......", ".Y.Y..."}, 5, 6, Yellow, true},
+      {"one disc is not enough", {".......", ".......", ".......", ".......", ".......", ".Y....."}, 4, 6, Yellow, false},
+      {"closed on both sides", {".......", ".......", ".......", ".......", ".......", "RYY.R.."}, 4, 6, Yellow, false},
+      {"the other colour's discs", {".......", ".......", ".......", ".......", ".......", ".YY...."}, 4, 6, Red, false},
+      {"diagonal up from the corner", {".......", ".......", ".......", "..Y....", ".YR....", ".RY...."}, 1, 6, Yellow, true},
+      {"diagonal down to the right", {".......", ".......", ".......", "RY.....", "RRY....", "YRR...."}, 1, 3, Yellow, true},
+      {"no vertical direction", {".......", ".......", ".......", ".......", "...Y...", "...Y..."}, 4, 4, Yellow, false},
+      {"a window over the edge matches", {".......", ".......", ".......", ".......", ".......", "YY....."}, 3, 6, Yellow, true},
+  };
+  for (const ThreatCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    SetUpBoard(c.board);
+    EXPECT_EQ(ThreatAt(c.column, c.slot, c.colour), c.threat);
+  }
+}
+
+}  // namespace
