@@ -25,6 +25,14 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+// The value as written to the file: quoted when reading it back would otherwise change it.
+std::string StoredValue(const std::string& value) {
+  if (value.empty()) return value;
+  const bool blankAtEnd = value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t';
+  const bool quotedAlready = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+  return blankAtEnd || quotedAlready ? '"' + value + '"' : value;
+}
+
 }  // namespace
 
 bool ParseDecimal(std::string_view text, int& value) {
@@ -55,6 +63,9 @@ IniFile IniFile::Load(const std::filesystem::path& path) {
     }
     auto value = Trim(bytes.substr(equals + 1));
     if (value.size() > MaxValueBytes) value = Trim(value.substr(0, MaxValueBytes));
+    // Quotes keep blanks at either end of a text that is glued to another ("_connectto").
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+      value = value.substr(1, value.size() - 2);
     ini.sections_.back().lines.push_back(
         {Windows1252ToUtf8(Trim(bytes.substr(0, equals))), Windows1252ToUtf8(value)});
   }
@@ -66,7 +77,7 @@ bool IniFile::Save(const std::filesystem::path& path) const {
   for (const auto& section : sections_) {
     if (!section.name.empty()) text << '[' << section.name << "]\r\n";
     for (const auto& line : section.lines)
-      text << (line.key.empty() ? line.value : line.key + '=' + line.value) << "\r\n";
+      text << (line.key.empty() ? line.value : line.key + '=' + StoredValue(line.value)) << "\r\n";
   }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;

@@ -1,6 +1,7 @@
 // A small INI reader/writer: sections in square brackets, "key=value" lines.
 // Section and key names match without regard to ASCII letter case; a value is the
-// text after the first "=", trimmed, at most 2047 bytes of the file. The file is
+// text after the first "=", trimmed, at most 2047 bytes of the file; a pair of quotes
+// around it is removed, so that a value can begin or end with blanks. The file is
 // Windows-1252 text; the strings of this interface are UTF-8. Writing keeps every
 // section, key and comment it does not touch.
 #pragma once

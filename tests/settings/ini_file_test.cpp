@@ -19,6 +19,8 @@ TEST(IniFile, ReadsValuesByCaseInsensitiveNames) {
       "Aktset = 2 \r\n"
       "Sprache=English\n"
       "Titel= a=b = c \n"
+      "Quoted= \"verbunden mit \" \n"
+      "Half=\"open\n"
       "[Zeit]\n"
       "Stunden=01\n"
       "Leer=\n");
@@ -30,6 +32,7 @@ TEST(IniFile, ReadsValuesByCaseInsensitiveNames) {
   const Case cases[] = {
       {"Oberflaeche", "Aktset", "2"},     {"OBERFLAECHE", "AktSet", "2"},
       {"oberflaeche", "sprache", "English"}, {"Oberflaeche", "Titel", "a=b = c"},
+      {"Oberflaeche", "Quoted", "verbunden mit "}, {"Oberflaeche", "Half", "\"open"},
       {"Zeit", "Stunden", "01"},          {"Zeit", "Leer", ""},
       {"Zeit", "Sprache", "default"},      {"Netz", "Port", "default"},
   };
@@ -73,6 +76,8 @@ TEST(IniFile, WritingKeepsWhatItDoesNotTouch) {
   ini.WriteString("Zeit", "Minuten", "15");     // joins its section
   ini.WriteInteger("set2", "gap", 1);           // opens a new section
   ini.WriteString("Zeit", "Sekunden", "a\nb");  // a line break cannot split the value
+  ini.WriteString("Netz", "Prefix", " mit ");    // blanks at the ends survive
+  ini.WriteString("Netz", "Said", "\"hi\"");
   ASSERT_TRUE(ini.Save(folder.Path() / "t.ini"));
 
   const std::string text = folder.Read("t.ini");
@@ -82,6 +87,8 @@ TEST(IniFile, WritingKeepsWhatItDoesNotTouch) {
   EXPECT_EQ(back.ReadString("Zeit", "Extra", ""), "keep me");
   EXPECT_EQ(back.ReadString("Zeit", "Minuten", ""), "15");
   EXPECT_EQ(back.ReadString("Zeit", "Sekunden", ""), "a b");
+  EXPECT_EQ(back.ReadString("Netz", "Prefix", ""), " mit ");
+  EXPECT_EQ(back.ReadString("Netz", "Said", ""), "\"hi\"");
   EXPECT_TRUE(back.ReadBool("Master", "MasterMode", false));
   EXPECT_EQ(back.ReadInteger("Set2", "GAP", -1), 1);
   EXPECT_LT(text.find("Minuten"), text.find("[Master]"));
