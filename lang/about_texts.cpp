@@ -1,0 +1,35 @@
+#include "about_texts.h"
+
+AboutTexts AboutBoxTexts(bool german) {
+  AboutTexts t;
+  t.caption = "Info";
+  t.productName = std::string("Korbalt ") + ProgramVersion;
+  t.authorLine = std::string(KORBALT_AUTHOR) + ", " + KORBALT_YEARS;
+  t.mailCaption = "email:";
+  t.mailAddress = KORBALT_MAIL;
+  t.mailLink = std::string("mailto:") + KORBALT_MAIL;
+  t.webCaption = "website";
+  t.thankedNames = KORBALT_THANKED;
+  if (german) {
+    t.webAddress = KORBALT_WEBSITE_DE;
+    t.thanks = "Dank für Kritik, Tips, Tests und/oder Bier an: ";
+    t.graphics = std::string("für die tolle Grafik an ") + KORBALT_ARTIST;
+    t.helpers = std::string("für die Hilfe und die Datenbank an ") + KORBALT_HELPERS;
+    t.freewareNotice = "Korbalt ist Freeware. Wenn es Ihnen gefällt, freuen wir uns über eine Spende:";
+    t.freeware = " ";
+    t.donation = "Spendenseite";
+    t.donationAddress = KORBALT_DONATION_DE;
+  } else {
+    t.webAddress = KORBALT_WEBSITE_EN;
+    t.thanks = "thx for tips, tricks, criticisms and/or beer to:";
+    t.graphics = std::string("for the gorgeous graphics to ") + KORBALT_ARTIST;
+    t.helpers = std::string("for the databases and the translations to ") + KORBALT_HELPERS_EN;
+    t.freewareNotice = "Korbalt is freeware. If you like it, we are glad about a donation:";
+    t.freeware = "";
+    t.donation = "Donation website";
+    t.donationAddress = KORBALT_DONATION_EN;
+  }
+  return t;
+}
+
+std::string GermanProductPage() { return KORBALT_WEBSITE_DE; }

@@ -1,0 +1,58 @@
+#include "language_file.h"
+
+#include "ini_file.h"
+#include "message_texts.h"
+
+namespace {
+
+IniFile LoadLanguageFile(const std::filesystem::path& programFolder) {
+  return IniFile::Load(programFolder / LanguageFileName);
+}
+
+// The message texts as the modules show them: some are glued to a following word.
+std::map<std::string, std::string> ReadMessageTexts(const IniFile& file, const std::string& language) {
+  std::map<std::string, std::string> texts;
+  for (const std::string_view key : MessageKeys)
+    texts[std::string(key)] = file.ReadString(language, key, MissingText);
+  for (const char* glued : {"_winwith", "_mymove", "_warnung"}) texts[glued] += ' ';
+  texts[BookStatusKey] = ' ' + texts["_book"];
+  texts["_Hauptvariante"] = ' ' + texts["_Hauptvariante"];
+  return texts;
+}
+
+}  // namespace
+
+LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, const std::string& language) {
+  const IniFile file = LoadLanguageFile(programFolder);
+  LanguageTexts result;
+  constexpr const char* EndOfSets = "fertich";
+  for (int n = 1;; ++n) {
+    std::string caption = file.ReadString(language, "Set" + std::to_string(n), EndOfSets);
+    if (caption == EndOfSets) break;
+    result.setCaptions.push_back(std::move(caption));
+  }
+  MessageTexts = ReadMessageTexts(file, language);
+  for (const ControlKey& key : ControlKeys) {
+    std::string text = file.ReadString(language, key.key, MissingText);
+    result.controls.push_back({std::string(key.control), key.property, text});
+    if (key.control == "miNormbook") result.controls.push_back({"miLoadBook", ControlProperty::Caption, text + "..."});
+  }
+  result.german = language == DefaultLanguage;
+  return result;
+}
+
+std::vector<std::string> ListLanguages(const std::filesystem::path& programFolder) {
+  const IniFile file = LoadLanguageFile(programFolder);
+  std::vector<std::string> names;
+  for (int n = 1;; ++n) {
+    std::string name = file.ReadString("languages", "lang" + std::to_string(n), MissingText);
+    if (name == MissingText) return names;
+    names.push_back(std::move(name));
+  }
+}
+
+std::string HashSizeCaption(uint64_t tableEntries) {
+  const uint64_t megabytes = (tableEntries / 131072) & 0xFFF;
+  const std::string& prefix = MessageText("_hashsize");
+  return megabytes != 0 ? prefix + std::to_string(megabytes) + " MB" : prefix + " 0,5 MB";
+}

@@ -1,0 +1,43 @@
+// The language file lang.cfg: one section of texts per language and the list of languages.
+// Loading a language fills MessageTexts and gives the captions and hints the window sets.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "language_keys.h"
+
+inline constexpr const char* LanguageFileName = "lang.cfg";
+inline constexpr const char* DefaultLanguage = "Deutsch";
+// The text of every key the language lacks, and of every key when lang.cfg is missing.
+inline constexpr const char* MissingText = "????";
+
+struct ControlText {
+  std::string control;  // object name of the control in the main window
+  ControlProperty property;
+  std::string text;
+};
+
+struct LanguageTexts {
+  // One entry per control key, in the file's key order; "miLoadBook" follows "miNormbook"
+  // with that caption and "...".
+  std::vector<ControlText> controls;
+  // Captions of the picture-set entries "miSet1", "miSet2", ... (keys Set1, Set2, ...).
+  std::vector<std::string> setCaptions;
+  // Help and the German About box exist for German only.
+  bool german = false;
+};
+
+// Reads the section `language` of lang.cfg in programFolder: replaces MessageTexts with its
+// message keys (composed as the modules use them) and returns the control texts.
+LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, const std::string& language);
+
+// The names of the list "languages" (lang1, lang2, ... up to the first missing number),
+// each naming its section; empty when lang.cfg is missing.
+std::vector<std::string> ListLanguages(const std::filesystem::path& programFolder);
+
+// The caption of the hash-size menu after a language switch: the "_hashsize" text and the
+// table's size in megabytes at 8 bytes an entry ("... 0,5 MB" for the smallest table).
+std::string HashSizeCaption(uint64_t tableEntries);

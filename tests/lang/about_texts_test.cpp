@@ -1,0 +1,21 @@
+#include "about_texts.h"
+
+#include <gtest/gtest.h>
+
+TEST(AboutTexts, FollowTheLanguageSwitch) {
+  const AboutTexts german = AboutBoxTexts(true);
+  const AboutTexts english = AboutBoxTexts(false);
+  EXPECT_EQ(german.productName, "Korbalt 2.1.2");
+  EXPECT_EQ(english.productName, german.productName);
+  EXPECT_EQ(german.thanks, "Dank für Kritik, Tips, Tests und/oder Bier an: ");
+  EXPECT_EQ(english.thanks, "thx for tips, tricks, criticisms and/or beer to:");
+  EXPECT_EQ(german.donation, "Spendenseite");
+  EXPECT_EQ(english.donation, "Donation website");
+  EXPECT_EQ(german.graphics.rfind("für die tolle Grafik an ", 0), 0u);
+  EXPECT_EQ(english.graphics.rfind("for the gorgeous graphics to ", 0), 0u);
+  EXPECT_EQ(german.thankedNames, english.thankedNames);
+  EXPECT_NE(german.webAddress, english.webAddress);
+  EXPECT_NE(german.donationAddress, english.donationAddress);
+  EXPECT_EQ(GermanProductPage(), german.webAddress);
+  EXPECT_EQ(german.mailLink.rfind("mailto:", 0), 0u);
+}
