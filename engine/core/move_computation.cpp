@@ -1,8 +1,515 @@
 #include "move_computation.h"
 
+#include <string>
+
+#include "book_settings.h"
+#include "engine_clock.h"
+#include "engine_flags.h"
+#include "learned_positions.h"
+#include "message_texts.h"
+#include "opening_book.h"
+#include "paths.h"
+#include "perfect_book.h"
+#include "position.h"
+#include "reports.h"
+#include "search.h"
+#include "search_state.h"
+#include "transposition_table.h"
+
 OpponentKind OpponentMode = OpponentKind::PlayerEngine;
 uint32_t TimePerMove = 1000;
 bool InfiniteTime = false;
 std::atomic<uint8_t> WinBlinkRunning{0};
+ComputedMove LastComputedMove;
 
-void ComputeMove() {}
+namespace {
+
+constexpr int RootPly = 1;
+
+// Stable bubble sort of the first `count` positions of ply 1 by OrderScore, largest first.
+void SortRootPositions(int count) {
+  int32_t* order = MoveOrder[RootPly];
+  int32_t* score = OrderScore[RootPly];
+  for (int pass = 0; pass < count - 1; ++pass)
+    for (int k = 0; k < count - 1 - pass; ++k)
+      if (score[k] < score[k + 1]) {
+        std::swap(score[k], score[k + 1]);
+        std::swap(order[k], order[k + 1]);
+      }
+}
+
+int RootColumn(int position) { return MoveOrder[RootPly][position] + 1; }
+
+SearchInfoTexts Blanks() { return {" ", " ", " ", " ", " ", " ", " "}; }
+
+// The information line: move, depth, value, nodes, time, nodes per second, hash fill.
+SearchInfoTexts InfoLine(const std::string& moveText, uint32_t depth, int counter, int value, uint64_t nodes) {
+  const int32_t elapsed = ElapsedMs();
+  const std::string kNodes = MessageText("_kNodes");
+  return {moveText,
+          MessageText("_depthx") + ":" + std::to_string(depth) + "." + std::to_string(counter) + "/" +
+              std::to_string(static_cast<int64_t>(MaxPlyReached) - 1),
+          MessageText("_wert") + ":" + std::to_string(value),
+          kNodes + ":" + NodesText(nodes / 1000),
+          MessageText("_Time") + ":" + TimeText(elapsed),
+          kNodes + "/s : " + std::to_string(elapsed > 0 ? nodes / static_cast<uint64_t>(elapsed) : 0),
+          MessageText("_hash") + ":" + std::to_string(TableFillPercent()) + "%"};
+}
+
+inline int DropDisc(int column, int colour) {
+  const int slot = FreeCells[column];
+  Cell(column, slot) = colour;
+  FreeCells[column] = slot - 1;
+  UpdateHashKeys(column, slot, colour);
+  return slot;
+}
+
+inline void LiftDisc(int column, int slot, int colour) {
+  UpdateHashKeys(column, slot, colour);
+  Cell(column, slot) = Empty;
+  FreeCells[column] = slot;
+}
+
+// The value a stored result gives a root move: "+ [n]" 1000 - n, "- [n]" n - 1000; a draw
+// or no result leaves it unknown.
+int RootValueFromText(const std::string& text) {
+  if (text.empty() || text.find('=') != std::string::npos) return UnknownRootValue;
+  const size_t open = text.find('[');
+  const size_t close = text.find(']');
+  if (open == std::string::npos || close == std::string::npos || close <= open + 1) return UnknownRootValue;
+  int n = 0;
+  for (size_t i = open + 1; i < close; ++i) {
+    if (text[i] < '0' || text[i] > '9') return UnknownRootValue;
+    n = n * 10 + (text[i] - '0');
+  }
+  const int value = WinValue - n;
+  return text.find('-') != std::string::npos ? -value : value;
+}
+
+bool PositionIsKnown() {
+  return !ReadBookResult(LearnedPrefix(), BookResultForm::Bracket).empty() ||
+         !ReadBookResult("", BookResultForm::Bracket).empty();
+}
+
+// One computation: the root state and its steps.
+class MoveComputation {
+ public:
+  void Run();
+
+ private:
+  bool Shortcut();
+  void ReadKnownRootValues();
+  void Deepen();
+  void SearchRootMoves();
+  bool EndIteration();  // false: the deepening is over
+  void SearchFirstMove(int column, int& value);
+  void SearchLaterMove(int column, int& value);
+  void Finish();
+  void CancelExit();
+  int HandOver();
+  void LearnBeforeMove();
+  void LearnAfterMove(int slot);
+  void Learn(int countBase, bool winWhenPositive);
+  bool TimeLimited() const { return !InfiniteTime; }
+
+  int side_ = Yellow;
+  int32_t startClock_ = 0;
+  bool fromBook_ = false;
+  bool searched_ = false;
+  uint64_t nodes_ = 0;  // NodeCount before it turns into thousands
+  bool savedUseBook_ = false;
+  int rootValue_[8] = {UnknownRootValue, UnknownRootValue, UnknownRootValue, UnknownRootValue,
+                       UnknownRootValue, UnknownRootValue, UnknownRootValue, UnknownRootValue};
+  int bestMove_ = 0;
+  int finalValue_ = 0;
+  int bestOfIteration_ = -WinValue;
+  int shownMove_ = 4;
+  int shownValue_ = 0;
+  int rootCounter_ = 0;
+  int legalCount_ = 0;
+  int alpha_ = -WinValue;
+  int beta_ = WinValue;
+  uint32_t depth_ = 3;
+  uint32_t step_ = 2;
+  bool stop_ = false;
+  bool continuing_ = false;
+  bool continuedIteration_ = false;
+  int timeFactor_ = 9;
+  bool symmetric_ = false;
+};
+
+void MoveComputation::Run() {
+  // Start.
+  startClock_ = EngineClock();
+  StopSearch = 1;
+  savedUseBook_ = UseBook;
+  if (OpponentMode != OpponentKind::EngineEngine) ReportBusyCursor();
+  EngineBusy = 1;
+  ReportLockControls();
+  ReportStatus(MessageText("_calculating"));
+  StopSearch = 0;
+  ReportSearchInfo(Blanks());
+  ReportSideStatus("");
+  ReportSearchLayout();
+  MaxPlyReached = 0;
+  step_ = 2;
+  for (int64_t n = MillisecondClock() % 32; n > 0; --n) NextRandom();
+  side_ = ColourToMove();
+  NodeCount = 0;
+  ResetSearchTables();
+
+  if (Shortcut()) {
+    if (StopSearch && !MoveNow) {
+      CancelExit();
+      return;
+    }
+    const int slot = HandOver();
+    LearnAfterMove(slot);
+    ReportUnlockControls();
+    ReportIdleCursor();
+    EngineBusy = 0;
+    MoveNow = 0;
+    return;
+  }
+  if (UseUserBook) ReadKnownRootValues();
+  searched_ = true;
+  Deepen();
+  Finish();
+}
+
+// Immediate win, forced block, perfect book, opening book. True when the move is chosen.
+bool MoveComputation::Shortcut() {
+  for (int k = 0; k < 7; ++k) {
+    const int column = RootColumn(k);
+    const int slot = FreeCells[column];
+    if (slot == 0) continue;
+    ++NodeCount;
+    if (CompletesFour(column, slot, side_)) {
+      OrderScore[RootPly][k] = WinValue;
+      bestMove_ = column;
+      finalValue_ = WinValue;
+    } else {
+      OrderScore[RootPly][k] = ThreatSearch(side_, 4, true, -WinValue, WinValue);
+    }
+  }
+  SortRootPositions(7);
+  if (OrderScore[RootPly][0] == WinValue) return true;
+
+  // A block says nothing about who wins, unless the opponent has a second cell: then the
+  // position is lost at the opponent's next move.
+  int threats = 0;
+  for (int k = 0; k < 7; ++k) {
+    const int column = RootColumn(k);
+    const int slot = FreeCells[column];
+    if (slot == 0) continue;
+    ++NodeCount;
+    if (CompletesFour(column, slot, -side_)) {
+      OrderScore[RootPly][k] = WinValue;
+      bestMove_ = column;
+      finalValue_ = ++threats > 1 ? -(WinValue - 2) : 0;
+    } else {
+      OrderScore[RootPly][k] = -WinValue;
+    }
+  }
+  SortRootPositions(7);
+  if (OrderScore[RootPly][0] == WinValue) {
+    ReportStatus("");
+    return true;
+  }
+
+  // A book answer into a full column would be an illegal move: it counts as no answer.
+  auto takeBookMove = [this](int column) {
+    if (column < 1 || column > 7 || FreeCells[column] == 0) return false;
+    MoveOrder[RootPly][0] = column - 1;
+    OrderScore[RootPly][0] = BookValue;
+    bestMove_ = column;
+    finalValue_ = BookValue;
+    fromBook_ = true;
+    return true;
+  };
+  if (UsePerfectBook && takeBookMove(PerfectBookLookup())) {
+    ReportStatus("");
+    ReportSideStatus(" " + MessageText("_book"));
+    return true;
+  }
+  if (takeBookMove(OpeningBookLookup())) {
+    ReportSideStatus(" " + MessageText("_book"));
+    ReportStatus("");
+    return true;
+  }
+  return false;
+}
+
+// Root moves whose result the learned positions or the user book hold are not searched.
+void MoveComputation::ReadKnownRootValues() {
+  for (int column = 1; column <= 7; ++column) {
+    rootValue_[column] = UnknownRootValue;
+    const int slot = FreeCells[column];
+    if (slot == 0) continue;
+    Cell(column, slot) = side_;
+    std::string text = ReadBookResult(LearnedPrefix(), BookResultForm::Bracket);
+    if (text.empty()) text = ReadBookResult("", BookResultForm::Bracket);
+    Cell(column, slot) = Empty;
+    rootValue_[column] = RootValueFromText(text);
+  }
+}
+
+void MoveComputation::Deepen() {
+  SearchStartStamp = EngineClock();
+  IterationDepth = 3;
+  depth_ = 3;
+  symmetric_ = (MoveCount < 8 && UseBook) ? false : IsMirrorSymmetric();
+  // The first legal column stands until a search says otherwise (a forced move at once).
+  for (int k = 0; k < 7 && bestMove_ == 0; ++k)
+    if (FreeCells[RootColumn(k)] != 0 && !(symmetric_ && RootColumn(k) > 4)) bestMove_ = RootColumn(k);
+
+  while (depth_ <= IterationDepth) {
+    SearchRootMoves();
+    if (StopSearch) return;
+    if (!EndIteration()) return;
+  }
+}
+
+void MoveComputation::SearchRootMoves() {
+  continuedIteration_ = continuing_;
+  if (!continuing_) {
+    if (depth_ == 3) {
+      alpha_ = -WinValue;
+      beta_ = WinValue;
+    } else {
+      const int v = alpha_;
+      alpha_ = v - 12;
+      beta_ = v + 12;
+    }
+  }
+  DepthLimit = depth_;
+  EtcPlyLimit = static_cast<int32_t>(depth_) - 6;
+  if (MaxPlyReached < depth_) MaxPlyReached = depth_;
+  SearchPly = RootPly;
+
+  int start = 0;
+  if (!continuing_) {
+    bestOfIteration_ = -WinValue;
+    rootCounter_ = 0;
+  } else {
+    start = rootCounter_;
+    rootCounter_ = rootCounter_ - 1;
+  }
+
+  for (int k = start; k < 7 && !StopSearch; ++k) {
+    const int column = RootColumn(k);
+    if (FreeCells[column] == 0 || (symmetric_ && column > 4)) {
+      OrderScore[RootPly][k] = -NoValue;
+    } else {
+      ++rootCounter_;
+      ReportSearchInfo(InfoLine(MessageText("_zug") + ":" + std::to_string(shownMove_), depth_, rootCounter_,
+                                shownValue_, NodeCount));
+      ++NodeCount;
+      const int slot = DropDisc(column, side_);
+      int value;
+      if (rootValue_[column] != UnknownRootValue)
+        value = rootValue_[column];
+      else if (k == 0)
+        SearchFirstMove(column, value);
+      else
+        SearchLaterMove(column, value);
+      LiftDisc(column, slot, side_);
+      // A search cut short by StopSearch says nothing about its move: it neither scores the
+      // move nor replaces the best one.
+      if (StopSearch) break;
+      OrderScore[RootPly][k] = value;
+
+      if (value > bestOfIteration_) {
+        bestOfIteration_ = value;
+        shownMove_ = column;
+        shownValue_ = value;
+        if (alpha_ < value) alpha_ = value;
+        if (beta_ <= alpha_) beta_ = alpha_ + 1;
+        finalValue_ = value;
+        bestMove_ = column;
+        if (bestOfIteration_ > DecidedValue) {
+          stop_ = true;
+          break;
+        }
+      }
+    }
+    const int32_t elapsed = ElapsedMs();
+    timeFactor_ = k == 6 ? 6 : 9;
+    if (TimeLimited() && static_cast<int64_t>(TimePerMove) * timeFactor_ < elapsed) {
+      stop_ = true;
+      if (!continuedIteration_) break;
+    }
+  }
+}
+
+// The first root move in the order gets the aspiration window around the previous value,
+// widened through the bands of the evaluation when it fails.
+void MoveComputation::SearchFirstMove(int column, int& value) {
+  bestMove_ = column;
+  value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+  if (value < alpha_) {
+    beta_ = value;
+    alpha_ = alpha_ > 290 ? -15 : alpha_ > 15 ? -310 : -WinValue;
+    value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+    if (value < alpha_) {
+      beta_ = value;
+      alpha_ = -WinValue;
+      value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+    }
+  }
+  if (value >= beta_) {
+    alpha_ = value;
+    beta_ = beta_ < -290 ? 15 : beta_ < -15 ? 310 : WinValue;
+    value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+    if (value > beta_) {
+      alpha_ = value;
+      beta_ = WinValue;
+      value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+    }
+  }
+  if (StopSearch) return;
+  alpha_ = value;
+  beta_ = value + 1;
+  finalValue_ = value;
+}
+
+// Later moves are tried with the null window above the best so far; one that beats it is
+// searched again with the open window.
+void MoveComputation::SearchLaterMove(int column, int& value) {
+  value = -NodeSearch(-side_, -beta_, -alpha_, column, false);
+  if (value <= alpha_ || StopSearch) return;
+  bestOfIteration_ = alpha_;
+  alpha_ = value;
+  beta_ = WinValue;
+  value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+  if (StopSearch) return;
+  if (value > bestOfIteration_) {
+    alpha_ = value;
+    beta_ = value + 1;
+    finalValue_ = value;
+    bestMove_ = column;
+  }
+}
+
+bool MoveComputation::EndIteration() {
+  if (depth_ == 3) {
+    legalCount_ = rootCounter_;
+    SortRootPositions(7);
+  } else {
+    if (rootCounter_ > 1) SortRootPositions(rootCounter_);
+    if (MoveCount + IterationDepth >= 42) {
+      stop_ = true;
+      SortRootPositions(7);
+    }
+    if (OrderScore[RootPly][0] > DecidedValue) stop_ = true;
+
+    if (UseBook && bestOfIteration_ > -950 && bestOfIteration_ < -750 && MoveCount > 4) {
+      // The databases show the best move lost: search the others without them.
+      UseBook = false;
+      stop_ = false;
+      continuing_ = true;
+      rootCounter_ = 1;
+    } else if (MoveCount > 8 && stop_ && rootCounter_ < legalCount_ && !continuedIteration_ &&
+               ((OrderScore[RootPly][0] < -250 && OrderScore[RootPly][rootCounter_] > -250) ||
+                (OrderScore[RootPly][0] < -700 && OrderScore[RootPly][rootCounter_] > -700))) {
+      // Time ran out while the best is bad and an unsearched move looked better before.
+      stop_ = false;
+      continuing_ = true;
+    } else {
+      continuing_ = false;
+    }
+
+    if (!continuing_ && rootCounter_ >= legalCount_ && IterationDepth > 8 &&
+        OrderScore[RootPly][0] < -DecidedValue)
+      return false;
+  }
+  // A continued iteration finishes its root moves whatever the clock says.
+  if (TimeLimited() && !continuing_ && static_cast<int64_t>(TimePerMove) * timeFactor_ <= ElapsedMs()) return false;
+  if (stop_) return false;
+  if (MoveCount < 8 && IterationDepth > 8 && UseBook) return false;
+  if (!continuing_) {
+    const int32_t elapsed = ElapsedMs();
+    step_ = TimeLimited() && (static_cast<int64_t>(TimePerMove) * 4 < elapsed || MoveCount < 4) ? 1 : 2;
+    IterationDepth += step_;
+    depth_ += step_;
+  }
+  shownMove_ = RootColumn(0);
+  return true;
+}
+
+void MoveComputation::CancelExit() {
+  if (!TwoPlayerMode) ReportStatus("");
+  ReportBusyCursor();
+  ReportUnlockControls();
+  EngineBusy = 0;
+}
+
+void MoveComputation::Finish() {
+  UseBook = savedUseBook_;
+  ReportSearchInfo(Blanks());
+  ReportSideStatus("");
+  if (StopSearch && !MoveNow) {
+    CancelExit();
+    return;
+  }
+  while (MoveCount + IterationDepth > 42) --IterationDepth;
+  nodes_ = NodeCount;
+  ReportSearchInfo(InfoLine(MessageText("_zug") + "  : " + std::to_string(bestMove_), IterationDepth, rootCounter_,
+                            finalValue_, nodes_));
+  NodeCount /= 1000;
+  LearnBeforeMove();
+  const int slot = HandOver();
+  LearnAfterMove(slot);
+  ReportUnlockControls();
+  ReportIdleCursor();
+  EngineBusy = 0;
+  MoveNow = 0;
+}
+
+int MoveComputation::HandOver() {
+  const int slot = CountFreeCells(bestMove_);
+  UpdateHashKeys(bestMove_, slot, side_);
+  ReportStatus(MessageText("_mymove") + " " + std::to_string(bestMove_));
+  LastComputedMove = {bestMove_, finalValue_, searched_ ? IterationDepth : 0, fromBook_,
+                      searched_ ? nodes_ : NodeCount, (EngineClock() - startClock_) * 10};
+  ReportMove(bestMove_, slot);
+  return slot;
+}
+
+// The position before the move, with the engine to move; its file is the one of the ply
+// that led to it.
+void MoveComputation::LearnBeforeMove() {
+  if (NodeCount > static_cast<uint64_t>(LearnThreshold)) Learn(1001, false);
+}
+
+// The position after the move, which the window has played and counted. When no window
+// played it, the board still shows the old position, which must not be stored as the new one.
+void MoveComputation::LearnAfterMove(int slot) {
+  if (NodeCount > 200 && Cell(bestMove_, slot) == side_) Learn(1000, true);
+}
+
+void MoveComputation::Learn(int countBase, bool winWhenPositive) {
+  if (finalValue_ <= DecidedValue && finalValue_ >= -DecidedValue) return;
+  if (MoveCount == 0) return;
+  --MoveCount;
+  if (!PositionIsKnown()) {
+    const int magnitude = finalValue_ < 0 ? -finalValue_ : finalValue_;
+    const bool win = winWhenPositive ? finalValue_ > 0 : finalValue_ < 0;
+    WriteLearnRecord(LearnedFolder(), std::string(LearnedStem), ComputePositionCode(), countBase - magnitude, win);
+  }
+  ++MoveCount;
+}
+
+}  // namespace
+
+void ComputeMove() {
+  if (OpponentMode == OpponentKind::Network || GameOver) return;
+  if (OpponentMode == OpponentKind::TwoPlayers || MoveCount >= 42 || WinBlinkRunning) {
+    EngineBusy = 0;
+    MoveNow = 0;
+    return;
+  }
+  LastComputedMove = ComputedMove{};
+  MoveComputation computation;
+  computation.Run();
+}

@@ -18,6 +18,11 @@ extern uint64_t NodeCount;         // positions visited, for the display
 extern uint32_t MaxPlyReached;     // highest SearchPly the horizon search reached
 extern int32_t EndgameExtensions;  // endgame re-searches active on the current path
 
+// The position databases for 8, 10 and 12 discs that the search probes. The engine object
+// owns the readers and sets these; a null entry cannot answer.
+class cDB;
+extern const cDB* PositionDatabase[3];
+
 // Value of the position for `side` (+1 yellow, -1 red), the colour to move. The caller has
 // played the move into `lastColumn` (Board, FreeCells, keys) and holds SearchPly at the
 // parent's value. `pv` lets the horizon search make its endgame re-search.

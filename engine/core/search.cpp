@@ -1,0 +1,286 @@
+#include "search.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "database.h"
+#include "engine_flags.h"
+#include "evaluation.h"
+#include "position.h"
+#include "search_state.h"
+#include "transposition_table.h"
+
+uint32_t IterationDepth = 0;
+int32_t EtcPlyLimit = 0;
+uint64_t NodeCount = 0;
+uint32_t MaxPlyReached = 0;
+int32_t EndgameExtensions = 0;
+const cDB* PositionDatabase[3] = {nullptr, nullptr, nullptr};
+
+namespace {
+
+uint64_t RandomState = 0x2545F4914F6CDD1DULL;
+
+// Places the disc of `colour` on top of `column` (Board, FreeCells, keys); returns its slot.
+inline int DropDisc(int column, int colour) {
+  const int slot = FreeCells[column];
+  Cell(column, slot) = colour;
+  FreeCells[column] = slot - 1;
+  UpdateHashKeys(column, slot, colour);
+  return slot;
+}
+
+inline void LiftDisc(int column, int slot, int colour) {
+  UpdateHashKeys(column, slot, colour);
+  Cell(column, slot) = Empty;
+  FreeCells[column] = slot;
+}
+
+// The cell (column, slot) shares a line with the disc at (lastColumn, lastSlot).
+inline bool SharesLine(int column, int slot, int lastColumn, int lastSlot) {
+  return slot == lastSlot || column == lastColumn || std::abs(lastSlot - slot) == std::abs(lastColumn - column);
+}
+
+// A database answers for the position when it holds 8, 10 or 12 discs.
+inline int ProbeDatabases() {
+  const uint32_t plyAboutToBePlayed = MoveCount + SearchPly;
+  if (plyAboutToBePlayed != 9 && plyAboutToBePlayed != 11 && plyAboutToBePlayed != 13) return NoValue;
+  const uint64_t code = ComputePositionCode();
+  const uint64_t mirror = MirrorPositionCode(code);
+  const cDB* database = PositionDatabase[(plyAboutToBePlayed - 9) / 2];
+  return database ? database->Probe(code, mirror) : NoValue;
+}
+
+}  // namespace
+
+int32_t NextRandom() {
+  // splitmix64, top 31 bits
+  uint64_t z = (RandomState += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  z ^= z >> 31;
+  return static_cast<int32_t>(z >> 33);
+}
+
+void SeedRandom(uint64_t seed) { RandomState = seed; }
+
+void SortPly(int ply) {
+  int32_t* order = MoveOrder[ply];
+  int32_t* score = OrderScore[ply];
+  for (int pass = 0; pass < 6; ++pass)
+    for (int k = 0; k < 6 - pass; ++k)
+      if (score[k] < score[k + 1]) {
+        std::swap(score[k], score[k + 1]);
+        std::swap(order[k], order[k + 1]);
+      }
+}
+
+int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
+  ++SearchPly;
+  if (MoveCount + SearchPly > 42 || StopSearch.load(std::memory_order_relaxed)) {
+    --SearchPly;
+    return 0;
+  }
+  const uint32_t ply = SearchPly;
+
+  // Node-entry probe.
+  bool flagA = true;
+  bool flagB = false;
+  int hashMove = 4;
+  const EntryProbe probe = ProbeNodeEntry(alpha, beta);
+  if (probe.answered) {
+    --SearchPly;
+    return probe.value;
+  }
+  hashMove = probe.hashMove;
+  const TableEntry& entered = probe.seen;
+
+  // Horizon.
+  if (ply > DepthLimit) {
+    --SearchPly;
+    if (ProofMode) return 0;
+    const int value = ThreatSearch(side, lastColumn, pv, alpha, beta);
+    StoreHorizon(entered, value, ply);
+    return value;
+  }
+
+  // Immediate win on top of the opponent's last disc; any other winning cell would have
+  // been a threat the parent had to block.
+  const int lastFree = FreeCells[lastColumn];
+  if (lastFree != 0 && CompletesFour(lastColumn, lastFree, side)) {
+    ++NodeCount;
+    --SearchPly;
+    return WinValue - static_cast<int>(ply);
+  }
+
+  const bool symmetric = HashKey == MirrorHashKey;
+
+  // Pre-scan: child probes, the opponent's threats near its last disc, hash and killer slots.
+  const int lastSlot = lastFree + 1;
+  const bool childProbes = !ProofMode && !ExactDatabaseMode && ply < static_cast<uint32_t>(EtcPlyLimit);
+  int legal = 0;
+  int threatColumn = 0;
+  int hashSlot = 0;
+  int killerSlot = 0;
+  for (int j = 0; j < 7; ++j) {
+    const int column = MoveOrder[ply][j] + 1;
+    const int slot = FreeCells[column];
+    if (slot != 0) {
+      ++legal;
+      if (childProbes) {
+        int refutation;  // already the node's value: the child's stored value negated
+        if (ProbeChild(column, slot, side, beta, refutation)) {
+          NodeCount += legal;
+          --SearchPly;
+          return refutation;
+        }
+      }
+      if (column >= lastColumn - 3 && column <= lastColumn + 3 && SharesLine(column, slot, lastColumn, lastSlot) &&
+          CompletesFour(column, slot, -side)) {
+        if (threatColumn != 0) {
+          NodeCount += legal;
+          --SearchPly;
+          return static_cast<int>(ply) - 999;
+        }
+        threatColumn = column;
+      }
+    }
+    if (column == hashMove)
+      hashSlot = j;
+    else if (column == KillerColumn[ply] && FreeCells[column] == KillerSlot[ply])
+      killerSlot = j;
+  }
+
+  // One ply more for a forced or promising position, in the shallow iterations only.
+  int extension = 0;
+  if (!ProofMode && IterationDepth <= 10) extension = (threatColumn != 0 || Evaluate() * side > 250) ? 1 : 0;
+  DepthLimit += extension;
+
+  int maximum = -NoValue;
+  int bestMove = MoveOrder[ply][0] + 1;
+
+  if (UseBook || ExactDatabaseMode) {
+    const int result = ProbeDatabases();
+    if (result != NoValue && result != -NoValue) {
+      --SearchPly;
+      DepthLimit -= extension;
+      const int offset = result == 0 ? 0 : NextRandom() % 101 - 50;
+      return (result + offset) * side;
+    }
+  }
+
+  // Move loop: the hash slot, the killer slot, then the order of the ply.
+  int visit[9];
+  int visits = 0;
+  visit[visits++] = hashSlot;
+  if (killerSlot != hashSlot) visit[visits++] = killerSlot;
+  for (int j = 0; j < 7; ++j)
+    if (j != hashSlot && j != killerSlot) visit[visits++] = j;
+
+  bool pvFound = false;
+  int lastChild = NoValue;
+  for (int i = 0; i < visits; ++i) {
+    const int j = visit[i];
+    flagA = true;
+    flagB = true;
+    const int column = MoveOrder[ply][j] + 1;
+    if ((threatColumn != 0 && column != threatColumn) || FreeCells[column] == 0 || (symmetric && column > 4)) continue;
+
+    ++NodeCount;
+    const int slot = DropDisc(column, side);
+    int value;
+    if (!pvFound) {
+      value = -NodeSearch(-side, -beta, -alpha, column, true);
+    } else {
+      value = -NodeSearch(-side, -alpha - 1, -alpha, column, false);
+      if (alpha < value && value < beta) value = -NodeSearch(-side, -beta, -alpha, column, false);
+    }
+    LiftDisc(column, slot, side);
+    lastChild = value;
+
+    if (ply == 1) {
+      OrderScore[1][j] = value;
+      SortPly(1);
+    }
+    if (value >= maximum) {
+      maximum = value;
+      bestMove = column;
+      if (value >= beta) {
+        flagA = false;
+        flagB = true;
+        KillerColumn[ply] = column;
+        KillerSlot[ply] = slot;
+        break;
+      }
+    }
+    if (value > alpha) {
+      alpha = value;
+      if (!ProofMode) pvFound = true;
+      flagA = false;
+      flagB = false;
+    }
+  }
+
+  DepthLimit -= extension;
+  StoreNode(entered, maximum, bestMove, flagA, flagB, lastChild, ply);
+  --SearchPly;
+  return maximum;
+}
+
+int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
+  if (MoveCount + SearchPly > 42 || StopSearch.load(std::memory_order_relaxed)) return 0;
+  ++SearchPly;
+  if (SearchPly > MaxPlyReached) MaxPlyReached = SearchPly;
+  const int ply = static_cast<int>(SearchPly);
+
+  const int lastFree = FreeCells[lastColumn];
+  if (lastFree != 0 && CompletesFour(lastColumn, lastFree, side)) {
+    --SearchPly;
+    return WinValue - ply;
+  }
+
+  int threats = 0;
+  int threatColumn = 0;
+  for (int column = 1; column <= 7 && threats < 2; ++column) {
+    const int slot = FreeCells[column];
+    if (slot != 0 && CompletesFour(column, slot, -side)) {
+      if (++threats == 1) threatColumn = column;
+    }
+  }
+  if (threats == 2) {
+    --SearchPly;
+    return ply - 999;
+  }
+  if (threats == 1) {
+    // The block is forced. The keys follow the disc too, so that an endgame re-search further
+    // down probes and stores under the position it really searches.
+    ++NodeCount;
+    const int slot = DropDisc(threatColumn, side);
+    const int value = -ThreatSearch(-side, threatColumn, pv, -beta, -alpha);
+    LiftDisc(threatColumn, slot, side);
+    --SearchPly;
+    return value;
+  }
+
+  const int plyAboutToBePlayed = MoveCount + ply;
+  if (pv && EndgameExtensions < 1 &&
+      (plyAboutToBePlayed > 39 || (plyAboutToBePlayed > 38 && MoveCount > 5) ||
+       (plyAboutToBePlayed > 37 && MoveCount > 7))) {
+    const uint32_t savedLimit = DepthLimit;
+    DepthLimit = std::min<uint32_t>(DepthLimit + 1, 42);
+    --SearchPly;
+    ++EndgameExtensions;
+    int value = NodeSearch(side, alpha, beta, lastColumn, true);
+    if (value > beta) value = NodeSearch(side, beta, 1000, lastColumn, true);
+    if (value < alpha) value = NodeSearch(side, -1000, alpha, lastColumn, true);
+    DepthLimit = savedLimit;
+    ++SearchPly;
+    --EndgameExtensions;
+    --SearchPly;
+    return value;
+  }
+
+  const int value = Evaluate() * side;
+  --SearchPly;
+  return value;
+}

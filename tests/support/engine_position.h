@@ -1,0 +1,82 @@
+// Test helpers for the engine: set the shared position from a move string, and a report
+// sink that records what the engine tells the window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "position.h"
+#include "reports.h"
+
+// Plays the game from the empty board (column digits) into the shared position, as the
+// window would: Board, FreeCells, MoveCount, SideToMove and the three keys.
+inline void SetPosition(const std::string& moves) {
+  ResetPosition();
+  for (char ch : moves) {
+    const int column = ch - '0';
+    const int slot = FreeCells[column];
+    Cell(column, slot) = ColourToMove();
+    UpdateHashKeys(column, slot, ColourToMove());
+    FreeCells[column] = slot - 1;
+    ++MoveCount;
+    SideToMove = !SideToMove;
+  }
+}
+
+// Everything the engine must hand back unchanged.
+struct PositionSnapshot {
+  std::array<int32_t, BoardSize> board{};
+  std::array<int32_t, 9> freeCells{};
+  uint32_t indexKey = 0, key = 0, mirrorKey = 0;
+  uint16_t moveCount = 0;
+
+  static PositionSnapshot Take() {
+    PositionSnapshot s;
+    std::copy(std::begin(Board), std::end(Board), s.board.begin());
+    std::copy(std::begin(FreeCells), std::end(FreeCells), s.freeCells.begin());
+    s.indexKey = HashIndexKey, s.key = HashKey, s.mirrorKey = MirrorHashKey, s.moveCount = MoveCount;
+    return s;
+  }
+  bool operator==(const PositionSnapshot&) const = default;
+};
+
+// Records the reports; `onSearchInfo` runs inside each information-line report, where the
+// window could set StopSearch or MoveNow. With `playMoves` the sink plays the reported move
+// the way the window's ApplyMove does (Board, MoveCount, side to move; the engine has done
+// the keys).
+class RecordingSink : public ReportSink {
+ public:
+  struct MoveReport {
+    int column, slot;
+  };
+  std::vector<MoveReport> moves;
+  std::vector<SearchInfoTexts> searchInfos;
+  std::vector<std::string> statuses, sideStatuses;
+  int locks = 0, unlocks = 0, busyCursors = 0, idleCursors = 0;
+  bool playMoves = false;
+  std::function<void(const SearchInfoTexts&)> onSearchInfo;
+
+  void Move(int column, int slot) override {
+    moves.push_back({column, slot});
+    if (playMoves) {
+      Cell(column, slot) = ColourToMove();
+      ++MoveCount;
+      SideToMove = !SideToMove;
+    }
+  }
+  void ClearBoard() override {}
+  void NewGame() override {}
+  void BusyCursor() override { ++busyCursors; }
+  void IdleCursor() override { ++idleCursors; }
+  void LockControls() override { ++locks; }
+  void UnlockControls() override { ++unlocks; }
+  void SearchInfo(const SearchInfoTexts& texts) override {
+    searchInfos.push_back(texts);
+    if (onSearchInfo) onSearchInfo(texts);
+  }
+  void Status(const std::string& text) override { statuses.push_back(text); }
+  void SideStatus(const std::string& text) override { sideStatuses.push_back(text); }
+};
