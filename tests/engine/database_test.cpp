@@ -1,0 +1,259 @@
+#include "database.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board_picture.h"
+#include "engine_flags.h"
+#include "position.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint64_t Win = 64;
+constexpr uint64_t Draw = 44;
+
+// A program folder of its own for each test, removed afterwards.
+struct ProgramFolder {
+  fs::path path;
+  ProgramFolder() {
+    std::string pattern = (fs::temp_directory_path() / "korbalt-db-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+    fs::create_directories(path / "books");
+  }
+  ~ProgramFolder() { fs::remove_all(path); }
+  std::string Folder() const { return path.string() + "/"; }
+};
+
+// byte 0: bits 32-39; bytes 1-2: bits 40-55; bytes 3-6: bits 0-31; little-endian.
+std::string EncodeRecord(uint64_t number) {
+  const char bytes[7] = {
+      static_cast<char>(number >> 32),      static_cast<char>(number >> 40), static_cast<char>(number >> 48),
+      static_cast<char>(number),            static_cast<char>(number >> 8),  static_cast<char>(number >> 16),
+      static_cast<char>(number >> 24)};
+  return std::string(bytes, 7);
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string Records(const std::vector<uint64_t>& numbers) {
+  std::string bytes;
+  for (uint64_t n : numbers) bytes += EncodeRecord(n);
+  return bytes;
+}
+
+// The code of a position reached by random legal moves without a four in a row.
+uint64_t RandomPositionCode(std::mt19937& rng, int discs) {
+  for (;;) {
+    ResetPosition();
+    bool four = false;
+    for (int placed = 0; placed < discs && !four; ++placed) {
+      int column;
+      do column = 1 + static_cast<int>(rng() % 7);
+      while (FreeCells[column] == 0);
+      const int colour = placed % 2 == 0 ? Yellow : Red;
+      four = CompletesFour(column, FreeCells[column], colour);
+      Cell(column, FreeCells[column]--) = colour;
+    }
+    if (!four) return ComputePositionCode();
+  }
+}
+
+// Ways of probing: the file bisection, or the index for searches from the empty board or a
+// one-disc position and while a random opening is chosen.
+struct Way {
+  const char* name;
+  bool cache;
+  uint16_t moveCount;
+  bool randomOpening;
+  bool throughIndex;
+};
+const Way Ways[] = {
+    {"cache off", false, 0, false, false},
+    {"from the empty board", true, 0, false, true},
+    {"from a one-disc position", true, 1, false, true},
+    {"later in the game", true, 2, false, false},
+    {"later, choosing a random opening", true, 2, true, true},
+};
+
+void Use(const Way& way) {
+  DatabaseCache = way.cache;
+  MoveCount = way.moveCount;
+  RandomOpeningRunning = way.randomOpening;
+}
+
+class DatabaseTest : public ::testing::Test {
+ protected:
+  // Sorted records of distinct 8-disc positions, more than the delivered book.8 holds, with
+  // results win, loss, draw and draw with the win bit in turn.
+  static void SetUpTestSuite() {
+    std::mt19937 rng(2024);
+    std::set<uint64_t> codes;
+    while (codes.size() < 29000) codes.insert(RandomPositionCode(rng, 8));
+    numbers_ = new std::vector<uint64_t>;
+    const uint64_t results[] = {Win | 3, 17, Draw, Win | Draw};
+    for (uint64_t code : codes) numbers_->push_back(code | results[numbers_->size() % 4]);
+    numbers_->back() = (numbers_->back() & ~uint64_t{0x7F}) | 5;  // the last record: a loss
+    do absent_ = RandomPositionCode(rng, 8);
+    while (codes.count(absent_) || codes.count(MirrorPositionCode(absent_)));
+    // A stored position, not won, whose mirror image is not stored.
+    for (mirrorOnly_ = 1;; mirrorOnly_ += 4) {
+      const uint64_t mirror = MirrorPositionCode(Code(mirrorOnly_));
+      if (mirror != Code(mirrorOnly_) && !codes.count(mirror)) break;
+    }
+    ResetPosition();
+  }
+  static void TearDownTestSuite() { delete numbers_; }
+  void TearDown() override {
+    Use(Ways[1]);
+    ResetPosition();
+  }
+
+  static uint64_t Code(size_t record) { return (*numbers_)[record] & ~uint64_t{0x7F}; }
+  static int StoredValue(size_t record) {
+    const int values[] = {BookValue, -BookValue, 0, 0};
+    return record + 1 == numbers_->size() ? -BookValue : values[record % 4];
+  }
+  static int Probe(const cDB& db, uint64_t code) { return db.Probe(code, MirrorPositionCode(code)); }
+
+  static std::vector<uint64_t>* numbers_;
+  static uint64_t absent_;
+  static size_t mirrorOnly_;
+};
+std::vector<uint64_t>* DatabaseTest::numbers_ = nullptr;
+uint64_t DatabaseTest::absent_ = 0;
+size_t DatabaseTest::mirrorOnly_ = 0;
+
+TEST_F(DatabaseTest, RecordLayoutIsReadByteForByte) {
+  // Yellow discs at the bottom of columns 1, 3, 5 and 7: bits 49, 35, 21 and 7.
+  SetUpBoard({".......", ".......", ".......", ".......", ".......", "Y.Y.Y.Y"});
+  const uint64_t code = ComputePositionCode();
+  ASSERT_EQ(code, (uint64_t{1} << 49) | (uint64_t{1} << 35) | (1u << 21) | (1u << 7));
+  ProgramFolder folder;
+  // The record of that code with result 3 (a loss for the side to move).
+  WriteFile(folder.path / "books/book.10", std::string("\x08\x00\x02\x83\x00\x20\x00", 7));
+  cDB db(1, folder.Folder());
+  for (const Way& way : Ways) {
+    SCOPED_TRACE(way.name);
+    Use(way);
+    EXPECT_EQ(db.Probe(code, MirrorPositionCode(code)), -BookValue);
+  }
+}
+
+TEST_F(DatabaseTest, AnswersByBothBisections) {
+  ProgramFolder folder;
+  WriteFile(folder.path / "books/book.8", Records(*numbers_));
+  cDB db(0, folder.Folder());
+  ASSERT_TRUE(db.IsAvailable());
+  EXPECT_EQ(db.RecordCount(), numbers_->size());  // more than the 28 693 book.8 is delivered with
+
+  const size_t last = numbers_->size() - 1;
+  struct Case {
+    const char* situation;
+    uint64_t code;
+    uint64_t mirror;
+    int value;
+  } const cases[] = {
+      {"first record, won", Code(0), MirrorPositionCode(Code(0)), BookValue},
+      {"second record, not won", Code(1), MirrorPositionCode(Code(1)), -BookValue},
+      {"draw count 44", Code(2), MirrorPositionCode(Code(2)), 0},
+      {"draw count 44 with the win bit", Code(3), MirrorPositionCode(Code(3)), 0},
+      {"a record in the middle", Code(last / 2), MirrorPositionCode(Code(last / 2)), StoredValue(last / 2)},
+      {"last record, beyond the delivered count", Code(last), MirrorPositionCode(Code(last)), -BookValue},
+      {"stored only as its mirror image", MirrorPositionCode(Code(mirrorOnly_)), Code(mirrorOnly_),
+       StoredValue(mirrorOnly_)},
+      {"neither code stored: a win", absent_, MirrorPositionCode(absent_), BookValue},
+      {"below the first record", Code(0) - 128, 0, BookValue},
+      {"above the last record", Code(last) + 128, Code(last) + 256, BookValue},
+  };
+  for (const Way& way : Ways) {
+    Use(way);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + ": " + c.situation);
+      EXPECT_EQ(db.Probe(c.code, c.mirror), c.value);
+    }
+  }
+}
+
+TEST_F(DatabaseTest, IndexServesTheOpeningAndTheRandomOpeningFileEverythingElse) {
+  ProgramFolder folder;
+  const fs::path file = folder.path / "books/book.8";
+  WriteFile(file, Records(*numbers_));
+  cDB db(0, folder.Folder());
+
+  // Turn the first and last results round on disk: the index still holds the old numbers.
+  std::vector<uint64_t> changed = *numbers_;
+  changed.front() = Code(0) | 5;
+  changed.back() = Code(changed.size() - 1) | Win;
+  { std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out << Records(changed); }
+
+  for (const Way& way : Ways) {
+    SCOPED_TRACE(way.name);
+    Use(way);
+    EXPECT_EQ(Probe(db, Code(0)), way.throughIndex ? BookValue : -BookValue);
+    EXPECT_EQ(Probe(db, Code(numbers_->size() - 1)), way.throughIndex ? -BookValue : BookValue);
+  }
+}
+
+TEST_F(DatabaseTest, DamagedOrMissingFilesNeverAnswerFromGarbage) {
+  const std::vector<uint64_t> three = {(*numbers_)[0], (*numbers_)[1], (*numbers_)[2]};
+  const uint64_t fourth = (*numbers_)[3];
+  struct Case {
+    const char* situation;
+    bool present;
+    std::string bytes;
+    bool available;
+  } const cases[] = {
+      {"missing file", false, "", false},
+      {"empty file", true, "", false},
+      {"fewer records than the index samples", true, Records(three), true},
+      {"torn last record", true, Records(three) + EncodeRecord(fourth).substr(0, 4), true},
+      {"less than one record", true, EncodeRecord(fourth).substr(0, 6), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    ProgramFolder folder;
+    if (c.present) WriteFile(folder.path / "books/book.12", c.bytes);
+    cDB db(2, folder.Folder());
+    EXPECT_EQ(db.IsAvailable(), c.available);
+    for (const Way& way : Ways) {
+      SCOPED_TRACE(way.name);
+      Use(way);
+      if (!c.available) {
+        EXPECT_EQ(Probe(db, Code(0)), NoValue);
+        continue;
+      }
+      EXPECT_EQ(db.RecordCount(), 3u);
+      EXPECT_EQ(Probe(db, Code(0)), BookValue);
+      EXPECT_EQ(Probe(db, Code(1)), -BookValue);
+      EXPECT_EQ(Probe(db, Code(2)), 0);
+      EXPECT_EQ(Probe(db, Code(3)), BookValue);  // torn or absent: not stored
+    }
+  }
+}
+
+TEST_F(DatabaseTest, EachReaderOpensItsOwnFile) {
+  ProgramFolder folder;
+  WriteFile(folder.path / "books/book.10", Records({(*numbers_)[1]}));
+  const cDB book8(0, folder.Folder()), book10(1, folder.Folder()), book12(2, folder.Folder());
+  EXPECT_FALSE(book8.IsAvailable());
+  EXPECT_TRUE(book10.IsAvailable());
+  EXPECT_FALSE(book12.IsAvailable());
+  EXPECT_EQ(Probe(book10, Code(1)), -BookValue);
+  EXPECT_EQ(Probe(book12, Code(1)), NoValue);
+}
+
+}  // namespace
