@@ -1,0 +1,200 @@
+#include "game_controller.h"
+
+#include <QCoreApplication>
+
+#include "engine_clock.h"
+#include "engine_flags.h"
+#include "engine_thread.h"
+#include "game_record.h"
+#include "main_window.h"
+#include "message_texts.h"
+#include "position.h"
+#include "status_text.h"
+#include "transposition_table.h"
+
+namespace {
+
+void ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+}  // namespace
+
+GameController::GameController(Tmainform& window) : w_(window) { OpponentMode = OpponentKind::PlayerEngine; }
+
+void GameController::StopAndWaitEngine() {
+  if (!w_.engine) return;
+  // While the window waits, a move the engine reports must not restart its match loop.
+  ++waiting_;
+  w_.engine->StopAndWaitEngine();
+  --waiting_;
+}
+
+void GameController::StartEngine(int32_t command) {
+  if (!w_.engine) return;
+  ++waiting_;
+  w_.engine->StopAndWaitEngine();
+  --waiting_;
+  w_.engine->StartEngine(command);
+}
+
+OpponentKind GameController::KindOf(QAction* entry) const {
+  const MainMenus& m = w_.menus;
+  if (entry == m.miReSp) return OpponentKind::EnginePlayer;
+  if (entry == m.miSpSp) return OpponentKind::TwoPlayers;
+  if (entry == m.miReRe) return OpponentKind::EngineEngine;
+  if (entry == m.miNetz) return OpponentKind::Network;
+  return OpponentKind::PlayerEngine;
+}
+
+void GameController::BoardOnClick(int column, int /*slot*/) {
+  btnCancelClick();
+  // A command that did not stop within the wait still owns the position.
+  if (EngineBusy.load(std::memory_order_relaxed) || (w_.engine && !w_.engine->IsIdle())) return;
+  w_.RestoreKeyFocus();
+  if (w_.board->BlinkRunning() || GameOver || Mode() == OpponentKind::EngineEngine) return;
+  const int slot = DropSlot(column);
+  if (slot == 0) return;
+  UpdateHashKeys(column, slot, ColourToMove());
+  w_.record.ApplyMove(column, slot);
+  ProcessPendingEvents();  // the disc is drawn before the engine starts
+  if (!RandomOpeningRunning.load(std::memory_order_relaxed) && Mode() != OpponentKind::TwoPlayers &&
+      MoveCount < 42 && !w_.board->BlinkRunning())
+    StartEngine(CmdComputeMove);
+}
+
+void GameController::btnNumbersClick(int column) {
+  w_.RestoreKeyFocus();
+  const int slot = DropSlot(column);
+  if (slot != 0) BoardOnClick(column, slot);
+}
+
+void GameController::NewGame(bool full) {
+  // In the match mode the request normally comes from the engine's own loop, inside a
+  // report, and must not wait for it; one from the user waits, so that the engine never
+  // finds the position changed under it.
+  if (full && (Mode() != OpponentKind::EngineEngine || !w_.sink.InReport())) StopAndWaitEngine();
+  if (full) ProcessPendingEvents();
+  w_.board->ClearLastMove();
+  ResetGameState();
+  EngineBusy.store(0, std::memory_order_relaxed);
+  StopSearch.store(1, std::memory_order_relaxed);
+  GameOver = false;
+  if (full) {
+    w_.ClearSearchInfo();
+    SetStatusText2("");
+    w_.RestoreKeyFocus();
+    SetIdleControls(true);
+    w_.board->SetBoardCursor(Qt::CrossCursor);
+    w_.board->StopWinBlink();
+  }
+  w_.board->ShowSideToMove(Yellow);
+  w_.imgSmall->setVisible(true);
+  w_.board->RedrawBoard(true);
+  if (!firstNewGame_) ClearTranspositionTable(true);
+  firstNewGame_ = false;
+  SetStatusText(MessageText("_newgame"));
+  if (!full) return;
+  if (Mode() == OpponentKind::EnginePlayer && !RandomOpeningRunning.load(std::memory_order_relaxed))
+    StartEngine(CmdComputeMove);
+  // An idle engine starts the match again; inside the match's own report it simply goes on.
+  if (Mode() == OpponentKind::EngineEngine && w_.engine && w_.engine->IsIdle()) StartEngine(CmdEngineMatch);
+}
+
+void GameController::SetIdleControls(bool idle) {
+  w_.RestoreKeyFocus();
+  const MainMenus& m = w_.menus;
+  for (QAction* entry : {m.miLoadPos, m.miSavePos, m.miNew, m.mi3new}) entry->setEnabled(idle);
+  for (QMenu* menu : {m.miOptions, m.miGegner}) {
+    menu->setEnabled(idle);
+    menu->menuAction()->setEnabled(idle);
+  }
+  const ToolBar& t = w_.tools;
+  for (QToolButton* button : {t.btnLoad, t.btnSave, t.btnBack, t.btnFor, t.btnNew, t.btnSWe, t.btnAllWins})
+    button->setEnabled(idle);
+  t.btnNetz->setEnabled(idle && w_.NetworkAvailable());
+  t.btnCancel->setEnabled(!idle);
+}
+
+void GameController::miGegnerClick(QAction* entry) {
+  StopAndWaitEngine();
+  w_.RestoreKeyFocus();
+  SearchStartStamp = EngineClock();
+  if (entry != markedMode_) {
+    if (markedMode_) markedMode_->setChecked(false);
+    markedMode_ = entry;
+    OpponentMode = KindOf(entry);
+  }
+  entry->setChecked(true);  // a click on the marked entry would otherwise take its mark away
+  if (Mode() == OpponentKind::EnginePlayer) StartEngine(CmdComputeMove);
+  if (Mode() == OpponentKind::EngineEngine) {
+    ProcessPendingEvents();
+    ClearTranspositionTable(true);
+    StopSearch.store(0, std::memory_order_relaxed);
+    StartEngine(CmdEngineMatch);
+    ProcessPendingEvents();
+  }
+  const bool twoPlayers = Mode() == OpponentKind::TwoPlayers;
+  SetStatusText(twoPlayers ? MessageText("_twoplayers") : std::string());
+  TwoPlayerMode.store(twoPlayers ? 1 : 0, std::memory_order_relaxed);
+  w_.tools.btnSpSp->setEnabled(!twoPlayers);
+  // Network play ("&Netzwerk") switches on through its own button once it exists.
+}
+
+void GameController::btnSpSpClick() {
+  if (EngineBusy.load(std::memory_order_relaxed)) StopSearch.store(1, std::memory_order_relaxed);
+  miGegnerClick(w_.menus.miSpSp);
+}
+
+void GameController::btnForceMoveClick() {
+  w_.RestoreKeyFocus();
+  miZiehenClick();
+}
+
+void GameController::miZiehenClick() {
+  w_.RestoreKeyFocus();
+  if (EngineBusy.load(std::memory_order_relaxed)) {
+    StopSearch.store(1, std::memory_order_relaxed);
+    MoveNow.store(1, std::memory_order_relaxed);
+    StopAndWaitEngine();
+    return;
+  }
+  StopAndWaitEngine();
+  if (Mode() == OpponentKind::EnginePlayer) {
+    miGegnerClick(w_.menus.miReSp);
+    return;
+  }
+  miGegnerClick(w_.menus.miSpRe);
+  StartEngine(CmdComputeMove);
+}
+
+void GameController::btnCancelClick() { StopAndWaitEngine(); }
+
+void GameController::miTheoreticClick() {
+  StopAndWaitEngine();
+  StartEngine(CmdEvaluateAll);
+}
+
+void GameController::btnAllWinsClick() {
+  w_.RestoreKeyFocus();
+  StopAndWaitEngine();
+  StartEngine(CmdSearchWin);
+}
+
+void GameController::miLoseClick(int tag) {
+  w_.RestoreKeyFocus();
+  StopSearch.store(0, std::memory_order_relaxed);
+  StartEngine(tag == 1 ? CmdSearchWin : CmdSearchLoss);
+}
+
+void GameController::edtFocusKeyPress(QChar key) {
+  const char c = key.toLower().toLatin1();
+  if (w_.tools.btnBack->isEnabled()) {
+    if (c >= '1' && c <= '7') return btnNumbersClick(c - '0');
+    if (c == 'z') return btnForceMoveClick();
+    if (c == 'b') return w_.miBackClick();
+    if (c == 'f') return w_.btnForClick();
+  } else if (c == 'a') {
+    return btnCancelClick();
+  }
+  if (c == 'n') return btnNewClick();
+  if (c == 'q') w_.close();
+}

@@ -1,0 +1,50 @@
+// The game controller: the opponent mode, a human's board input, new games, the engine's
+// start and stop, the analysis commands and the enabling of the controls while the engine
+// works. All of it runs on the window's thread.
+#pragma once
+
+#include <QAction>
+#include <QChar>
+#include <cstdint>
+
+#include "move_computation.h"
+
+class Tmainform;
+
+class GameController {
+ public:
+  explicit GameController(Tmainform& window);
+
+  // Engine start and stop. While the window waits it serves the engine's reports.
+  void StopAndWaitEngine();
+  void StartEngine(int32_t command);
+  bool Waiting() const { return waiting_ > 0; }
+
+  void BoardOnClick(int column, int slot);
+  void btnNumbersClick(int column);
+  void NewGame(bool full);
+  void btnNewClick() { NewGame(true); }
+  void SetIdleControls(bool idle);
+
+  void miGegnerClick(QAction* entry);
+  OpponentKind Mode() const { return OpponentMode; }
+  QAction* MarkedMode() const { return markedMode_; }
+  void btnSpSpClick();
+  void miZiehenClick();
+  void btnForceMoveClick();
+  void btnCancelClick();
+
+  void miTheoreticClick();
+  void btnAllWinsClick();
+  void miLoseClick(int tag);
+
+  void edtFocusKeyPress(QChar key);
+
+ private:
+  OpponentKind KindOf(QAction* entry) const;
+
+  Tmainform& w_;
+  QAction* markedMode_ = nullptr;
+  bool firstNewGame_ = true;
+  int waiting_ = 0;
+};

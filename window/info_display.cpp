@@ -1,0 +1,69 @@
+#include "info_display.h"
+
+namespace {
+
+const char* const DesignedCaptions[InfoDisplay::RowCount] = {" Zug",  " Tiefe", " Wert", " kKn.",
+                                                             " Zeit", " kKn/s", " Hash"};
+const char* const RowNames[InfoDisplay::RowCount] = {"pnlZug",  "pnlTiefe",        "pnlWert", "pnlNodes",
+                                                     "pnlTime", "pnlNodesPerSec", "pnlHash"};
+
+QLabel* MakeField(QWidget* parent, const QString& name, const QRect& geometry, QFrame::Shadow shadow) {
+  auto* field = new QLabel(parent);
+  field->setObjectName(name);
+  field->setGeometry(geometry);
+  field->setFrameStyle(QFrame::Panel | shadow);
+  field->setTextFormat(Qt::PlainText);
+  return field;
+}
+
+}  // namespace
+
+InfoDisplay::InfoDisplay(QWidget* parent) : QFrame(parent) {
+  setObjectName("Panel4");
+  for (int i = 0; i < RowCount; ++i) {
+    const int y = i * RowHeight;
+    captions_[i] = MakeField(this, QString(RowNames[i]) + "1", QRect(1, y, 38, RowHeight), QFrame::Raised);
+    values_[i] = MakeField(this, QString(RowNames[i]) + "2", QRect(39, y, 65, RowHeight), QFrame::Sunken);
+    captions_[i]->setText(DesignedCaptions[i]);
+  }
+  SetInfoLayout(false);
+}
+
+void InfoDisplay::ShowSearchInfo(const std::array<QString, RowCount>& texts) {
+  for (int i = 0; i < RowCount; ++i) {
+    const QString& text = texts[i];
+    const qsizetype colon = text.indexOf(':');
+    captions_[i]->setText(" " + (colon < 0 ? QString() : text.left(colon)));
+    values_[i]->setText(text.mid(colon + 1, MaxValueLength));
+  }
+}
+
+void InfoDisplay::ClearSearchInfo() {
+  std::array<QString, RowCount> blanks;
+  blanks.fill(" ");
+  ShowSearchInfo(blanks);
+}
+
+void InfoDisplay::ShowInfoField(int row, const QString& text) {
+  if (row < 1 || row > RowCount) return;
+  values_[row - 1]->setText(text);
+}
+
+void InfoDisplay::SetInfoLayout(bool centred) {
+  for (QLabel* caption : captions_)
+    caption->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+StatusFields::StatusFields(QStatusBar* bar) : first_(new QLabel(bar)), second_(new QLabel(bar)) {
+  first_->setObjectName("oStatusField1");
+  second_->setObjectName("oStatusField2");
+  for (QLabel* field : {first_, second_}) {
+    field->setFixedWidth(FieldWidth);
+    field->setTextFormat(Qt::PlainText);
+    bar->addWidget(field);
+  }
+  SetStatusText(QString());
+}
+
+void StatusFields::SetStatusText(const QString& text) { first_->setText(" " + text); }
+void StatusFields::SetStatusText2(const QString& text) { second_->setText(text); }

@@ -1,0 +1,282 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "engine_thread.h"
+#include "move_computation.h"
+#include "position.h"
+#include "status_text.h"
+
+namespace {
+
+// The status bar of the one main window; SetStatusText and SetStatusText2 reach it here.
+StatusFields* StatusTarget = nullptr;
+
+void ShowStatus1(const std::string& text) {
+  if (StatusTarget) StatusTarget->SetStatusText(QString::fromStdString(text));
+}
+void ShowStatus2(const std::string& text) {
+  if (StatusTarget) StatusTarget->SetStatusText2(QString::fromStdString(text));
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+QLabel* MakeTitle(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  QFont font = label->font();
+  font.setUnderline(true);
+  label->setFont(font);
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return label;
+}
+
+}  // namespace
+
+Tmainform::Tmainform(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      record(*this),
+      controller(*this),
+      sink(*this) {
+  setObjectName("mainform");
+  setWindowTitle(QString(WindowDefaults::Caption) + WindowDefaults::Version);
+  engine = std::make_unique<cKorbalt>(sink);
+  engine->ComputeMoveFunction = ComputeMove;
+  menus = BuildMainMenus(menuBar());
+  BuildPanels();
+  ConnectActions();
+  StatusTarget = status.get();
+  StatusTexts.first = ShowStatus1;
+  StatusTexts.second = ShowStatus2;
+  controller.miGegnerClick(menus.miSpRe);
+  controller.NewGame(true);
+  ProcessEvents();
+}
+
+Tmainform::~Tmainform() { ShutDown(); }
+
+void Tmainform::BuildPanels() {
+  client = new QWidget(this);
+  client->setObjectName("client");
+  client->setFixedSize(WindowDefaults::ClientWidth, WindowDefaults::ClientHeight - WindowDefaults::StatusBarHeight);
+  setCentralWidget(client);
+
+  tools = BuildToolBar(client, WindowDefaults::ClientWidth);
+
+  pnlMove = MakePanel(client, "pnlMove", QRect(358, 36, 105, 60));
+  lblOnMove = MakeTitle(pnlMove, "lblOnMove", "am Zuge", QRect(0, 4, 105, 16));
+  imgSmall = new QLabel(pnlMove);
+  imgSmall->setObjectName("imgSmall");
+  imgSmall->setGeometry(40, 24, 25, 25);
+  imgSmall->setAttribute(Qt::WA_TranslucentBackground);
+
+  board = new BoardView(client, 2, 36, imgSmall);
+
+  pnlNormalPlay = MakePanel(client, "pnlNormalPlay", QRect(358, 99, 105, 262));
+  pnlZeit = MakePanel(pnlNormalPlay, "pnlZeit", QRect(0, 0, 105, 85));
+  MakeTitle(pnlZeit, "lblTimerpermove", "Zeit pro Zug", QRect(0, 2, 105, 16));
+  pnlInfo = MakePanel(pnlNormalPlay, "pnlInfo", QRect(0, 87, 105, 24));
+  lblInfo = MakeTitle(pnlInfo, "lblInfo", "Info", QRect(0, 4, 105, 16));
+  info = new InfoDisplay(pnlNormalPlay);
+  info->setGeometry(0, 113, 105, 127);
+  btnForceMove = new QPushButton(pnlNormalPlay);
+  btnForceMove->setObjectName("btnForceMove");
+  btnForceMove->setFocusPolicy(Qt::NoFocus);
+  btnForceMove->setGeometry(0, 242, 105, 20);
+  btnForceMove->setIcon(tools.btnZieh->icon());
+
+  pnlNetz = MakePanel(client, "pnlNetz", pnlNormalPlay->geometry());
+  pnlNetz->hide();
+
+  edtFocus = new KeyField(client);
+
+  statusBar()->setFixedHeight(WindowDefaults::StatusBarHeight);
+  statusBar()->setSizeGripEnabled(false);
+  status = std::make_unique<StatusFields>(statusBar());
+}
+
+void Tmainform::ConnectActions() {
+  GameController& c = controller;
+  const MainMenus& m = menus;
+  const ToolBar& t = tools;
+
+  connect(board, &BoardView::cellClicked, this, [&c](int column, int slot) { c.BoardOnClick(column, slot); });
+  connect(board, &BoardView::columnButtonClicked, this, [&c](int column) { c.btnNumbersClick(column); });
+  connect(board, &BoardView::takeBackAvailable, this, [this](bool available) {
+    menus.miBack->setEnabled(available);
+    tools.btnBack->setEnabled(available);
+  });
+  connect(board, &BoardView::blinkRunningChanged, this,
+          [](bool running) { WinBlinkRunning.store(running ? 1 : 0, std::memory_order_relaxed); });
+  connect(edtFocus, &KeyField::typed, this, [&c](QChar key) { c.edtFocusKeyPress(key); });
+
+  // Tool buttons.
+  connect(t.btnNew, &QToolButton::clicked, this, [&c] { c.btnNewClick(); });
+  connect(t.btnBack, &QToolButton::clicked, this, [this] { miBackClick(); });
+  connect(t.btnFor, &QToolButton::clicked, this, [this] { btnForClick(); });
+  connect(t.btnZieh, &QToolButton::clicked, this, [&c] { c.btnForceMoveClick(); });
+  connect(btnForceMove, &QPushButton::clicked, this, [&c] { c.btnForceMoveClick(); });
+  connect(t.btnCancel, &QToolButton::clicked, this, [&c] { c.btnCancelClick(); });
+  connect(t.btnSWe, &QToolButton::clicked, this, [&c] { c.miTheoreticClick(); });
+  connect(t.btnAllWins, &QToolButton::clicked, this, [&c] { c.btnAllWinsClick(); });
+  connect(t.btnSpSp, &QToolButton::clicked, this, [&c] { c.btnSpSpClick(); });
+  connect(t.btnExit, &QToolButton::clicked, this, [this] { close(); });
+
+  // Menus.
+  connect(m.miNew, &QAction::triggered, this, [&c] { c.btnNewClick(); });
+  connect(m.miExit, &QAction::triggered, this, [this] { close(); });
+  for (QAction* mode : {m.miSpRe, m.miReSp, m.miSpSp, m.miReRe, m.miNetz})
+    connect(mode, &QAction::triggered, this, [&c, mode] { c.miGegnerClick(mode); });
+  connect(m.miShowMove, &QAction::triggered, this, [this](bool on) { board->SetShowLastMove(on); });
+  connect(m.miBackground, &QAction::triggered, this, [this] { miBackgroundClick(); });
+  connect(m.miFirst, &QAction::triggered, this, [this] { miLastClick(-1); });
+  connect(m.miBack, &QAction::triggered, this, [this] { miBackClick(); });
+  connect(m.miFor, &QAction::triggered, this, [this] { btnForClick(); });
+  connect(m.miLast, &QAction::triggered, this, [this] { miLastClick(1); });
+  connect(m.miZiehen, &QAction::triggered, this, [&c] { c.miZiehenClick(); });
+  connect(m.miTheoretic, &QAction::triggered, this, [&c] { c.miTheoreticClick(); });
+  connect(m.miWin, &QAction::triggered, this, [&c] { c.miLoseClick(1); });
+  connect(m.miLose, &QAction::triggered, this, [&c] { c.miLoseClick(0); });
+  connect(m.miDelHash, &QAction::triggered, this, [this] {
+    StopAndWaitEngine();
+    ClearTranspositionTable(true);
+  });
+  connect(m.miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
+}
+
+// ---- GameView ----------------------------------------------------------------------------
+
+void Tmainform::ShowCell(int column, int slot, int colour) { board->ShowCell(column, slot, colour); }
+void Tmainform::ShowSideToMove(int colour) { board->ShowSideToMove(colour); }
+
+void Tmainform::MarkLastMove(int column, int slot, MarkMode mode) {
+  board->MarkLastMove(column, slot,
+                      mode == MarkMode::NewMove ? BoardView::MarkMode::NewMove : BoardView::MarkMode::TakeBack);
+}
+
+void Tmainform::ClearLastMove() { board->ClearLastMove(); }
+void Tmainform::SetBlinkPicture(int colour) { board->SetBlinkPicture(colour); }
+
+void Tmainform::StartWinBlink() {
+  std::vector<std::pair<int, int>> cells;
+  for (const std::string& code : record.WinningCells()) cells.emplace_back(code[0] - '0', code[1] - '0');
+  board->StartWinBlink(cells);
+}
+
+void Tmainform::RestoreKeyFocus() {
+  if (shown_ && pnlNetz->isHidden()) edtFocus->setFocus();
+}
+
+void Tmainform::ClearSearchInfo() { info->ClearSearchInfo(); }
+
+void Tmainform::AppendAutosave(char /*result*/) {
+  // The position files' autosave line plugs in here.
+}
+
+void Tmainform::StopAndWaitEngine() { controller.StopAndWaitEngine(); }
+
+bool Tmainform::IsEngineMatchMode() const {
+  // While the window waits for the engine to stop, a move still arriving must not let the
+  // match loop go on.
+  return controller.Mode() == OpponentKind::EngineEngine && !controller.Waiting();
+}
+
+void Tmainform::SendIfNetworkGame(const std::string& /*text*/, bool /*turnFlag*/) {}
+bool Tmainform::RemoteToMove() const { return false; }
+
+bool Tmainform::IsActionEnabled(RecordAction action) const {
+  const QAction* entry = action == RecordAction::Back ? menus.miBack : menus.miFor;
+  return entry->isEnabled() && menus.miGegner->isEnabled();
+}
+
+void Tmainform::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// ---- Record walks ------------------------------------------------------------------------
+
+void Tmainform::miBackClick() {
+  if (IsActionEnabled(RecordAction::Back)) record.miBackClick();
+}
+
+void Tmainform::btnForClick() {
+  if (IsActionEnabled(RecordAction::Forward)) record.btnForClick();
+}
+
+void Tmainform::miLastClick(int tag) {
+  if (menus.miGegner->isEnabled()) record.miLastClick(tag);
+}
+
+// ---- Window life ------------------------------------------------------------------------
+
+void Tmainform::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  // The settings are read here once they exist.
+  client->setFixedWidth(pnlNormalPlay->geometry().right() + 1 + 3);
+  adjustSize();
+  setFixedSize(size());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  shown_ = true;
+  RestoreKeyFocus();
+}
+
+void Tmainform::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void Tmainform::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  // The time panel places its spinner here.
+  board->SetColumnButtonHeight(btnForceMove->height());
+}
+
+void Tmainform::closeEvent(QCloseEvent* event) {
+  ShutDown();
+  event->accept();  // the close is never refused
+}
+
+void Tmainform::ShutDown() {
+  if (!engine) return;
+  board->StopWinBlink();
+  controller.StopAndWaitEngine();
+  // The settings are saved here when "beim Beenden speichern" is marked.
+  engine.reset();
+  if (StatusTarget == status.get()) {
+    StatusTarget = nullptr;
+    StatusTexts = StatusTextSink{};
+  }
+}
+
+void Tmainform::miInfoClick() {
+  RestoreKeyFocus();
+  auto* box = new QMessageBox(QMessageBox::Information, "Korbalt",
+                              QString("Korbalt %1\nVier gewinnt: Spiel und Analyse").arg(WindowDefaults::Version),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+void Tmainform::miBackgroundClick() {
+  // Where the platform honours it, the window then takes clicks without becoming active.
+  const bool on = menus.miBackground->isChecked();
+  const bool visible = isVisible();
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus, on);
+  if (visible) show();
+}

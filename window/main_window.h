@@ -1,0 +1,99 @@
+// Tmainform, the main window: it owns the widgets, the game record, the engine thread and
+// the report sink, and wires the menus, buttons and keys to the game controller.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <memory>
+
+#include "board_view.h"
+#include "game_controller.h"
+#include "game_record.h"
+#include "info_display.h"
+#include "key_field.h"
+#include "menus.h"
+#include "report_sink.h"
+#include "tool_bar.h"
+
+class cKorbalt;
+
+// Start values the settings store will later read and write.
+struct WindowDefaults {
+  static constexpr const char* Caption = "Korbalt ";
+  static constexpr const char* Version = "2.1.2";
+  static constexpr int ClientWidth = 634;
+  static constexpr int ClientHeight = 384;
+  static constexpr int StatusBarHeight = 21;
+};
+
+class Tmainform : public QMainWindow, public GameView {
+  Q_OBJECT
+ public:
+  explicit Tmainform(QWidget* parent = nullptr);
+  ~Tmainform() override;
+
+  // GameView: what the game record asks of the window.
+  void ShowCell(int column, int slot, int colour) override;
+  void ShowSideToMove(int colour) override;
+  void MarkLastMove(int column, int slot, MarkMode mode) override;
+  void ClearLastMove() override;
+  void SetBlinkPicture(int colour) override;
+  void StartWinBlink() override;
+  void RestoreKeyFocus() override;
+  void ClearSearchInfo() override;
+  void AppendAutosave(char result) override;
+  void StopAndWaitEngine() override;
+  bool IsEngineMatchMode() const override;
+  void SendIfNetworkGame(const std::string& text, bool turnFlag) override;
+  bool RemoteToMove() const override;
+  bool IsActionEnabled(RecordAction action) const override;
+  void ProcessEvents() override;
+
+  // "Zug zurück", "Zug vor", "erster Zug", "letzter Zug" through their enabled controls.
+  void miBackClick();
+  void btnForClick();
+  void miLastClick(int tag);
+
+  bool NetworkAvailable() const { return false; }  // network play is a later module
+  bool WasShown() const { return shown_; }
+
+  // The parts, public so that the controller, the report sink and the tests reach them.
+  MainMenus menus;
+  ToolBar tools;
+  QWidget* client = nullptr;
+  QFrame* pnlMove = nullptr;
+  QLabel* lblOnMove = nullptr;
+  QLabel* imgSmall = nullptr;
+  BoardView* board = nullptr;
+  QFrame* pnlNormalPlay = nullptr;
+  QFrame* pnlZeit = nullptr;  // the time panel goes here
+  QFrame* pnlInfo = nullptr;
+  QLabel* lblInfo = nullptr;
+  InfoDisplay* info = nullptr;
+  QPushButton* btnForceMove = nullptr;
+  QFrame* pnlNetz = nullptr;  // network play, hidden until it exists
+  KeyField* edtFocus = nullptr;
+  std::unique_ptr<StatusFields> status;
+
+  GameRecord record;
+  GameController controller;
+  WindowReportSink sink;
+  std::unique_ptr<cKorbalt> engine;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildPanels();
+  void ConnectActions();
+  void FormActivate();
+  void miInfoClick();
+  void miBackgroundClick();
+  void ShutDown();
+
+  bool shown_ = false;
+  bool activated_ = false;
+};

@@ -1,0 +1,73 @@
+// The menu map of the main window: every entry with its design text, shortcut, check mark
+// and radio group. The window connects the entries to their actions.
+#pragma once
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <array>
+
+struct MainMenus {
+  // "&Datei"
+  QMenu* miFile = nullptr;
+  QAction* miNew = nullptr;
+  QAction* mi3new = nullptr;
+  QAction* miLoadBook = nullptr;
+  QAction* miFastLoad = nullptr;
+  QAction* miLoadPos = nullptr;
+  QAction* miFastSave = nullptr;
+  QAction* miSavePos = nullptr;
+  QAction* miExit = nullptr;
+
+  // "&Optionen"
+  QMenu* miOptions = nullptr;
+  QMenu* miOpponent = nullptr;
+  QAction* miSpRe = nullptr;
+  QAction* miReSp = nullptr;
+  QAction* miSpSp = nullptr;
+  QAction* miReRe = nullptr;
+  QAction* miNetz = nullptr;
+  QMenu* miHashSize = nullptr;  // shown in master mode only
+  QActionGroup* hashSizes = nullptr;
+  QMenu* miBook = nullptr;
+  QActionGroup* books = nullptr;
+  QAction* miNoBook = nullptr;
+  QAction* miNormbook = nullptr;
+  QAction* miPerfectbook = nullptr;
+  QAction* miUserbook = nullptr;
+  QMenu* miLang = nullptr;
+  QActionGroup* languages = nullptr;
+  QMenu* miLayout = nullptr;
+  QAction* miShowMove = nullptr;
+  QAction* miBackground = nullptr;
+  QAction* miTrenn = nullptr;
+  QActionGroup* pictureSets = nullptr;  // the picture-set entries are added with the sets
+  QAction* miAutosave = nullptr;
+  QAction* miSaveSettings = nullptr;
+  QAction* miSaveOnExit = nullptr;
+
+  // "&Spiel"
+  QMenu* miGegner = nullptr;
+  QAction* miFirst = nullptr;
+  QAction* miBack = nullptr;
+  QAction* miFor = nullptr;
+  QAction* miLast = nullptr;
+  QAction* miZiehen = nullptr;
+  QMenu* miLook = nullptr;
+  QAction* miWin = nullptr;
+  QAction* miLose = nullptr;
+  QAction* miTheoretic = nullptr;
+  QAction* miDelHash = nullptr;
+
+  // "&Hilfe"
+  QMenu* miHilfe = nullptr;
+  QAction* miHelp = nullptr;
+  QAction* miKorbaltWebsite = nullptr;
+  QAction* miInfo = nullptr;
+
+  // The five opponent modes in menu order; they are marked by hand, not as a radio group.
+  std::array<QAction*, 5> OpponentModes() const { return {miSpRe, miReSp, miSpSp, miReRe, miNetz}; }
+};
+
+MainMenus BuildMainMenus(QMenuBar* bar);

@@ -1,0 +1,57 @@
+#include "report_sink.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "main_window.h"
+
+WindowReportSink::WindowReportSink(Tmainform& window) : window_(window) {}
+
+template <typename Action>
+void WindowReportSink::Run(Action action) {
+  auto run = [this, &action] {
+    ++depth_;
+    action();
+    --depth_;
+  };
+  if (QThread::currentThread() == thread())
+    run();
+  else
+    QMetaObject::invokeMethod(this, run, Qt::BlockingQueuedConnection);
+}
+
+void WindowReportSink::Move(int column, int slot) { Run([&] { window_.record.ApplyMove(column, slot); }); }
+void WindowReportSink::ClearBoard() { Run([&] { window_.controller.NewGame(false); }); }
+void WindowReportSink::NewGame() { Run([&] { window_.controller.btnNewClick(); }); }
+void WindowReportSink::BusyCursor() { Run([&] { window_.board->SetBoardCursor(Qt::WaitCursor); }); }
+void WindowReportSink::IdleCursor() { Run([&] { window_.board->SetBoardCursor(Qt::CrossCursor); }); }
+void WindowReportSink::LockControls() { Run([&] { window_.controller.SetIdleControls(false); }); }
+void WindowReportSink::UnlockControls() { Run([&] { window_.controller.SetIdleControls(true); }); }
+
+void WindowReportSink::SearchInfo(const SearchInfoTexts& texts) {
+  Run([&] {
+    std::array<QString, InfoDisplay::RowCount> rows;
+    for (int i = 0; i < InfoDisplay::RowCount; ++i) rows[i] = QString::fromStdString(texts[i]);
+    window_.info->ShowSearchInfo(rows);
+  });
+}
+
+void WindowReportSink::InfoField(int field, const std::string& text) {
+  Run([&] { window_.info->ShowInfoField(field, QString::fromStdString(text)); });
+}
+
+void WindowReportSink::Status(const std::string& text) {
+  Run([&] { window_.status->SetStatusText(QString::fromStdString(text)); });
+}
+
+void WindowReportSink::SideStatus(const std::string& text) {
+  Run([&] { window_.status->SetStatusText2(QString::fromStdString(text)); });
+}
+
+void WindowReportSink::ColumnLayout() { Run([&] { window_.info->SetInfoLayout(true); }); }
+void WindowReportSink::SearchLayout() { Run([&] { window_.info->SetInfoLayout(false); }); }
+
+void WindowReportSink::ProcessEvents() {
+  // Serves the blocking report the engine thread may be waiting on.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}

@@ -1,0 +1,40 @@
+// The window's report sink: the engine thread calls it, and each report runs on the window's
+// thread while the engine thread waits for it to finish.
+#pragma once
+
+#include <QObject>
+
+#include "reports.h"
+
+class Tmainform;
+
+class WindowReportSink : public QObject, public ReportSink {
+  Q_OBJECT
+ public:
+  explicit WindowReportSink(Tmainform& window);
+
+  void Move(int column, int slot) override;
+  void ClearBoard() override;
+  void NewGame() override;
+  void BusyCursor() override;
+  void IdleCursor() override;
+  void LockControls() override;
+  void UnlockControls() override;
+  void SearchInfo(const SearchInfoTexts& texts) override;
+  void InfoField(int field, const std::string& text) override;
+  void Status(const std::string& text) override;
+  void SideStatus(const std::string& text) override;
+  void ColumnLayout() override;
+  void SearchLayout() override;
+  void ProcessEvents() override;
+
+  // True while a report runs on the window's thread: the engine thread is waiting for it.
+  bool InReport() const { return depth_ > 0; }
+
+ private:
+  template <typename Action>
+  void Run(Action action);
+
+  Tmainform& window_;
+  int depth_ = 0;
+};

@@ -1,0 +1,11 @@
+// The tool bar's icons, drawn by the program so that each shows its button's action.
+#pragma once
+
+#include <QIcon>
+
+enum class ToolIcon {
+  NewGame, NewRandom, Load, Save, Back, Forward, ComputeMove, Cancel,
+  EvaluateAll, AllWins, TwoPlayers, Network, Help, Exit
+};
+
+QIcon DrawToolIcon(ToolIcon icon);
