@@ -26,6 +26,8 @@ class GameController {
   void btnNewClick() { NewGame(true); }
   void SetIdleControls(bool idle);
 
+  // Start-up: the default mode entry, marked without the actions of choosing it.
+  void RememberMode(QAction* entry) { markedMode_ = entry; }
   void miGegnerClick(QAction* entry);
   OpponentKind Mode() const { return OpponentMode; }
   QAction* MarkedMode() const { return markedMode_; }

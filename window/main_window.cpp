@@ -12,6 +12,7 @@
 #include "move_computation.h"
 #include "position.h"
 #include "status_text.h"
+#include "transposition_table.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ Tmainform::Tmainform(QWidget* parent)
   StatusTarget = status.get();
   StatusTexts.first = ShowStatus1;
   StatusTexts.second = ShowStatus2;
-  controller.miGegnerClick(menus.miSpRe);
+  controller.RememberMode(menus.miSpRe);
   controller.NewGame(true);
   ProcessEvents();
 }

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "main_window.h"
+#include "position.h"
 
 WindowReportSink::WindowReportSink(Tmainform& window) : window_(window) {}
 
@@ -54,4 +55,7 @@ void WindowReportSink::SearchLayout() { Run([&] { window_.info->SetInfoLayout(fa
 void WindowReportSink::ProcessEvents() {
   // Serves the blocking report the engine thread may be waiting on.
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // A computation that was just starting may have cleared the stop after the window set
+  // it; the stop holds for as long as the window waits.
+  if (window_.controller.Waiting()) StopSearch.store(1, std::memory_order_relaxed);
 }

@@ -15,6 +15,7 @@ const std::map<std::string, std::string> GermanTexts = {
     {"_moveback", "Zug zurückgenommen"},
     {"_newgame", "Neues Spiel"},
     {"_red", "Rot"},
+    {"_twoplayers", "Zwei-Spieler-Modus"},
     {"_yellow", "Gelb"},
 };
 

@@ -1,0 +1,284 @@
+// The game controller driven through the real window: board clicks, keys, opponent modes,
+// the engine's start and stop, and closing while the engine thinks.
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "message_texts.h"
+#include "window_fixture.h"
+
+class GameControllerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void humanAgainstEngineFromBoardClicks();
+  void clickWhileEngineThinksStopsItAndPlaysTheClick();
+  void keyFieldKeys_data();
+  void keyFieldKeys();
+  void keysOfTheBusyEngine();
+  void takeBackAndReplayDoNotStartTheEngine();
+  void clicksRefusedDuringBlinkAndAfterWin();
+  void twoPlayerMode();
+  void engineFirstModeMovesAtOnceAndAtEveryNewGame();
+  void forceMoveInTwoPlayerModeHandsTheSideToMoveToTheEngine();
+  void engineMatchPlaysGamesAndStopsWhenAnotherModeIsChosen();
+  void closingWhileEngineThinksEndsWithinTheWait();
+};
+
+void GameControllerTest::humanAgainstEngineFromBoardClicks() {
+  auto w = MakeWindow(30);
+  // Any cell of a column plays into its lowest free slot.
+  ClickCell(*w, 4, 1);
+  QCOMPARE(Cell(4, 6), Yellow);
+  QTRY_COMPARE_WITH_TIMEOUT(int(MoveCount), 2, 5000);
+  QVERIFY(WaitEngineIdle(*w));
+  QCOMPARE(Cell(1, 6), Red);  // the scripted engine's first choice
+  QCOMPARE(RecordText(), std::string("41"));
+  QVERIFY(SideToMove);
+  // The engine's move went through the same path: keys match a replay of the moves.
+  const uint32_t key = HashKey;
+  ResetPosition();
+  UpdateHashKeys(4, 6, Yellow);
+  UpdateHashKeys(1, 6, Red);
+  QCOMPARE(HashKey, key);
+  // Its report unlocked the controls again.
+  QVERIFY(w->tools.btnBack->isEnabled());
+  QVERIFY(!w->tools.btnCancel->isEnabled());
+  QCOMPARE(w->board->cursor().shape(), Qt::CrossCursor);
+}
+
+void GameControllerTest::clickWhileEngineThinksStopsItAndPlaysTheClick() {
+  auto w = MakeWindow(-1);
+  ClickCell(*w, 4, 6);
+  QTRY_VERIFY(scripted::Thinking);
+  QVERIFY(!w->tools.btnBack->isEnabled());  // locked by the engine's report
+  QVERIFY(w->tools.btnCancel->isEnabled());
+  QCOMPARE(w->board->cursor().shape(), Qt::WaitCursor);
+
+  ClickCell(*w, 3, 2);
+  // The computation ended without its move; the click is red's disc; the engine then
+  // starts again for yellow.
+  QCOMPARE(RecordText(), std::string("43"));
+  QCOMPARE(Cell(3, 6), Red);
+  QTRY_COMPARE(scripted::Starts.load(), 2);
+  QTRY_VERIFY(scripted::Thinking);
+  w->controller.btnCancelClick();
+  QVERIFY(!scripted::Thinking);
+  QCOMPARE(int(MoveCount), 2);
+  QVERIFY(w->tools.btnBack->isEnabled());
+}
+
+void GameControllerTest::keyFieldKeys_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("record");
+  QTest::addColumn<int>("moveCount");
+  QTest::addColumn<bool>("open");
+  // Two-player mode, so only the keys move discs.
+  QTest::newRow("column keys") << "4437" << "4437" << 4 << true;
+  QTest::newRow("upper case is the same") << "4B" << "4" << 0 << true;
+  QTest::newRow("take back keeps the tail") << "443bb" << "443" << 1 << true;
+  QTest::newRow("forward replays the tail") << "443bbf" << "443" << 2 << true;
+  QTest::newRow("a new move cuts the tail") << "443bb5" << "45" << 2 << true;
+  QTest::newRow("new game") << "443n" << "" << 0 << true;
+  QTest::newRow("cancel only while busy") << "4a3" << "43" << 2 << true;
+  QTest::newRow("other letters do nothing") << "4xy3" << "43" << 2 << true;
+  QTest::newRow("a full column does nothing") << "1111111" << "111111" << 6 << true;
+  QTest::newRow("quit") << "4q" << "4" << 1 << false;
+}
+
+void GameControllerTest::keyFieldKeys() {
+  QFETCH(QString, keys);
+  QFETCH(QString, record);
+  QFETCH(int, moveCount);
+  QFETCH(bool, open);
+  auto w = MakeWindow();
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  for (QChar key : keys) TypeKey(*w, key.toLatin1());
+  QCOMPARE(QString::fromStdString(RecordText()), record);
+  QCOMPARE(int(MoveCount), moveCount);
+  QCOMPARE(w->isVisible(), open);
+  QCOMPARE(w->engine != nullptr, open);
+  QCOMPARE(scripted::Starts.load(), 0);
+}
+
+void GameControllerTest::keysOfTheBusyEngine() {
+  auto w = MakeWindow(-1);
+  TypeKey(*w, '4');
+  QTRY_VERIFY(scripted::Thinking);
+  // While the engine computes, the move, take-back and forward keys do nothing ...
+  for (char key : {'3', 'b', 'f'}) TypeKey(*w, key);
+  QVERIFY(scripted::Thinking);
+  QCOMPARE(RecordText(), std::string("4"));
+  // ... and the menu shortcuts of the locked menus neither.
+  QTest::keyClick(w->edtFocus, Qt::Key_B, Qt::ControlModifier);
+  QCOMPARE(int(MoveCount), 1);
+  QVERIFY(scripted::Thinking);
+  // "z" would play now, but it is one of the locked keys; "a" cancels without a move.
+  TypeKey(*w, 'a');
+  QVERIFY(!scripted::Thinking);
+  QCOMPARE(int(MoveCount), 1);
+  QVERIFY(w->tools.btnBack->isEnabled());
+  // "ziehen" while thinking plays the best move so far at once.
+  TypeKey(*w, 'z');  // idle in "Spieler - Rechner": the engine moves for red
+  QTRY_VERIFY(scripted::Thinking);
+  w->controller.miZiehenClick();
+  QCOMPARE(RecordText(), std::string("41"));
+  // "n" starts a new game even while the engine computes.
+  TypeKey(*w, '5');
+  QTRY_VERIFY(scripted::Thinking);
+  TypeKey(*w, 'n');
+  QCOMPARE(int(MoveCount), 0);
+  QVERIFY(!scripted::Thinking);
+  QVERIFY(w->tools.btnBack->isEnabled());
+}
+
+void GameControllerTest::takeBackAndReplayDoNotStartTheEngine() {
+  auto w = MakeWindow();
+  for (int column : {4, 4, 3}) {
+    ClickCell(*w, column, 1);
+    QVERIFY(WaitEngineIdle(*w));
+  }
+  QCOMPARE(RecordText(), std::string("414131"));
+  const int starts = scripted::Starts;
+  const uint32_t key = HashKey;
+
+  w->menus.miBack->trigger();
+  w->menus.miBack->trigger();
+  w->menus.miBack->trigger();
+  QCOMPARE(int(MoveCount), 3);
+  QCOMPARE(w->board->LastMoveCell(), std::make_pair(4, 5));
+  w->menus.miFor->trigger();
+  w->menus.miLast->trigger();
+  QCOMPARE(int(MoveCount), 6);
+  QCOMPARE(HashKey, key);
+  w->menus.miFirst->trigger();
+  QCOMPARE(int(MoveCount), 0);
+  QCOMPARE(w->board->LastMoveCell(), std::make_pair(-1, -1));
+  QCOMPARE(RecordText(), std::string("414131"));
+  QTest::qWait(50);
+  QCOMPARE(scripted::Starts.load(), starts);
+  QCOMPARE(w->status->Text1(), " " + QString::fromStdString(MessageText("_moveback")));
+}
+
+void GameControllerTest::clicksRefusedDuringBlinkAndAfterWin() {
+  auto w = MakeWindow();
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  for (char key : std::string("1727374")) TypeKey(*w, key);
+  QVERIFY(GameOver);
+  QVERIFY(w->board->BlinkRunning());
+  QCOMPARE(w->status->Text1(),
+           " " + QString::fromStdString(MessageText("_yellow") + " " + MessageText("_gewinnt")));
+  const uint32_t key = HashKey;
+
+  // During the blink: no disc, no take back by menu, button or key.
+  QTRY_VERIFY(!w->tools.btnBack->isEnabled());
+  ClickCell(*w, 5, 6);
+  TypeKey(*w, 'b');
+  w->menus.miBack->trigger();
+  QCOMPARE(int(MoveCount), 7);
+  QCOMPARE(HashKey, key);
+
+  // After the blink: the marker is back on the last disc; clicks stay refused.
+  QTRY_VERIFY_WITH_TIMEOUT(!w->board->BlinkRunning(), 3000);
+  QVERIFY(w->tools.btnBack->isEnabled());
+  QCOMPARE(w->board->LastMoveCell(), std::make_pair(4, 6));
+  ClickCell(*w, 5, 6);
+  TypeKey(*w, '5');
+  QCOMPARE(int(MoveCount), 7);
+  QCOMPARE(HashKey, key);
+
+  // A take back reopens the game.
+  TypeKey(*w, 'b');
+  QVERIFY(!GameOver);
+  TypeKey(*w, '5');
+  QCOMPARE(RecordText(), std::string("1727375"));
+}
+
+void GameControllerTest::twoPlayerMode() {
+  auto w = MakeWindow();
+  QTest::mouseClick(w->tools.btnSpSp, Qt::LeftButton);
+  QVERIFY(w->menus.miSpSp->isChecked());
+  QVERIFY(!w->menus.miSpRe->isChecked());
+  QVERIFY(TwoPlayerMode);
+  QVERIFY(!w->tools.btnSpSp->isEnabled());
+  QCOMPARE(w->status->Text1(), " " + QString::fromStdString(MessageText("_twoplayers")));
+  for (int column : {4, 4, 5}) ClickCell(*w, column, 6);
+  QCOMPARE(RecordText(), std::string("445"));
+  QTest::qWait(50);
+  QCOMPARE(scripted::Starts.load(), 0);
+
+  w->menus.miSpRe->trigger();
+  QVERIFY(!TwoPlayerMode);
+  QVERIFY(w->tools.btnSpSp->isEnabled());
+  QCOMPARE(w->status->Text1(), QString(" "));
+}
+
+void GameControllerTest::engineFirstModeMovesAtOnceAndAtEveryNewGame() {
+  auto w = MakeWindow();
+  w->menus.miReSp->trigger();
+  QTRY_COMPARE(int(MoveCount), 1);
+  QCOMPARE(Cell(1, 6), Yellow);
+  QVERIFY(WaitEngineIdle(*w));
+  QTest::mouseClick(w->tools.btnNew, Qt::LeftButton);
+  QTRY_COMPARE(int(MoveCount), 1);
+  QVERIFY(WaitEngineIdle(*w));
+  QCOMPARE(scripted::Starts.load(), 2);
+}
+
+void GameControllerTest::forceMoveInTwoPlayerModeHandsTheSideToMoveToTheEngine() {
+  auto w = MakeWindow();
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  TypeKey(*w, '4');
+  QTest::mouseClick(w->btnForceMove, Qt::LeftButton);
+  QVERIFY(w->menus.miSpRe->isChecked());
+  QVERIFY(!w->menus.miSpSp->isChecked());
+  QTRY_COMPARE(int(MoveCount), 2);
+  QVERIFY(WaitEngineIdle(*w));
+  // The engine took red; the human plays yellow and the engine answers again.
+  ClickCell(*w, 4, 6);
+  QTRY_COMPARE(int(MoveCount), 4);
+  QCOMPARE(RecordText(), std::string("4141"));
+}
+
+void GameControllerTest::engineMatchPlaysGamesAndStopsWhenAnotherModeIsChosen() {
+  auto w = MakeWindow(1);
+  w->menus.miReRe->trigger();
+  // The scripted engine fills column 1, then column 2, ...: yellow wins along the bottom row
+  // in column 4 with its 19th disc... the exact ply does not matter, a finished game does.
+  QTRY_VERIFY_WITH_TIMEOUT(GameOver, 5000);
+  // Board input is refused during the match.
+  const int beforeClick = MoveCount;
+  ClickCell(*w, 7, 6);
+  QVERIFY(Cell(7, 6) == Empty || MoveCount != beforeClick + 1);
+  // The click stopped the match (its cancel step); a full new game resumes it.
+  QVERIFY(WaitEngineIdle(*w));
+  w->controller.btnNewClick();
+  QTRY_VERIFY_WITH_TIMEOUT(MoveCount > 3, 5000);
+  // After the win the engine starts the next game by itself.
+  QTRY_VERIFY_WITH_TIMEOUT(GameOver, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(!GameOver && MoveCount < 10, 5000);
+
+  w->menus.miSpRe->trigger();
+  QVERIFY(w->engine->IsIdle());
+  const std::string stopped = RecordText();
+  QTest::qWait(100);
+  QCOMPARE(RecordText(), stopped);
+  QVERIFY(w->menus.miSpRe->isChecked());
+  QVERIFY(!w->menus.miReRe->isChecked());
+}
+
+void GameControllerTest::closingWhileEngineThinksEndsWithinTheWait() {
+  auto w = MakeWindow(-1);
+  ClickCell(*w, 4, 6);
+  QTRY_VERIFY(scripted::Thinking);
+  QElapsedTimer clock;
+  clock.start();
+  QVERIFY(w->close());
+  QVERIFY(clock.elapsed() < 3000);
+  QVERIFY(!w->engine);
+  QVERIFY(!scripted::Thinking);
+  QCOMPARE(int(MoveCount), 1);
+}
+
+QTEST_MAIN(GameControllerTest)
+#include "game_controller_test.moc"

@@ -1,0 +1,85 @@
+// What the window tests share: a scripted engine move that thinks as long as it is told
+// (or until it is stopped) and then plays the first column with room in a fixed order, and
+// a main window that uses it.
+#pragma once
+
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine_flags.h"
+#include "engine_thread.h"
+#include "game_record.h"
+#include "main_window.h"
+#include "position.h"
+#include "reports.h"
+
+namespace scripted {
+
+inline std::atomic<int> ThinkMs{20};  // negative: think until stopped
+inline std::atomic<int> Starts{0};    // computations begun
+inline std::atomic<int> Thinking{0};  // a computation is thinking now
+inline int ColumnOrder[7] = {1, 2, 3, 4, 5, 6, 7};
+
+// Runs on the engine thread as ComputeMove does: locks the controls, thinks, and plays its
+// move through ReportMove unless it was stopped without "ziehen".
+inline void ComputeMove() {
+  ++Starts;
+  if (GameOver || MoveCount == 42) return;
+  StopSearch = 1;
+  ReportBusyCursor();
+  EngineBusy = 1;
+  ReportLockControls();
+  StopSearch = 0;
+  Thinking = 1;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ThinkMs.load());
+  while (!StopSearch && (ThinkMs < 0 || std::chrono::steady_clock::now() < until))
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Thinking = 0;
+  if (!StopSearch || MoveNow) {
+    for (int column : ColumnOrder) {
+      const int slot = DropSlot(column);
+      if (slot == 0) continue;
+      UpdateHashKeys(column, slot, ColourToMove());
+      ReportMove(column, slot);
+      break;
+    }
+  }
+  MoveNow = 0;
+  ReportIdleCursor();
+  ReportUnlockControls();
+  EngineBusy = 0;
+}
+
+}  // namespace scripted
+
+// A shown main window whose engine runs the scripted move; `thinkMs` < 0 thinks until stopped.
+inline std::unique_ptr<Tmainform> MakeWindow(int thinkMs = 20) {
+  scripted::ThinkMs = thinkMs;
+  scripted::Starts = 0;
+  for (int i = 0; i < 7; ++i) scripted::ColumnOrder[i] = i + 1;
+  auto window = std::make_unique<Tmainform>();
+  window->engine->ComputeMoveFunction = scripted::ComputeMove;
+  window->engine->MatchPauseMs = 50;
+  window->show();
+  window->activateWindow();
+  QTest::qWaitForWindowActive(window.get());
+  return window;
+}
+
+inline void ClickCell(Tmainform& w, int column, int slot) {
+  QTest::mouseClick(w.board->Cell(column, slot), Qt::LeftButton);
+}
+
+inline void TypeKey(Tmainform& w, char key) { QTest::keyClick(w.edtFocus, key); }
+
+// Waits until the engine thread has gone idle (serving its reports meanwhile).
+inline bool WaitEngineIdle(Tmainform& w, int timeoutMs = 5000) { return w.engine->WaitUntilIdle(timeoutMs); }
+
+inline std::string RecordText() {
+  std::string text;
+  for (int i = 0; i < MoveRecordLength(); ++i) text += char('0' + MoveRecord[i].column);
+  return text;
+}
