@@ -65,7 +65,7 @@ inline std::unique_ptr<Tmainform> MakeWindow(int thinkMs = 20) {
   window->engine->MatchPauseMs = 50;
   window->show();
   window->activateWindow();
-  QTest::qWaitForWindowActive(window.get());
+  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
   return window;
 }
 
