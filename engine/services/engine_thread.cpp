@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "database.h"
+#include "paths.h"
 #include "position.h"
 #include "transposition_table.h"
 
@@ -13,6 +15,7 @@ constexpr std::chrono::milliseconds ServeInterval{2};
 }  // namespace
 
 cKorbalt::cKorbalt(ReportSink& sink) : sink_(sink) {
+  for (int i = 0; i < 3; ++i) databases_[i] = std::make_unique<cDB>(i, ProgramFolder);
   SetReportSink(&sink_);
   thread_ = std::thread([this] { ThreadMain(); });
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -28,10 +29,12 @@ constexpr int32_t RandomWantsWin = 2;
 constexpr int32_t RandomWantsLoss = 4;
 constexpr int32_t RandomWantsDraw = 8;
 
+class cDB;
+
 class cKorbalt {
  public:
-  // Creates the thread idle and installs `sink` for the reports; the sink must outlive the
-  // engine object.
+  // Opens the three position databases of ProgramFolder (books/book.8, .10, .12), creates
+  // the thread idle and installs `sink` for the reports; the sink must outlive the engine.
   explicit cKorbalt(ReportSink& sink);
   // Stops a running command (waiting as StopAndWaitEngine does), ends the thread and joins it.
   ~cKorbalt();
@@ -49,6 +52,9 @@ class cKorbalt {
   // as long as it takes. Answers whether the thread became idle.
   bool WaitUntilIdle(int32_t timeoutMs);
   bool IsIdle() const;
+
+  // The database readers for 8, 10 and 12 discs (index 0, 1, 2).
+  const cDB& Database(int index) const { return *databases_[index]; }
 
   int32_t EngineCommand = 0;  // kept after the command ends
   int32_t RandomCount = 0;    // CmdRandomOpening: random plies minus one
@@ -69,6 +75,7 @@ class cKorbalt {
   void Resume();
 
   ReportSink& sink_;
+  std::unique_ptr<cDB> databases_[3];
   mutable std::mutex mutex_;
   std::condition_variable wake_;   // the thread waits here for a resume or termination
   std::condition_variable idled_;  // the window side waits here for the thread to go idle

@@ -1,0 +1,63 @@
+#include "console_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine_flags.h"
+#include "move_computation.h"
+#include "opening_book.h"
+#include "paths.h"
+#include "transposition_table.h"
+
+namespace {
+
+bool ParseInteger(const std::string& text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, double& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
+         value >= 0 && value < 1e7;
+}
+
+}  // namespace
+
+std::string ParseEngineCommandOptions(const std::vector<std::string>& args,
+                                      const std::vector<std::string>& allowed,
+                                      EngineCommandOptions& options) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (!word.starts_with("--")) {
+      options.words.push_back(word);
+      continue;
+    }
+    if (std::find(allowed.begin(), allowed.end(), word) == allowed.end()) {
+      return "unknown option \"" + word + "\"";
+    }
+    if (word == "--infinite") {
+      options.infinite = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) return word + " needs a value";
+    const std::string& text = args[++i];
+    if (word == "--time" && !ParseSeconds(text, options.seconds)) {
+      return "--time takes seconds, such as 0.5, not \"" + text + "\"";
+    }
+    if (word == "--games" && (!ParseInteger(text, options.games) || options.games < 1)) {
+      return "--games takes a number of games from 1, not \"" + text + "\"";
+    }
+  }
+  return "";
+}
+
+void PrepareEngine(const CliOptions& global, const EngineCommandOptions& options) {
+  ResizeTranspositionTable(global.hashExponent, true);
+  for (auto& list : OpeningBook) list.clear();
+  if (UseBook) LoadBook(BookFilePath("sbk"));
+  // The window never goes below 0.2 s either.
+  TimePerMove = std::max<uint32_t>(20, static_cast<uint32_t>(std::lround(options.seconds * 100)));
+  InfiniteTime = options.infinite;
+}

@@ -1,0 +1,39 @@
+// The console's report sink: reports run inline on the engine thread while the main thread
+// waits for the command. Moves go through the game record as in the window; the texts of
+// the information display and the status bar are kept for whoever prints them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game_record.h"
+#include "reports.h"
+
+class ConsoleReports : public ReportSink, public NullGameView {
+ public:
+  ConsoleReports() : record_(*this) {}
+
+  void Move(int column, int slot) override;
+  void ClearBoard() override;
+  void NewGame() override;
+  void SearchInfo(const SearchInfoTexts& texts) override { searchInfo = texts; }
+  void Status(const std::string& text) override { status = text; }
+  void SideStatus(const std::string& text) override { sideStatus = text; }
+
+  bool IsEngineMatchMode() const override { return matchMode; }
+
+  // In the match mode ApplyMove lets the engine's match loop go on after each move.
+  bool matchMode = false;
+  // Called after each move that ends a game (four in a row or a full board), before the
+  // engine goes on: `moves` are the game's columns, `result` '+' yellow won, '-' red won,
+  // '=' drawn.
+  std::function<void(const std::string& moves, char result)> onGameEnd;
+
+  std::string moves;  // the columns played since the last new game
+  SearchInfoTexts searchInfo;
+  std::string status;
+  std::string sideStatus;
+
+ private:
+  GameRecord record_;
+};

@@ -1,0 +1,81 @@
+#include "move_command.h"
+
+#include <ostream>
+
+#include "console_options.h"
+#include "console_reports.h"
+#include "engine_thread.h"
+#include "json_text.h"
+#include "move_computation.h"
+#include "position.h"
+#include "position_argument.h"
+#include "position_lines.h"
+#include "transposition_table.h"
+
+namespace {
+
+std::string Shown(const std::string& moves) { return moves.empty() ? "-" : moves; }
+
+void AnswerError(CliContext& context, const std::string& moves, const std::string& sentence) {
+  if (context.options.json) {
+    context.out << "{\"moves\":" << JsonString(moves) << ",\"error\":" << JsonString(sentence) << "}\n";
+  } else {
+    context.out << Shown(moves) << "  error: " << sentence << "\n";
+  }
+  context.err << "korbalt-cli move: " << Shown(moves) << ": " << sentence << "\n";
+}
+
+void AnswerMove(CliContext& context, const std::string& moves, const ComputedMove& move) {
+  if (context.options.json) {
+    context.out << "{\"moves\":" << JsonString(moves) << ",\"column\":" << move.column
+                << ",\"value\":" << move.value << ",\"depth\":" << move.depth
+                << ",\"book\":" << (move.book ? "true" : "false") << ",\"ms\":" << move.ms
+                << ",\"nodes\":" << move.nodes << "}\n";
+  } else {
+    context.out << Shown(moves) << "  column " << move.column << "  value " << move.value
+                << "  depth " << move.depth << (move.book ? "  book" : "") << "  time "
+                << TimeText(move.ms) << " nodes " << NodesText(move.nodes) << "\n";
+  }
+}
+
+}  // namespace
+
+int RunMove(CliContext& context, const std::vector<std::string>& args) {
+  EngineCommandOptions options;
+  std::string error = ParseEngineCommandOptions(args, {"--time", "--infinite"}, options);
+  if (error.empty() && options.words.size() > 1) error = "one position only, not also \"" + options.words[1] + "\"";
+  if (!error.empty()) {
+    context.err << "korbalt-cli move: " << error << "\n";
+    return 2;
+  }
+  PrepareEngine(context.options, options);
+  OpponentMode = OpponentKind::PlayerEngine;
+  ConsoleReports reports;
+  cKorbalt engine(reports);
+
+  bool failed = false;
+  ForEachPosition(options.words, context.in, [&](const std::string& word) {
+    const std::string moves(MovesDigits(word));
+    std::string problem = SetUpPosition(moves);
+    if (problem.empty() && GameOver) problem = "the game is over: the last move made four in a row";
+    if (problem.empty() && MoveCount == MaxMoves) problem = "the board is full";
+    if (!problem.empty()) {
+      AnswerError(context, moves, problem);
+      failed = true;
+      return;
+    }
+    // Each position is answered on its own, whatever the lines before it were.
+    ClearTranspositionTable(false);
+    LastComputedMove = {};
+    engine.StartEngine(CmdComputeMove);
+    engine.WaitUntilIdle(-1);
+    if (LastComputedMove.column == 0) {
+      AnswerError(context, moves, "the engine played no move");
+      failed = true;
+      return;
+    }
+    AnswerMove(context, moves, LastComputedMove);
+    context.out.flush();
+  });
+  return failed ? 2 : 0;
+}

@@ -1,0 +1,37 @@
+#include "position_argument.h"
+
+#include "game_record.h"
+#include "position.h"
+
+std::string_view MovesDigits(std::string_view moves) { return moves == "-" ? std::string_view{} : moves; }
+
+std::string SetUpPosition(std::string_view moves) {
+  ResetGameState();
+  NullGameView view;
+  GameRecord record(view);
+  const std::string_view digits = MovesDigits(moves);
+  std::string error;
+  for (size_t i = 0; i < digits.size() && error.empty(); ++i) {
+    const std::string where = " (move " + std::to_string(i + 1) + ")";
+    const char digit = digits[i];
+    if (digit < '1' || digit > '7') {
+      error = "'" + std::string(1, digit) + "' is not a column 1 to 7" + where;
+      break;
+    }
+    if (GameOver) {
+      error = "the game was already won by four in a row" + where;
+      break;
+    }
+    const int column = digit - '0';
+    const int slot = DropSlot(column);
+    if (slot == 0) {
+      error = "column " + std::string(1, digit) + " is full" + where;
+      break;
+    }
+    UpdateHashKeys(column, slot, ColourToMove());
+    record.ApplyMove(column, slot);
+  }
+  StopSearch = 0;
+  if (!error.empty()) ResetGameState();
+  return error;
+}

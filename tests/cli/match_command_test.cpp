@@ -1,0 +1,68 @@
+#include "match_command.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "game_record.h"
+#include "position.h"
+#include "position_argument.h"
+#include "run_cli.h"
+
+namespace {
+
+// Replays a printed game: every move legal, nothing after four in a row, and the game ends
+// with four of the named side or with a full board.
+void ExpectWholeGame(const std::string& moves, const std::string& result) {
+  ASSERT_EQ(SetUpPosition(moves), "") << moves;
+  if (result == "draw" || result == "=") {
+    EXPECT_EQ(MoveCount, 42) << moves;
+    EXPECT_FALSE(GameOver) << moves;
+    return;
+  }
+  EXPECT_TRUE(GameOver) << moves;
+  const bool yellowMovedLast = moves.size() % 2 == 1;
+  const bool yellowWins = result == "yellow wins" || result == "+";
+  EXPECT_EQ(yellowMovedLast, yellowWins) << moves << " " << result;
+}
+
+TEST(MatchCommand, PlaysTwoWholeGamesAndPrintsEachWithItsResult) {
+  const CliRun run = RunEngineCli({"match", "--games", "2", "--time", "0.2"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  const std::regex game(R"re(game ([12])  ([1-7]+)  (yellow wins|red wins|draw))re");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::smatch fields;
+    ASSERT_TRUE(std::regex_match(lines[i], fields, game)) << lines[i];
+    EXPECT_EQ(fields[1], std::to_string(i + 1));
+    ExpectWholeGame(fields[2], fields[3]);
+  }
+  ResetGameState();
+}
+
+TEST(MatchCommand, JsonGivesGameMovesAndResult) {
+  const CliRun run = RunEngineCli({"--json", "match", "--games", "1", "--time", "0.2"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  std::smatch fields;
+  ASSERT_TRUE(std::regex_match(lines[0], fields,
+                               std::regex(R"re(\{"game":1,"moves":"([1-7]+)","result":"([-+=])"\})re")))
+      << lines[0];
+  ExpectWholeGame(fields[1], fields[2]);
+  ResetGameState();
+}
+
+TEST(MatchCommand, RejectsBadOptions) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"match", "--games", "0"},
+                                               {"match", "--games", "two"},
+                                               {"match", "--infinite"},
+                                               {"match", "4453"}}) {
+    const CliRun run = RunEngineCli(args);
+    EXPECT_EQ(run.exitCode, 2) << args[1];
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+}
+
+}  // namespace
