@@ -5,6 +5,7 @@
 #include "database.h"
 #include "paths.h"
 #include "position.h"
+#include "search.h"
 #include "transposition_table.h"
 
 namespace {
@@ -15,7 +16,10 @@ constexpr std::chrono::milliseconds ServeInterval{2};
 }  // namespace
 
 cKorbalt::cKorbalt(ReportSink& sink) : sink_(sink) {
-  for (int i = 0; i < 3; ++i) databases_[i] = std::make_unique<cDB>(i, ProgramFolder);
+  for (int i = 0; i < 3; ++i) {
+    databases_[i] = std::make_unique<cDB>(i, ProgramFolder);
+    PositionDatabase[i] = databases_[i].get();
+  }
   SetReportSink(&sink_);
   thread_ = std::thread([this] { ThreadMain(); });
 }
@@ -31,6 +35,9 @@ cKorbalt::~cKorbalt() {
   wake_.notify_all();
   thread_.join();
   if (CurrentReportSink() == &sink_) SetReportSink(nullptr);
+  for (int i = 0; i < 3; ++i) {
+    if (PositionDatabase[i] == databases_[i].get()) PositionDatabase[i] = nullptr;
+  }
 }
 
 void cKorbalt::ThreadMain() {

@@ -1,10 +1,10 @@
 #include "opening_book.h"
 
 #include <fstream>
-#include <random>
 
 #include "engine_flags.h"
 #include "position.h"
+#include "search.h"
 
 std::vector<OneSelBookEntry> OpeningBook[OpeningBookLists];
 
@@ -24,11 +24,6 @@ std::string ColumnDigits(int32_t number) {
     if (c >= '1' && c <= '7') digits += c;
   }
   return digits;
-}
-
-int RandomIndex(size_t count) {
-  static std::minstd_rand generator{std::random_device{}()};
-  return static_cast<int>(generator() % count);
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ int OpeningBookLookup() {
     if (entry.moves.empty()) continue;
     const bool direct = entry.key == HashKey;
     if (!direct && entry.key != MirrorHashKey) continue;
-    const int column = entry.moves[RandomIndex(entry.moves.size())] - '0';
+    const int column = entry.moves[NextRandom() % entry.moves.size()] - '0';
     return direct ? column : 8 - column;
   }
   return 0;
