@@ -189,7 +189,10 @@ bool MoveComputation::Shortcut() {
       bestMove_ = column;
       finalValue_ = WinValue;
     } else {
-      OrderScore[RootPly][k] = ThreatSearch(side_, 4, true, -WinValue, WinValue);
+      // The threat search runs without its endgame re-search here: that would search the
+      // root as a node whose last move is column 4, missing threats elsewhere, and store
+      // the false results in the table.
+      OrderScore[RootPly][k] = ThreatSearch(side_, 4, false, -WinValue, WinValue);
     }
   }
   SortRootPositions(7);
@@ -229,11 +232,11 @@ bool MoveComputation::Shortcut() {
   };
   if (UsePerfectBook && takeBookMove(PerfectBookLookup())) {
     ReportStatus("");
-    ReportSideStatus(" " + MessageText("_book"));
+    ReportSideStatus(MessageText(BookStatusKey));
     return true;
   }
   if (takeBookMove(OpeningBookLookup())) {
-    ReportSideStatus(" " + MessageText("_book"));
+    ReportSideStatus(MessageText(BookStatusKey));
     ReportStatus("");
     return true;
   }

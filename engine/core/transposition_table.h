@@ -96,7 +96,9 @@ inline EntryProbe ProbeNodeEntry(int alpha, int beta) {
     const int value = EntryValue(e);
     const bool flagA = EntryFlagASet(e);
     const bool flagB = EntryFlagBSet(e);
-    if ((!flagA && !flagB) || value <= alpha || (flagB && !flagA && value >= beta)) {
+    // Only an upper bound can answer at or below alpha: a lower bound there says nothing
+    // about the node's window, and taking it made full-depth searches misjudge endgames.
+    if ((!flagA && !flagB) || (flagA && flagB && value <= alpha) || (flagB && !flagA && value >= beta)) {
       probe.answered = true;
       probe.value = value;
     }
@@ -112,7 +114,9 @@ inline bool ProbeChild(int column, int slot, int side, int beta, int& value) {
   const TableEntry e = TableSlot(HashIndexKey);
   const bool counts = e.lock != 0 && (e.data & 0xFFFF) != static_cast<uint32_t>(NoValue) &&
                       (e.lock == HashKey || e.lock == MirrorHashKey) &&
-                      EntryHorizon(e) >= SearchHorizon() && -EntryValue(e) >= beta;
+                      EntryHorizon(e) >= SearchHorizon() && -EntryValue(e) >= beta &&
+                      // a lower bound of the child is only an upper bound of the node's move
+                      !(EntryFlagBSet(e) && !EntryFlagASet(e));
   UpdateHashKeys(column, slot, side);
   if (counts) value = -EntryValue(e);
   return counts;

@@ -119,3 +119,32 @@ TEST_F(MoveComputationTest, EndgamesAgreeWithTheReferenceSolver) {
 }
 
 }  // namespace
+
+namespace {
+
+// The public endgame set (more than 28 discs, exact scores). A fifth of it keeps the test
+// short; the benchmark runs the whole set.
+TEST_F(MoveComputationTest, PublicEndgameSetAgreesWithItsScores) {
+  std::ifstream file(std::string(KORBALT_SHARED_DIR) + "/testsets/Test_L3_R1");
+  if (!file) GTEST_SKIP() << "Test_L3_R1 not found under " << KORBALT_SHARED_DIR;
+  std::string line;
+  int lineNumber = 0, tested = 0, decided = 0;
+  while (std::getline(file, line)) {
+    if (lineNumber++ % 5 != 0) continue;
+    std::istringstream fields(line);
+    std::string moves;
+    int score = 0;
+    ASSERT_TRUE(fields >> moves >> score) << line;
+    SetPosition(moves);
+    ClearTranspositionTable(false);
+    ComputeMove();
+    ExpectSoundMove(moves, score);
+    ++tested;
+    if (LastComputedMove.value > DecidedValue || LastComputedMove.value < -DecidedValue) ++decided;
+  }
+  EXPECT_EQ(tested, 200);
+  // Forced blocks and draws stay undecided; every other won or lost position is proven.
+  EXPECT_GT(decided, 40);
+}
+
+}  // namespace

@@ -115,7 +115,8 @@ TEST_F(TranspositionTableTest, NodeEntryProbeFollowsTheBoundRules) {
       {"upper bound at or below alpha", EntryCase::Own, 20, 2, true, true, 10, 10, 30, 40, true, 2},
       {"upper bound above alpha", EntryCase::Own, 20, 2, true, true, 10, 10, 10, 40, false, 2},
       {"lower bound at or above beta", EntryCase::Own, 50, 6, false, true, 10, 10, 10, 40, true, 6},
-      {"lower bound at or below alpha", EntryCase::Own, 50, 6, false, true, 10, 10, 60, 70, true, 6},
+      // A lower bound says nothing about whether the value lies below alpha.
+      {"lower bound at or below alpha", EntryCase::Own, 50, 6, false, true, 10, 10, 60, 70, false, 6},
       {"lower bound inside the window", EntryCase::Own, 50, 6, false, true, 10, 10, 10, 60, false, 6},
       {"mirror hit mirrors the move", EntryCase::Mirror, 5, 3, false, false, 10, 11, -1000, 1000, false, 5},
       {"mirror hit answers too", EntryCase::Mirror, 5, 3, false, false, 10, 10, -1000, 1000, true, 5},
@@ -160,7 +161,9 @@ TEST_F(TranspositionTableTest, ChildProbeCutsWhenTheChildRefutesTheNode) {
       {"child lost by more than beta", false, -60, 9, false, false, 12, 50, true},
       {"child lost, but not by beta", false, -60, 9, false, false, 12, 70, false},
       {"found under the child's mirror key", true, -60, 9, false, false, 12, 50, true},
-      {"bound flags are not consulted", false, -60, 9, true, true, 12, 50, true},
+      {"an upper bound of the child refutes too", false, -60, 9, true, true, 12, 50, true},
+      // A lower bound of the child only says the node's move is at most 60.
+      {"a lower bound of the child does not", false, -60, 9, false, true, 12, 50, false},
       {"too shallow", false, -60, 9, false, false, 11, 50, false},
       {"1020 at ply 0 is no result", false, 1020, 0, false, false, 12, -1020, false},
       {"1020 at another ply counts", false, 1020, 1, false, false, 12, -1020, true},
