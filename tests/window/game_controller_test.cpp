@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "message_texts.h"
+#include "move_computation.h"
 #include "window_fixture.h"
 
 class GameControllerTest : public QObject {
@@ -12,6 +13,7 @@ class GameControllerTest : public QObject {
 
  private slots:
   void humanAgainstEngineFromBoardClicks();
+  void humanAgainstTheRealEngine();
   void clickWhileEngineThinksStopsItAndPlaysTheClick();
   void keyFieldKeys_data();
   void keyFieldKeys();
@@ -45,6 +47,34 @@ void GameControllerTest::humanAgainstEngineFromBoardClicks() {
   QVERIFY(w->tools.btnBack->isEnabled());
   QVERIFY(!w->tools.btnCancel->isEnabled());
   QCOMPARE(w->board->cursor().shape(), Qt::CrossCursor);
+}
+
+void GameControllerTest::humanAgainstTheRealEngine() {
+  auto w = MakeWindow();
+  w->engine->ComputeMoveFunction = ComputeMove;
+  TimePerMove = 20;  // 0.2 s per move keeps the game short
+  for (int column : {4, 4, 3}) {
+    const int before = MoveCount;
+    ClickCell(*w, column, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(int(MoveCount), before + 2, 10000);
+    QVERIFY(WaitEngineIdle(*w));
+  }
+  // Every disc went through ApplyMove: the board, the record and the keys agree.
+  const std::string moves = RecordText();
+  QCOMPARE(moves.size(), size_t(6));
+  QCOMPARE(moves.substr(0, 1), std::string("4"));
+  const uint32_t key = HashKey;
+  ResetPosition();
+  for (size_t i = 0; i < moves.size(); ++i) {
+    const int column = moves[i] - '0';
+    const int slot = DropSlot(column);
+    UpdateHashKeys(column, slot, i % 2 ? Red : Yellow);
+    Cell(column, slot) = i % 2 ? Red : Yellow;
+  }
+  QCOMPARE(HashKey, key);
+  QVERIFY(w->tools.btnBack->isEnabled());
+  QVERIFY(!w->tools.btnCancel->isEnabled());
+  QVERIFY(w->status->Text1().startsWith(" " + QString::fromStdString(MessageText("_mymove"))));
 }
 
 void GameControllerTest::clickWhileEngineThinksStopsItAndPlaysTheClick() {

@@ -1,0 +1,82 @@
+// The information rows and the status bar: how report texts split into caption and value.
+#include <QTest>
+
+#include "info_display.h"
+
+class InfoDisplayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void splitsCaptionAndValue_data();
+  void splitsCaptionAndValue();
+  void singleFieldAndLayout();
+  void statusFields();
+};
+
+void InfoDisplayTest::splitsCaptionAndValue_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("value");
+  QTest::newRow("caption and value") << "Wert:-12" << " Wert" << "-12";
+  QTest::newRow("percent") << "Hash:50%" << " Hash" << "50%";
+  QTest::newRow("second colon stays in the value") << "a:b:c" << " a" << "b:c";
+  QTest::newRow("no colon") << "fertig" << " " << "fertig";
+  QTest::newRow("single blank") << " " << " " << " ";
+  QTest::newRow("leading colon") << ":7" << " " << "7";
+  QTest::newRow("value keeps its blank") << "kKn/s : 12" << " kKn/s " << " 12";
+  QTest::newRow("value cut at 255") << "Zug:" + QString(300, 'x') << " Zug" << QString(255, 'x');
+}
+
+void InfoDisplayTest::splitsCaptionAndValue() {
+  QFETCH(QString, text);
+  QFETCH(QString, caption);
+  QFETCH(QString, value);
+  QWidget parent;
+  InfoDisplay info(&parent);
+  std::array<QString, InfoDisplay::RowCount> texts;
+  texts.fill("x:y");
+  texts[3] = text;
+  info.ShowSearchInfo(texts);
+  QCOMPARE(info.Caption(4)->text(), caption);
+  QCOMPARE(info.Value(4)->text(), value);
+  QCOMPARE(info.Caption(5)->text(), QString(" x"));
+}
+
+void InfoDisplayTest::singleFieldAndLayout() {
+  QWidget parent;
+  InfoDisplay info(&parent);
+  std::array<QString, InfoDisplay::RowCount> texts;
+  for (int i = 0; i < InfoDisplay::RowCount; ++i) texts[i] = QString("%1:?").arg(i + 1);
+  info.ShowSearchInfo(texts);
+  info.SetInfoLayout(true);
+  for (int row = 1; row <= 7; ++row) {
+    QCOMPARE(info.Caption(row)->text(), QString(" %1").arg(row));
+    QVERIFY(info.Caption(row)->alignment() & Qt::AlignHCenter);
+  }
+  info.ShowInfoField(3, "+ (Buch)");
+  QCOMPARE(info.Value(3)->text(), QString("+ (Buch)"));
+  for (int row : {0, 8, -1}) info.ShowInfoField(row, "nowhere");
+  for (int row = 1; row <= 7; ++row) QVERIFY(info.Value(row)->text() != "nowhere");
+  info.SetInfoLayout(false);
+  QVERIFY(info.Caption(1)->alignment() & Qt::AlignLeft);
+  info.ClearSearchInfo();
+  for (int row = 1; row <= 7; ++row) {
+    QCOMPARE(info.Caption(row)->text(), QString(" "));
+    QCOMPARE(info.Value(row)->text(), QString(" "));
+  }
+}
+
+void InfoDisplayTest::statusFields() {
+  QStatusBar bar;
+  StatusFields status(&bar);
+  const struct { QString text, shown; } cases[] = {{"", " "}, {"Gelb gewinnt", " Gelb gewinnt"}, {" x", "  x"}};
+  for (const auto& c : cases) {
+    status.SetStatusText(c.text);
+    QCOMPARE(status.Text1(), c.shown);
+    status.SetStatusText2(c.text);
+    QCOMPARE(status.Text2(), c.text);
+  }
+}
+
+QTEST_MAIN(InfoDisplayTest)
+#include "info_display_test.moc"
