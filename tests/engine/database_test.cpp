@@ -23,14 +23,14 @@ constexpr uint64_t Win = 64;
 constexpr uint64_t Draw = 44;
 
 // A program folder of its own for each test, removed afterwards.
-struct ProgramFolder {
+struct TempProgramFolder {
   fs::path path;
-  ProgramFolder() {
+  TempProgramFolder() {
     std::string pattern = (fs::temp_directory_path() / "korbalt-db-XXXXXX").string();
     path = mkdtemp(pattern.data());
     fs::create_directories(path / "books");
   }
-  ~ProgramFolder() { fs::remove_all(path); }
+  ~TempProgramFolder() { fs::remove_all(path); }
   std::string Folder() const { return path.string() + "/"; }
 };
 
@@ -141,7 +141,7 @@ TEST_F(DatabaseTest, RecordLayoutIsReadByteForByte) {
   SetUpBoard({".......", ".......", ".......", ".......", ".......", "Y.Y.Y.Y"});
   const uint64_t code = ComputePositionCode();
   ASSERT_EQ(code, (uint64_t{1} << 49) | (uint64_t{1} << 35) | (1u << 21) | (1u << 7));
-  ProgramFolder folder;
+  TempProgramFolder folder;
   // The record of that code with result 3 (a loss for the side to move).
   WriteFile(folder.path / "books/book.10", std::string("\x08\x00\x02\x83\x00\x20\x00", 7));
   cDB db(1, folder.Folder());
@@ -153,7 +153,7 @@ TEST_F(DatabaseTest, RecordLayoutIsReadByteForByte) {
 }
 
 TEST_F(DatabaseTest, AnswersByBothBisections) {
-  ProgramFolder folder;
+  TempProgramFolder folder;
   WriteFile(folder.path / "books/book.8", Records(*numbers_));
   cDB db(0, folder.Folder());
   ASSERT_TRUE(db.IsAvailable());
@@ -188,7 +188,7 @@ TEST_F(DatabaseTest, AnswersByBothBisections) {
 }
 
 TEST_F(DatabaseTest, IndexServesTheOpeningAndTheRandomOpeningFileEverythingElse) {
-  ProgramFolder folder;
+  TempProgramFolder folder;
   const fs::path file = folder.path / "books/book.8";
   WriteFile(file, Records(*numbers_));
   cDB db(0, folder.Folder());
@@ -225,7 +225,7 @@ TEST_F(DatabaseTest, DamagedOrMissingFilesNeverAnswerFromGarbage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
-    ProgramFolder folder;
+    TempProgramFolder folder;
     if (c.present) WriteFile(folder.path / "books/book.12", c.bytes);
     cDB db(2, folder.Folder());
     EXPECT_EQ(db.IsAvailable(), c.available);
@@ -246,7 +246,7 @@ TEST_F(DatabaseTest, DamagedOrMissingFilesNeverAnswerFromGarbage) {
 }
 
 TEST_F(DatabaseTest, EachReaderOpensItsOwnFile) {
-  ProgramFolder folder;
+  TempProgramFolder folder;
   WriteFile(folder.path / "books/book.10", Records({(*numbers_)[1]}));
   const cDB book8(0, folder.Folder()), book10(1, folder.Folder()), book12(2, folder.Folder());
   EXPECT_FALSE(book8.IsAvailable());
