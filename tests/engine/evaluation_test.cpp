@@ -51,6 +51,8 @@ const BoardPicture SixteenDiscs = {
     "R..YY.R",
     "YYRRR.Y",
     "RYYRY.R"};
+// Yellow completes four at column 4 row 1: playable at once, so no threat for the evaluation.
+const BoardPicture BottomRowWin = {".......", ".......", ".......", ".......", ".......", "YYY...."};
 const BoardPicture EmptyBoard = {".......", ".......", ".......", ".......", ".......", "......."};
 
 struct EvaluationCase {
@@ -64,6 +66,7 @@ struct EvaluationCase {
 TEST(Evaluate, GivesTheBandOfTheThreatStructure) {
   const EvaluationCase cases[] = {
       {"empty board", &EmptyBoard, 1, false, 0},
+      {"a winning cell in the bottom row", &BottomRowWin, 17, false, 0},
       {"yellow odd-row threat, red none", &YellowOddThreat, 1, false, 300},
       {"odd-row threats of both in different columns", &BothOddThreats, 1, false, 0},
       {"red odd-row threats in two columns", &TwoRedOddColumns, 1, false, -400},
