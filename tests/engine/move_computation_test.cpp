@@ -148,3 +148,177 @@ TEST_F(MoveComputationTest, PublicEndgameSetAgreesWithItsScores) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The clock and the iteration log ------------------------------------------------------
+
+int64_t FakeNow = 0;
+int64_t FakeClock() { return FakeNow; }
+
+// One progress line: the depth of its iteration and the number of the root move about to be
+// searched. Taken from the depth text "Tiefe:5.3/7".
+struct Progress {
+  int depth, counter;
+  int shownMove;
+};
+
+bool IsProgressLine(const SearchInfoTexts& texts) {
+  return texts[0] != " " && texts[0].find("  : ") == std::string::npos;
+}
+
+Progress ParseProgress(const SearchInfoTexts& texts) {
+  Progress p{};
+  std::sscanf(texts[1].c_str() + texts[1].find(':') + 1, "%d.%d", &p.depth, &p.counter);
+  p.shownMove = std::atoi(texts[0].c_str() + texts[0].find(':') + 1);
+  return p;
+}
+
+// Root moves per iteration, in the order the iterations ran: {depth, moves searched}.
+std::vector<std::pair<int, int>> Iterations(const RecordingSink& sink) {
+  std::vector<std::pair<int, int>> iterations;
+  for (const SearchInfoTexts& texts : sink.searchInfos) {
+    if (!IsProgressLine(texts)) continue;
+    const Progress p = ParseProgress(texts);
+    if (iterations.empty() || iterations.back().first != p.depth) iterations.push_back({p.depth, 0});
+    iterations.back().second = p.counter;
+  }
+  return iterations;
+}
+
+// A quiet middle-game position with seven playable columns and no decided value in reach.
+constexpr const char* kMiddleGame = "274552224131661";
+
+struct TimeCase {
+  const char* situation;
+  const char* moves;
+  bool infinite;
+  uint32_t timePerMove;                    // hundredths of a second
+  int64_t (*cost)(int depth, int counter);  // milliseconds the root move takes
+  std::vector<std::pair<int, int>> iterations;
+};
+
+TEST_F(MoveComputationTest, TimeRulesEndTheDeepening) {
+  const TimeCase cases[] = {
+      {"iterations of 2.1 s: step 2 below 40 %, step 1 above, finish at 60 %", kMiddleGame, false, 1000,
+       [](int, int) -> int64_t { return 300; }, {{3, 7}, {5, 7}, {6, 7}}},
+      {"a complete iteration ending just short of 6 s is followed by another", kMiddleGame, false, 1000,
+       [](int depth, int counter) -> int64_t { return depth == 3 ? (counter == 7 ? 5990 : 0) : 100; },
+       {{3, 7}, {4, 7}}},
+      {"a complete iteration ending at 6 s ends the deepening", kMiddleGame, false, 1000,
+       [](int depth, int counter) -> int64_t { return depth == 3 && counter == 7 ? 6000 : 0; }, {{3, 7}}},
+      {"a root move finishing beyond 9 s interrupts the iteration", kMiddleGame, false, 1000,
+       [](int depth, int counter) -> int64_t { return depth == 3 ? 500 : counter == 1 ? 5500 : 10; },
+       {{3, 7}, {5, 2}}},
+      {"9 s exactly does not interrupt", kMiddleGame, false, 1000,
+       [](int depth, int counter) -> int64_t { return depth == 3 ? 500 : counter == 1 ? 5490 : counter == 2 ? 10 : 1000; },
+       {{3, 7}, {5, 3}}},
+      {"40 % exactly still steps by 2", kMiddleGame, false, 1000,
+       [](int depth, int counter) -> int64_t { return depth == 3 ? (counter == 7 ? 4000 : 0) : 1000; },
+       {{3, 7}, {5, 6}}},
+      {"early in the game the step is 1", "43", false, 1000, [](int, int) -> int64_t { return 150; },
+       {{3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {8, 7}}},
+      {"without a time limit the clock is ignored up to the end of the game", "754476426343523643351366145",
+       true, 20, [](int, int) -> int64_t { return 100000; },
+       {{3, 5}, {5, 5}, {7, 5}, {9, 5}, {11, 5}, {13, 5}, {15, 5}}},
+  };
+  MillisecondClock = &FakeClock;
+  for (const TimeCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    SetPosition(c.moves);
+    ClearTranspositionTable(false);
+    InfiniteTime = c.infinite;
+    TimePerMove = c.timePerMove;
+    FakeNow = 0;
+    sink_.searchInfos.clear();
+    sink_.onSearchInfo = [&c](const SearchInfoTexts& texts) {
+      if (IsProgressLine(texts)) FakeNow += c.cost(ParseProgress(texts).depth, ParseProgress(texts).counter);
+    };
+    ComputeMove();
+    EXPECT_NE(LastComputedMove.column, 0);
+    EXPECT_EQ(Iterations(sink_), c.iterations);
+  }
+}
+
+// ---- Stop, force move and cancel -----------------------------------------------------------
+
+enum class Interrupt { None, Cancel, ForceMove };
+
+struct InterruptCase {
+  const char* situation;
+  Interrupt interrupt;
+  bool plays;
+  bool learns;
+};
+
+// A won endgame whose proof takes thousands of positions, so that a completed computation
+// learns it; interrupted at the third root move of depth 5.
+TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFar) {
+  const InterruptCase cases[] = {
+      {"completed", Interrupt::None, true, true},
+      {"cancelled", Interrupt::Cancel, false, false},
+      {"forced", Interrupt::ForceMove, true, false},
+  };
+  const std::string moves = "74134432512552271441451366";  // won at depth 7 after some 10 000 positions
+  for (const InterruptCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    fs::remove_all(folder_ / "work");
+    SetPosition(moves);
+    ClearTranspositionTable(false);
+    LearnThreshold = 0;
+    sink_ = RecordingSink{};
+    int shownWhenStopped = 0;
+    sink_.onSearchInfo = [&](const SearchInfoTexts& texts) {
+      if (c.interrupt == Interrupt::None || !IsProgressLine(texts)) return;
+      const Progress p = ParseProgress(texts);
+      if (p.depth == 5 && p.counter == 3 && StopSearch == 0) {
+        StopSearch = 1;
+        MoveNow = c.interrupt == Interrupt::ForceMove ? 1 : 0;
+        shownWhenStopped = p.shownMove;
+      }
+    };
+    const PositionSnapshot before = PositionSnapshot::Take();
+    ComputeMove();
+
+    ASSERT_EQ(sink_.moves.size(), c.plays ? 1u : 0u);
+    PositionSnapshot after = PositionSnapshot::Take();
+    if (c.plays) {
+      const auto [column, slot] = sink_.moves[0];
+      EXPECT_EQ(slot, before.freeCells[column]);
+      UpdateHashKeys(column, slot, ColourToMove());  // the engine keyed its move for the window
+      after = PositionSnapshot::Take();
+      if (c.interrupt == Interrupt::ForceMove) {
+        EXPECT_EQ(column, shownWhenStopped);
+      }
+    }
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(fs::exists(folder_ / "work" / "learnpos" / ("learnpos." + std::to_string(MoveCount - 1))), c.learns);
+    EXPECT_EQ(EngineBusy, 0);
+    EXPECT_EQ(MoveNow, 0);
+    EXPECT_EQ(sink_.locks, 1);
+    EXPECT_EQ(sink_.unlocks, 1);
+    StopSearch = 0;
+  }
+}
+
+// The window sets StopSearch from its own thread while a search runs deep inside a node.
+TEST_F(MoveComputationTest, StopSearchFromTheWindowEndsARunningSearch) {
+  SetPosition("");  // no book, no time limit: the search would go on for a very long time
+  std::atomic<bool> deep{false};
+  sink_.onSearchInfo = [&](const SearchInfoTexts& texts) {
+    if (IsProgressLine(texts) && ParseProgress(texts).depth >= 11) deep = true;
+  };
+  const PositionSnapshot before = PositionSnapshot::Take();
+  std::thread window([&] {
+    while (!deep) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    StopSearch = 1;
+  });
+  ComputeMove();
+  window.join();
+  EXPECT_TRUE(sink_.moves.empty());
+  EXPECT_TRUE(PositionSnapshot::Take() == before);
+  EXPECT_EQ(EngineBusy, 0);
+}
+
+}  // namespace
