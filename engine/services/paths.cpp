@@ -2,11 +2,22 @@
 
 #include <filesystem>
 
-std::string ProgramFolder;
-
 namespace {
+
 constexpr char Separator = static_cast<char>(std::filesystem::path::preferred_separator);
+
+// The executable's folder, so that the program finds its files wherever it is started from;
+// empty (the working folder) when the system cannot tell.
+std::string ExecutableFolderWithSeparator() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "";
+  return executable.parent_path().string() + Separator;
 }
+
+}  // namespace
+
+std::string ProgramFolder = ExecutableFolderWithSeparator();
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string path(folder);

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Ends with the separator (set by the window and the console tool at start).
+// Ends with the separator. Starts as the executable's folder; the console tool's --data and
+// the tests set another. Set it before the engine object is made: that opens the databases.
 extern std::string ProgramFolder;
 
 // folder + separator + name, with no doubled separator when folder already ends with one.
