@@ -20,6 +20,10 @@ QLabel* MakeField(QWidget* parent, const QString& name, const QRect& geometry, Q
 
 InfoDisplay::InfoDisplay(QWidget* parent) : QFrame(parent) {
   setObjectName("Panel4");
+  // The rows are 18 pixels high and the captions 38 wide; " kKn/s" must fit.
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
   for (int i = 0; i < RowCount; ++i) {
     const int y = i * RowHeight;
     captions_[i] = MakeField(this, QString(RowNames[i]) + "1", QRect(1, y, 38, RowHeight), QFrame::Raised);

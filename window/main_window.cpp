@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -10,6 +11,8 @@
 
 #include "engine_thread.h"
 #include "move_computation.h"
+#include "opening_book.h"
+#include "paths.h"
 #include "position.h"
 #include "status_text.h"
 #include "transposition_table.h"
@@ -55,11 +58,14 @@ Tmainform::Tmainform(QWidget* parent)
       sink(*this) {
   setObjectName("mainform");
   setWindowTitle(QString(WindowDefaults::Caption) + WindowDefaults::Version);
+  // The folder first: the engine opens its databases below it.
+  ProgramFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/").toStdString();
   engine = std::make_unique<cKorbalt>(sink);
   engine->ComputeMoveFunction = ComputeMove;
   menus = BuildMainMenus(menuBar());
   BuildPanels();
   ConnectActions();
+  LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
   StatusTexts.first = ShowStatus1;
   StatusTexts.second = ShowStatus2;
