@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +14,8 @@
 #include "engine_clock.h"
 #include "engine_flags.h"
 #include "engine_position.h"
+#include "learned_positions.h"
+#include "message_texts.h"
 #include "opening_book.h"
 #include "paths.h"
 #include "reference_solver.h"
@@ -319,6 +324,160 @@ TEST_F(MoveComputationTest, StopSearchFromTheWindowEndsARunningSearch) {
   EXPECT_TRUE(sink_.moves.empty());
   EXPECT_TRUE(PositionSnapshot::Take() == before);
   EXPECT_EQ(EngineBusy, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Root shortcuts and preconditions --------------------------------------------------------
+
+struct ShortcutCase {
+  const char* situation;
+  const char* moves;
+  bool useBook, perfect;
+  const char* openingMoves;  // book entry for the position: under its key, "~" under the mirror key
+  int column, value;
+  bool book;
+};
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(MoveComputationTest, RootShortcutsPlayAtOnce) {
+  const ShortcutCase cases[] = {
+      // Yellow 4 5 6 on the bottom row, red on top: yellow wins in 3 or 7; the last one
+      // visited in the order 4 3 5 6 2 1 7 is played.
+      {"immediate win", "445566", false, false, nullptr, 7, 1000, false},
+      {"one cell to block", "43516", false, false, nullptr, 7, 0, false},
+      {"two cells to block: lost", "41516", false, false, nullptr, 7, -998, false},
+      {"opening book", "4453", true, false, "2", 2, 850, true},
+      {"opening book through the mirror key", "4453", true, false, "~2", 6, 850, true},
+      {"opening book is not read without the book", "4453", false, false, "2", 0, 0, false},
+      {"perfect book first", "4453", true, true, "2", 1, 850, true},
+      {"a book move into a full column is no answer", "4444443", true, false, "4", 0, 0, false},
+  };
+  for (const ShortcutCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    SetPosition(c.moves);
+    for (auto& list : OpeningBook) list.clear();
+    if (c.openingMoves) {
+      const bool mirrored = c.openingMoves[0] == '~';
+      OpeningBook[MoveCount].push_back({mirrored ? MirrorHashKey : HashKey, c.openingMoves + (mirrored ? 1 : 0)});
+    }
+    fs::remove_all(folder_ / "books");
+    if (c.perfect) {  // the perfect book names column 1 for the position
+      std::string record(5, '\0');
+      for (int i = 0; i < 4; ++i) record[i] = static_cast<char>(HashKey >> (8 * i));
+      record[4] = static_cast<char>(((MoveCount + 1) << 3) | 1);
+      WriteBytes(folder_ / "books" / ("book." + std::to_string(MoveCount + 1)), record);
+    }
+    UseBook = c.useBook;
+    UsePerfectBook = c.perfect;
+    InfiniteTime = false;
+    TimePerMove = 20;
+    sink_ = RecordingSink{};
+    ComputeMove();
+    ASSERT_EQ(sink_.moves.size(), 1u);
+    if (c.column == 0) {  // searched
+      EXPECT_FALSE(LastComputedMove.book);
+      EXPECT_GT(LastComputedMove.depth, 0u);
+      continue;
+    }
+    EXPECT_EQ(sink_.moves[0].column, c.column);
+    EXPECT_EQ(LastComputedMove.value, c.value);
+    EXPECT_EQ(LastComputedMove.book, c.book);
+    EXPECT_EQ(LastComputedMove.depth, 0u);
+    for (const SearchInfoTexts& texts : sink_.searchInfos) EXPECT_FALSE(IsProgressLine(texts));
+    EXPECT_EQ(std::count(sink_.sideStatuses.begin(), sink_.sideStatuses.end(), MessageText(BookStatusKey)),
+              c.book ? 1 : 0);
+    EXPECT_EQ(sink_.unlocks, 1);
+  }
+}
+
+struct PreconditionCase {
+  const char* situation;
+  void (*arrange)();
+  bool clearsFlags;
+};
+
+TEST_F(MoveComputationTest, ComputesNothingWhenTheEngineMustNotMove) {
+  const PreconditionCase cases[] = {
+      {"network play", [] { OpponentMode = OpponentKind::Network; }, false},
+      {"game over", [] { GameOver = true; }, false},
+      {"two players", [] { OpponentMode = OpponentKind::TwoPlayers; }, true},
+      {"a won game blinking", [] { WinBlinkRunning = 1; }, true},
+      {"full board", [] { MoveCount = 42; }, true},
+  };
+  for (const PreconditionCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    SetUp();
+    SetPosition("4453");
+    c.arrange();
+    EngineBusy = 1;
+    MoveNow = 1;
+    sink_ = RecordingSink{};
+    ComputeMove();
+    EXPECT_TRUE(sink_.moves.empty());
+    EXPECT_EQ(sink_.locks + sink_.unlocks + sink_.busyCursors, 0);
+    EXPECT_EQ(EngineBusy, c.clearsFlags ? 0 : 1);
+    EXPECT_EQ(MoveNow, c.clearsFlags ? 0 : 1);
+  }
+}
+
+// ---- Known results of the root moves and learning --------------------------------------------
+
+struct KnownCase {
+  const char* situation;
+  bool userBookChecked;
+  bool learned;   // the record sits among the learned positions, else in the user book
+  int count;      // 44: a draw
+  bool win;
+  int column, value;  // 0: the search decides
+};
+
+// A drawn endgame; a stored result for the position after column 1 presets that root move.
+TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
+  const KnownCase cases[] = {
+      {"learned win", true, true, 12, true, 1, 988},
+      {"user-book win", true, false, 15, true, 1, 985},
+      {"stored draws preset nothing", true, true, 44, true, 0, 0},
+      {"userbook unchecked", false, true, 12, true, 0, 0},
+  };
+  const std::string moves = "754476426343523643351366145";
+  for (const KnownCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    fs::remove_all(folder_ / "work");
+    SetPosition(moves);
+    const int slot = FreeCells[1];
+    Cell(1, slot) = ColourToMove();
+    WriteLearnRecord(c.learned ? LearnedFolder() : UserBookFolder(),
+                     std::string(c.learned ? LearnedStem : UserBookStem), ComputePositionCode(), c.count, c.win);
+    Cell(1, slot) = Empty;
+    ClearTranspositionTable(false);
+    UseUserBook = c.userBookChecked;
+    ComputeMove();
+    if (c.column != 0) {
+      EXPECT_EQ(LastComputedMove.column, c.column);
+      EXPECT_EQ(LastComputedMove.value, c.value);
+    } else {
+      EXPECT_EQ(LastComputedMove.value, 0);  // the draw, found by the search
+    }
+  }
+}
+
+// The proven result is stored for the position before the move, from the mover's view.
+TEST_F(MoveComputationTest, AProvenResultIsLearned) {
+  SetPosition("74134432512552271441451366");  // won at depth 7 with column 2
+  LearnThreshold = 0;
+  ComputeMove();
+  ASSERT_GT(LastComputedMove.value, DecidedValue);
+  --MoveCount;
+  EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket),
+            "- [" + std::to_string(1001 - LastComputedMove.value) + "]");
+  ++MoveCount;
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "database.h"
 #include "engine_flags.h"
 #include "engine_position.h"
 #include "evaluation.h"
@@ -100,13 +104,126 @@ TEST_F(SearchTest, FullDepthValuesFitTheReferenceUnderEveryWindow) {
         if (blocks == 1 && !CompletesFour(column, FreeCells[column], -ColourToMove())) continue;
         auto after = reference::Board::FromMoves(std::string(moves) + static_cast<char>('0' + column));
         const int truth = after ? -reference::Outcome(*after) : 1;
+        const PositionSnapshot before = PositionSnapshot::Take();
         const int value = SearchRootMove(column, depth, window[0], window[1]);
+        ASSERT_TRUE(PositionSnapshot::Take() == before) << moves << " column " << column;
+        ASSERT_EQ(SearchPly, 1u);
+        ASSERT_EQ(DepthLimit, depth);
+        ASSERT_EQ(EndgameExtensions, 0);
         ExpectConsistent(value, window[0], window[1], truth,
                          std::string(moves) + " column " + std::to_string(column) + " window " +
                              std::to_string(window[0]) + "," + std::to_string(window[1]));
       }
     }
   }
+}
+
+// ---- Single nodes ---------------------------------------------------------------------------
+
+// Searches the shared position as a node at ply `ply` (SearchPly is one less on the call).
+int SearchNode(int lastColumn, uint32_t ply, uint32_t depth, int alpha = -1000, int beta = 1000) {
+  ResetSearchTables();
+  SearchPly = ply - 1;
+  DepthLimit = depth;
+  EtcPlyLimit = static_cast<int32_t>(depth) - 6;
+  IterationDepth = depth;
+  return NodeSearch(ColourToMove(), alpha, beta, lastColumn, true);
+}
+
+struct NodeCase {
+  const char* situation;
+  const char* moves;  // the last move is the one that led to the node
+  uint32_t ply, depth;
+  int value;
+  uint64_t nodes;  // NodeCount afterwards
+};
+
+TEST_F(SearchTest, NodesEndEarlyOnWinsLossesAndAFullBoard) {
+  const NodeCase cases[] = {
+      // Yellow holds columns 2, 3 and 4 of the second row; red's last disc went into the
+      // bottom of column 5, right under the cell that completes yellow's row.
+      {"four on top of the opponent's last disc, at ply 1", "32244735", 1, 9, 999, 1},
+      {"the same one ply deeper", "32244735", 2, 9, 998, 1},
+      // Red made yellow's bottom row 4 5 6 open at both ends: two cells to block.
+      {"two cells to block: lost after the pre-scan", "41516", 3, 9, 3 - 999, 7},
+      {"past the end of the board", "4453", 40, 60, 0, 0},
+  };
+  for (const NodeCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    SetPosition(c.moves);
+    NodeCount = 0;
+    const int last = c.moves[std::strlen(c.moves) - 1] - '0';
+    EXPECT_EQ(SearchNode(last, c.ply, c.depth), c.value);
+    EXPECT_EQ(NodeCount, c.nodes);
+    EXPECT_EQ(SearchPly, c.ply - 1);
+  }
+}
+
+TEST_F(SearchTest, StopSearchReturnsZeroAndStoresNothing) {
+  SetPosition("274552224131661");
+  StopSearch = 1;
+  const uint64_t filled = TableFillCount;
+  EXPECT_EQ(SearchNode(1, 2, 12), 0);
+  EXPECT_EQ(ThreatSearch(ColourToMove(), 1, true, -1000, 1000), 0);
+  EXPECT_EQ(NodeCount, 0u);
+  EXPECT_EQ(TableFillCount, filled);
+}
+
+TEST_F(SearchTest, ProofModeCountsOnlyProvenResults) {
+  ProofMode = true;
+  SetPosition("4453");  // no win or loss within 6 plies
+  for (int column = 1; column <= 7; ++column) {
+    EXPECT_EQ(SearchRootMove(column, 6, -1000, 1000), 0) << column;
+  }
+  SetPosition("74134432512552271441451366");  // won in 7 plies with column 2
+  EXPECT_GT(SearchRootMove(2, 16, -1000, 1000), DecidedValue);
+}
+
+TEST_F(SearchTest, SortPlyIsStableLargestFirst) {
+  ResetSearchTables();
+  const int32_t scores[7] = {5, 9, 5, -1020, 9, 0, 5};
+  for (int k = 0; k < 7; ++k) OrderScore[1][k] = scores[k], MoveOrder[1][k] = k;
+  SortPly(1);
+  const int32_t order[7] = {1, 4, 0, 2, 6, 5, 3};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(MoveOrder[1][k], order[k]) << k;
+}
+
+// A database of one record answers for a position of 10 discs: decided results come back as
+// 850 with a random offset of at most 50, draws as 0.
+TEST_F(SearchTest, DatabaseAnswersCarryARandomOffset) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("korbalt-search-db-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "books");
+  const std::string moves = "1234567123";  // 10 discs, yellow to move, nothing threatened
+  struct Case {
+    uint64_t result;  // low bits of the record: 64 won, 3 lost, 44 drawn
+    int low, high;
+  } cases[] = {{64, 800, 900}, {3, -900, -800}, {44, 0, 0}};
+  UseBook = true;
+  for (const Case& c : cases) {
+    SetPosition(moves);
+    const uint64_t number = ComputePositionCode() + c.result;
+    const char record[7] = {static_cast<char>(number >> 32), static_cast<char>(number >> 40),
+                            static_cast<char>(number >> 48), static_cast<char>(number),
+                            static_cast<char>(number >> 8),  static_cast<char>(number >> 16),
+                            static_cast<char>(number >> 24)};
+    std::ofstream(folder / "books" / "book.10", std::ios::binary | std::ios::trunc).write(record, 7);
+    cDB database(1, folder.string() + "/");
+    ASSERT_TRUE(database.IsAvailable());
+    PositionDatabase[1] = &database;
+    std::set<int> values;
+    for (int i = 0; i < 40; ++i) {
+      ClearTranspositionTable(false);
+      const int value = SearchNode(3, 1, 12);
+      EXPECT_GE(value, c.low);
+      EXPECT_LE(value, c.high);
+      values.insert(value);
+    }
+    EXPECT_EQ(values.size() > 1, c.low != c.high) << "the offset varies";
+    PositionDatabase[1] = nullptr;
+  }
+  UseBook = false;
+  fs::remove_all(folder);
 }
 
 }  // namespace
