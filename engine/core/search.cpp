@@ -169,21 +169,32 @@ int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
     }
   }
 
-  // Move loop: the hash slot, the killer slot, then the order of the ply.
-  int visit[9];
-  int visits = 0;
-  visit[visits++] = hashSlot;
-  if (killerSlot != hashSlot) visit[visits++] = killerSlot;
-  for (int j = 0; j < 7; ++j)
-    if (j != hashSlot && j != killerSlot) visit[visits++] = j;
-
+  // Move loop: the hash slot, the killer slot, then the order of the ply. Moves are told
+  // apart by column, so that the re-sorting of ply 1 after each move neither repeats nor
+  // skips one.
   bool pvFound = false;
   int lastChild = NoValue;
-  for (int i = 0; i < visits; ++i) {
-    const int j = visit[i];
+  uint32_t examined = 0;  // bit per column
+  int phase = 0;
+  int next = 0;
+  for (;;) {
+    int j;
+    if (phase == 0) {
+      j = hashSlot;
+      phase = 1;
+    } else if (phase == 1) {
+      phase = 2;
+      if (killerSlot == hashSlot) continue;
+      j = killerSlot;
+    } else {
+      if (next == 7) break;
+      j = next++;
+    }
+    const int column = MoveOrder[ply][j] + 1;
+    if (examined & (1u << column)) continue;
+    examined |= 1u << column;
     flagA = true;
     flagB = true;
-    const int column = MoveOrder[ply][j] + 1;
     if ((threatColumn != 0 && column != threatColumn) || FreeCells[column] == 0 || (symmetric && column > 4)) continue;
 
     ++NodeCount;

@@ -221,6 +221,11 @@ TEST_F(MoveComputationTest, TimeRulesEndTheDeepening) {
       {"40 % exactly still steps by 2", kMiddleGame, false, 1000,
        [](int depth, int counter) -> int64_t { return depth == 3 ? (counter == 7 ? 4000 : 0) : 1000; },
        {{3, 7}, {5, 6}}},
+      // Column order after depth 3 puts a move first that depth 5 sees losing, while the next
+      // one looked fine: running out of time right after it, the iteration is finished anyway.
+      {"a continued iteration searches the remaining root moves", "651173365733134", false, 1000,
+       [](int depth, int counter) -> int64_t { return depth == 5 && counter == 1 ? 9500 : 0; },
+       {{3, 7}, {5, 6}}},
       {"early in the game the step is 1", "43", false, 1000, [](int, int) -> int64_t { return 150; },
        {{3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {8, 7}}},
       {"without a time limit the clock is ignored up to the end of the game", "754476426343523643351366145",

@@ -118,6 +118,27 @@ TEST_F(SearchTest, FullDepthValuesFitTheReferenceUnderEveryWindow) {
   }
 }
 
+// The analysis commands search the root itself as a node at ply 1, which re-sorts its moves
+// by value after each one: every move must still be searched once.
+TEST_F(SearchTest, ARootSearchedAtPlyOneAgreesWithTheReference) {
+  for (const char* moves : kPositions) {
+    SetPosition(moves);
+    bool block = false;
+    for (int column = 1; column <= 7; ++column)
+      block |= FreeCells[column] != 0 && CompletesFour(column, FreeCells[column], -ColourToMove());
+    if (block) continue;  // the driver's shortcut, not the node, answers those
+    ClearTranspositionTable(false);
+    ResetSearchTables();
+    SearchPly = 0;
+    DepthLimit = 42 - MoveCount;
+    EtcPlyLimit = static_cast<int32_t>(DepthLimit) - 6;
+    IterationDepth = DepthLimit;
+    const int last = moves[std::strlen(moves) - 1] - '0';
+    const int value = NodeSearch(ColourToMove(), -1000, 1000, last, true);
+    EXPECT_EQ(Sign(value), reference::Outcome(*reference::Board::FromMoves(moves))) << moves;
+  }
+}
+
 // ---- Single nodes ---------------------------------------------------------------------------
 
 // Searches the shared position as a node at ply `ply` (SearchPly is one less on the call).
