@@ -139,10 +139,12 @@ void GameControllerTest::keysOfTheBusyEngine() {
   for (char key : {'3', 'b', 'f'}) TypeKey(*w, key);
   QVERIFY(scripted::Thinking);
   QCOMPARE(RecordText(), std::string("4"));
-  // ... and the menu shortcuts of the locked menus neither.
+  // ... and the shortcuts of the locked menus neither.
   QTest::keyClick(w->edtFocus, Qt::Key_B, Qt::ControlModifier);
+  QTest::keyClick(w->edtFocus, Qt::Key_F12);
   QCOMPARE(int(MoveCount), 1);
   QVERIFY(scripted::Thinking);
+  QCOMPARE(w->engine->EngineCommand, int(CmdComputeMove));
   // "z" would play now, but it is one of the locked keys; "a" cancels without a move.
   TypeKey(*w, 'a');
   QVERIFY(!scripted::Thinking);
