@@ -24,6 +24,7 @@ class GameControllerTest : public QObject {
   void engineFirstModeMovesAtOnceAndAtEveryNewGame();
   void forceMoveInTwoPlayerModeHandsTheSideToMoveToTheEngine();
   void engineMatchPlaysGamesAndStopsWhenAnotherModeIsChosen();
+  void closingWhileEngineThinksEndsWithinTheWait_data();
   void closingWhileEngineThinksEndsWithinTheWait();
 };
 
@@ -299,16 +300,32 @@ void GameControllerTest::engineMatchPlaysGamesAndStopsWhenAnotherModeIsChosen() 
   QVERIFY(!w->menus.miReRe->isChecked());
 }
 
+void GameControllerTest::closingWhileEngineThinksEndsWithinTheWait_data() {
+  QTest::addColumn<bool>("realEngine");
+  QTest::newRow("scripted engine thinking until stopped") << false;
+  QTest::newRow("real engine without a time limit") << true;
+}
+
 void GameControllerTest::closingWhileEngineThinksEndsWithinTheWait() {
+  QFETCH(bool, realEngine);
   auto w = MakeWindow(-1);
+  if (realEngine) w->engine->ComputeMoveFunction = ComputeMove;
+  // Without a time limit and without the databases' early stop the engine thinks until stopped.
+  InfiniteTime = realEngine;
+  const bool useBook = UseBook;
+  UseBook = !realEngine;
   ClickCell(*w, 4, 6);
-  QTRY_VERIFY(scripted::Thinking);
+  QTRY_VERIFY(EngineBusy);
+  QTest::qWait(200);
+  QCOMPARE(int(MoveCount), 1);
   QElapsedTimer clock;
   clock.start();
   QVERIFY(w->close());
+  InfiniteTime = false;
+  UseBook = useBook;
   QVERIFY(clock.elapsed() < 3000);
   QVERIFY(!w->engine);
-  QVERIFY(!scripted::Thinking);
+  QVERIFY(!EngineBusy);
   QCOMPARE(int(MoveCount), 1);
 }
 

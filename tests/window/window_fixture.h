@@ -13,6 +13,7 @@
 #include "engine_thread.h"
 #include "game_record.h"
 #include "main_window.h"
+#include "move_computation.h"
 #include "position.h"
 #include "reports.h"
 
@@ -60,6 +61,8 @@ inline std::unique_ptr<Tmainform> MakeWindow(int thinkMs = 20) {
   scripted::ThinkMs = thinkMs;
   scripted::Starts = 0;
   for (int i = 0; i < 7; ++i) scripted::ColumnOrder[i] = i + 1;
+  TimePerMove = 1000;
+  InfiniteTime = false;
   auto window = std::make_unique<Tmainform>();
   window->engine->ComputeMoveFunction = scripted::ComputeMove;
   window->engine->MatchPauseMs = 50;
