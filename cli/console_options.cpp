@@ -29,20 +29,23 @@ std::string ParseEngineCommandOptions(const std::vector<std::string>& args,
                                       const std::vector<std::string>& allowed,
                                       EngineCommandOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    if (!word.starts_with("--")) {
-      options.words.push_back(word);
+    if (!args[i].starts_with("--")) {
+      options.words.push_back(args[i]);
       continue;
     }
+    // "--time 0.5" or "--time=0.5", as the global options.
+    const size_t equals = args[i].find('=');
+    const std::string word = args[i].substr(0, equals);
     if (std::find(allowed.begin(), allowed.end(), word) == allowed.end()) {
       return "unknown option \"" + word + "\"";
     }
     if (word == "--infinite") {
+      if (equals != std::string::npos) return "--infinite takes no value";
       options.infinite = true;
       continue;
     }
-    if (i + 1 >= args.size()) return word + " needs a value";
-    const std::string& text = args[++i];
+    if (equals == std::string::npos && i + 1 >= args.size()) return word + " needs a value";
+    const std::string text = equals != std::string::npos ? args[i].substr(equals + 1) : args[++i];
     if (word == "--time" && !ParseSeconds(text, options.seconds)) {
       return "--time takes seconds, such as 0.5, not \"" + text + "\"";
     }

@@ -25,7 +25,7 @@ TEST(MoveCommand, AnswersOneJsonObjectPerPosition) {
 }
 
 TEST(MoveCommand, TextAnswerNamesTheColumn) {
-  const CliRun run = RunEngineCli({"move", "--time", "0.2", "-"});
+  const CliRun run = RunEngineCli({"move", "--time=0.2", "-"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 1u) << run.out;

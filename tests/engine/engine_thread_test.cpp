@@ -135,36 +135,27 @@ TEST_F(EngineThreadTest, TheLastOfManyStartsAlwaysRuns) {
   EXPECT_LE(Runs, 300);
 }
 
-TEST_F(EngineThreadTest, AStopWithdrawsACommandThatHasNotBegun) {
-  InlineSink sink;
-  cKorbalt engine(sink);
-  engine.StopWaitLimitMs = 30;
-  engine.ComputeMoveFunction = IgnoreStopUntilReleased;
-  engine.StartEngine(CmdComputeMove);
-  while (Runs == 0) std::this_thread::yield();
-  engine.StartEngine(CmdComputeMove);  // waits 30 ms in vain, then queues the command
-  EXPECT_FALSE(engine.StopAndWaitEngine());
-  Release = true;
-  ASSERT_TRUE(engine.WaitUntilIdle(2000));
-  EXPECT_EQ(Runs, 1);
-}
+// The stop wait runs out while the old command ignores StopSearch, so the new command
+// arrives while the thread is still busy. It must run once the old one ends (a resume is
+// never lost), unless a later stop withdraws it before it has begun.
+TEST_F(EngineThreadTest, ACommandQueuedBehindABusyOneRunsUnlessAStopWithdrawsIt) {
+  for (const bool stopAgain : {false, true}) {
+    Runs = 0;
+    Release = false;
+    InlineSink sink;
+    cKorbalt engine(sink);
+    engine.StopWaitLimitMs = 30;
+    engine.ComputeMoveFunction = IgnoreStopUntilReleased;
+    engine.StartEngine(CmdComputeMove);
+    while (Runs == 0) std::this_thread::yield();
 
-// The stop wait runs out while the old command ignores StopSearch: the new command arrives
-// while the thread is still busy, and must run once the old one ends.
-TEST_F(EngineThreadTest, ResumeDuringARunningCommandIsNotLost) {
-  InlineSink sink;
-  cKorbalt engine(sink);
-  engine.StopWaitLimitMs = 30;
-  engine.ComputeMoveFunction = IgnoreStopUntilReleased;
-  engine.StartEngine(CmdComputeMove);
-  while (Runs == 0) std::this_thread::yield();
-
-  engine.StartEngine(CmdComputeMove);
-  EXPECT_FALSE(engine.IsIdle());
-  EXPECT_EQ(Runs, 1);
-  Release = true;
-  ASSERT_TRUE(engine.WaitUntilIdle(2000));
-  EXPECT_EQ(Runs, 2);
+    engine.StartEngine(CmdComputeMove);  // waits 30 ms in vain, then queues the command
+    EXPECT_FALSE(engine.IsIdle());
+    if (stopAgain) EXPECT_FALSE(engine.StopAndWaitEngine());
+    Release = true;
+    ASSERT_TRUE(engine.WaitUntilIdle(2000));
+    EXPECT_EQ(Runs, stopAgain ? 1 : 2) << (stopAgain ? "stopped again" : "not stopped");
+  }
 }
 
 TEST_F(EngineThreadTest, StopEndsARunningCommand) {
