@@ -1,0 +1,233 @@
+// Saving and loading position files through real files in a temporary program folder, with
+// the dialogs and message boxes answered by the test.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "game_record.h"
+#include "message_texts.h"
+#include "paths.h"
+#include "position.h"
+#include "position_file.h"
+#include "position_files.h"
+#include "status_text.h"
+
+namespace {
+
+std::string StatusShown;
+void CaptureStatus(const std::string& text) { StatusShown = text; }
+
+class FakeHost : public PositionFileHost {
+ public:
+  void StopAndWaitEngine() override { ++stops; }
+  void RestoreKeyFocus() override {}
+  bool IsEngineMatchMode() const override { return false; }
+  void ClearTranspositionTable() override {}
+  void NewGameFull() override {
+    ++newGames;
+    ResetGameState();
+  }
+  int stops = 0;
+  int newGames = 0;
+};
+
+// Routes the game's autosave call to the position files, as the window does.
+class AutosaveView : public NullGameView {
+ public:
+  void AppendAutosave(char result) override {
+    if (files) files->AppendAutosave(result);
+  }
+  PositionFiles* files = nullptr;
+};
+
+QByteArray ReadAll(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+}  // namespace
+
+class PositionFilesTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder_;
+  FakeHost host_;
+  AutosaveView view_;
+  GameRecord game_{view_};
+  PositionFiles files_{host_, game_, nullptr};
+  int readErrors_ = 0;
+  int replaceQuestions_ = 0;
+  bool replaceAnswer_ = false;
+  QString chosenName_;
+
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+
+  void Play(const char* moves) {
+    ResetGameState();
+    QCOMPARE(ReplayPositionFile(std::string("2") + moves, game_), PositionReadStatus::Loaded);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    ProgramFolder = JoinPath(folder_.path().toStdString(), "");
+    StatusTexts.first = CaptureStatus;
+    view_.files = &files_;
+    PositionFileDialogs dialogs;
+    dialogs.chooseSaveName = [this](QWidget*) { return chosenName_; };
+    dialogs.chooseOpenName = [this](QWidget*) { return chosenName_; };
+    dialogs.confirmReplace = [this](QWidget*) {
+      ++replaceQuestions_;
+      return replaceAnswer_;
+    };
+    dialogs.showReadError = [this](QWidget*) { ++readErrors_; };
+    files_.SetDialogs(dialogs);
+  }
+
+  void init() {
+    ResetGameState();
+    StatusShown.clear();
+    readErrors_ = replaceQuestions_ = 0;
+    host_.newGames = host_.stops = 0;
+    files_.SetAutosaveEnabled(false);
+  }
+
+  void SaveAndLoadRoundTrip() {
+    Play("44536");
+    game_.miBackClick();
+    game_.miBackClick();
+    QVERIFY(files_.SavePosition(Path("round")));
+    QCOMPARE(StatusShown, MessageText("_saved"));
+    // The taken-back moves are saved too.
+    QCOMPARE(ReadAll(Path("round.4gp")), QByteArray("244536"));
+
+    Play("1");
+    files_.LoadPosition(Path("round.4gp"));
+    QCOMPARE(StatusShown, MessageText("_loaded"));
+    QCOMPARE(host_.newGames, 1);
+    QCOMPARE(readErrors_, 0);
+    QCOMPARE(MoveCount, 5);  // the position after all saved moves, nothing left to replay
+    QCOMPARE(FormatPositionFile(), std::string("244536"));
+    QCOMPARE(Cell(6, 6), Yellow);
+  }
+
+  void EmptyBoardIsTheHeaderAlone() {
+    QVERIFY(files_.SavePosition(Path("empty.4gp")));
+    QCOMPARE(ReadAll(Path("empty.4gp")), QByteArray("2"));
+    Play("33");
+    files_.LoadPosition(Path("empty.4gp"));
+    QCOMPARE(MoveCount, 0);
+    QCOMPARE(StatusShown, MessageText("_loaded"));
+  }
+
+  void DamagedFileShowsTheReadErrorAndKeepsTheMovesRead_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("seventh disc into column 4") << QByteArray("24444444") << QByteArray("444444");
+    QTest::newRow("letter among the moves") << QByteArray("2345a12") << QByteArray("345");
+    QTest::newRow("header not a digit") << QByteArray("A44") << QByteArray();
+  }
+
+  void DamagedFileShowsTheReadErrorAndKeepsTheMovesRead() {
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, kept);
+    WriteFile(Path("damaged.4gp"), content);
+    files_.LoadPosition(Path("damaged.4gp"));
+    QCOMPARE(readErrors_, 1);
+    QVERIFY(StatusShown != MessageText("_loaded"));
+    QCOMPARE(FormatPositionFile(), "2" + kept.toStdString());
+    QCOMPARE(MoveCount, kept.size());
+  }
+
+  void MissingFileLeavesTheBoard() {
+    Play("444");
+    files_.LoadPosition(Path("no-such-file.4gp"));
+    QCOMPARE(StatusShown, MessageText("_loaderror"));
+    QCOMPARE(host_.newGames, 0);
+    QCOMPARE(readErrors_, 0);
+    QCOMPARE(MoveCount, 3);
+  }
+
+  void SaveIntoAMissingFolderFails() {
+    QVERIFY(!files_.SavePosition(Path("missing/folder/game.4gp")));
+    QCOMPARE(StatusShown, MessageText("_saveerror"));
+    QVERIFY(!QFile::exists(Path("missing/folder/game.4gp")));
+  }
+
+  void QuickSaveAndQuickLoad() {
+    QDir(PositionFiles::QuickSaveFolder()).removeRecursively();
+    files_.miFastLoadClick();  // creates the work folder; the file is not there yet
+    QCOMPARE(StatusShown, MessageText("_loaderror"));
+
+    Play("1234");
+    files_.miFastSaveClick();
+    files_.miFastSaveClick();  // replaced without a question
+    QCOMPARE(replaceQuestions_, 0);
+    QCOMPARE(ReadAll(Path("work/tmppos1.4gp")), QByteArray("21234"));
+    Play("7");
+    files_.miFastLoadClick();
+    QCOMPARE(FormatPositionFile(), std::string("21234"));
+    QCOMPARE(StatusShown, MessageText("_loaded"));
+  }
+
+  void SaveDialogAsksBeforeReplacing() {
+    WriteFile(Path("kept.4gp"), "277");
+    chosenName_ = Path("kept.4gp");
+    Play("5");
+    replaceAnswer_ = false;
+    files_.miSavePosClick();
+    QCOMPARE(replaceQuestions_, 1);
+    QCOMPARE(ReadAll(Path("kept.4gp")), QByteArray("277"));
+    replaceAnswer_ = true;
+    files_.miSavePosClick();
+    QCOMPARE(ReadAll(Path("kept.4gp")), QByteArray("25"));
+
+    chosenName_ = Path("fresh");
+    files_.miSavePosClick();
+    QCOMPARE(replaceQuestions_, 2);
+    QCOMPARE(ReadAll(Path("fresh.4gp")), QByteArray("25"));
+
+    chosenName_.clear();  // cancelled
+    StatusShown.clear();
+    files_.miSavePosClick();
+    files_.miLoadPosClick();
+    QVERIFY(StatusShown.empty());
+  }
+
+  void LoadDialogReplaysTheChosenFile() {
+    WriteFile(Path("chosen.4gp"), "2617");
+    chosenName_ = Path("chosen.4gp");
+    files_.miLoadPosClick();
+    QCOMPARE(FormatPositionFile(), std::string("2617"));
+  }
+
+  void AutosaveAppendsFinishedGames() {
+    QFile::remove(files_.AutosaveFile());
+    Play("1212121");  // autosave off: nothing written
+    QVERIFY(!QFile::exists(files_.AutosaveFile()));
+
+    files_.SetAutosaveEnabled(true);
+    Play("1212121");
+    Play("12123232");  // red's four in column 2
+    Play("656173566152215676422337377473141445425321");
+    QCOMPARE(ReadAll(files_.AutosaveFile()),
+             QByteArray("1212121+\n12123232-\n656173566152215676422337377473141445425321=\n"));
+  }
+
+  void EnsureFolderCreatesOneLevel() {
+    QVERIFY(PositionFiles::EnsureFolder(Path("one")));
+    QVERIFY(QFileInfo(Path("one")).isDir());
+    QVERIFY(PositionFiles::EnsureFolder(Path("one")));
+    QVERIFY(!PositionFiles::EnsureFolder(Path("two/levels")));
+  }
+};
+
+QTEST_MAIN(PositionFilesTest)
+#include "position_files_test.moc"

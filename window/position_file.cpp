@@ -1,0 +1,65 @@
+#include "position_file.h"
+
+#include "game_record.h"
+#include "move_record.h"
+#include "position.h"
+
+namespace {
+
+std::string RecordDigits() {
+  std::string digits;
+  for (const MoveRecordEntry& entry : MoveRecord) {
+    if (entry.column == 0) break;
+    digits += static_cast<char>('0' + entry.column);
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::string FormatPositionFile() { return PositionFileHeader + RecordDigits(); }
+
+std::string FormatAutosaveLine(char result) { return RecordDigits() + result + '\n'; }
+
+std::string WithPositionExtension(const std::string& name) {
+  if (name.find('.') != std::string::npos) return name;
+  return name + std::string(PositionFileExtension);
+}
+
+bool PositionFileReplay::Read(char byte) {
+  if (status_ != PositionReadStatus::Reading) return false;
+  ++bytesRead_;
+  if (bytesRead_ == 1) {
+    // The header's value has no effect: yellow always moves first.
+    if (byte < '0' || byte > '9') status_ = PositionReadStatus::BadHeader;
+    return status_ == PositionReadStatus::Reading;
+  }
+  if (byte < '1' || byte > '7') {
+    status_ = PositionReadStatus::BadMove;
+    return false;
+  }
+  const int column = byte - '0';
+  const int slot = DropSlot(column);
+  if (slot == 0) {
+    status_ = PositionReadStatus::FullColumn;
+    return false;
+  }
+  if (!GameOver) {
+    UpdateHashKeys(column, slot, ColourToMove());
+    game_.ApplyMove(column, slot);
+  }
+  if (MoveCount >= MaxMoves) status_ = PositionReadStatus::Loaded;
+  return status_ == PositionReadStatus::Reading;
+}
+
+PositionReadStatus PositionFileReplay::Finish() {
+  if (status_ == PositionReadStatus::Reading) status_ = PositionReadStatus::Loaded;
+  return status_;
+}
+
+PositionReadStatus ReplayPositionFile(std::string_view bytes, GameRecord& game) {
+  PositionFileReplay replay(game);
+  for (const char byte : bytes)
+    if (!replay.Read(byte)) break;
+  return replay.Finish();
+}

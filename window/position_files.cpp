@@ -1,0 +1,137 @@
+#include "position_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "message_texts.h"
+#include "paths.h"
+#include "position_file.h"
+#include "status_text.h"
+
+namespace {
+
+QString Text(const char* key) { return QString::fromStdString(MessageText(key)); }
+
+const QString SaveFilter = QStringLiteral("4Zozazir-Positionen (*.4gp)");
+// "*" rather than "*.*": on this platform many files have no dot at all.
+const QString OpenFilter = QStringLiteral("4Zozazir-Positionen (*.4gp);;alle Dateien (*)");
+
+}  // namespace
+
+PositionFileDialogs StandardPositionFileDialogs() {
+  PositionFileDialogs dialogs;
+  dialogs.chooseSaveName = [](QWidget* parent) {
+    // No overwrite prompt here: the program asks with its own texts after the dialog.
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Stellung speichern"), QString(), SaveFilter,
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+  };
+  dialogs.chooseOpenName = [](QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Stellung laden"), QString(), OpenFilter);
+  };
+  dialogs.confirmReplace = [](QWidget* parent) {
+    return QMessageBox::warning(parent, Text("_warnung"), Text("_FileExists"),
+                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+  };
+  dialogs.showReadError = [](QWidget* parent) {
+    QMessageBox::critical(parent, Text("_fileerr"), Text("_readerr"), QMessageBox::Ok | QMessageBox::Cancel);
+  };
+  return dialogs;
+}
+
+PositionFiles::PositionFiles(PositionFileHost& host, GameRecord& game, QWidget* dialogParent)
+    : host_(host), game_(game), dialogParent_(dialogParent), dialogs_(StandardPositionFileDialogs()) {}
+
+QString PositionFiles::QuickSaveFolder() { return QString::fromStdString(JoinPath(ProgramFolder, "work")); }
+
+QString PositionFiles::QuickSaveFile() {
+  return QString::fromStdString(JoinPath(JoinPath(ProgramFolder, "work"), "tmppos1.4gp"));
+}
+
+QString PositionFiles::AutosaveFile() { return QString::fromStdString(JoinPath(ProgramFolder, "autosave.txt")); }
+
+bool PositionFiles::EnsureFolder(const QString& folder) {
+  const QFileInfo info(folder);
+  if (info.isDir()) return true;
+  return QDir().mkdir(folder);
+}
+
+bool PositionFiles::SavePosition(const QString& name) {
+  // In the engine match the save must not wait for the running game.
+  if (!host_.IsEngineMatchMode()) host_.StopAndWaitEngine();
+  host_.RestoreKeyFocus();
+
+  QFile file(QString::fromStdString(WithPositionExtension(name.toStdString())));
+  const QByteArray bytes = QByteArray::fromStdString(FormatPositionFile());
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+  file.close();
+  SetStatusText(MessageText(written ? "_saved" : "_saveerror"));
+  return written;
+}
+
+void PositionFiles::LoadPosition(const QString& name) {
+  host_.StopAndWaitEngine();
+  host_.ClearTranspositionTable();
+  host_.RestoreKeyFocus();
+
+  QFile file(name);
+  if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly)) {
+    SetStatusText(MessageText("_loaderror"));
+    return;
+  }
+  host_.NewGameFull();
+  // In "&Rechner - Spieler" the new game has started the engine; the loaded moves come first
+  // and the engine makes no move after them.
+  char header = 0;
+  const bool hasHeader = file.getChar(&header);
+  char first = 0;
+  if (hasHeader && file.peek(&first, 1) == 1) host_.StopAndWaitEngine();
+
+  PositionFileReplay replay(game_);
+  if (hasHeader && replay.Read(header)) {
+    // Read in small pieces: a file of any length costs no more than this buffer.
+    char buffer[512];
+    bool reading = true;
+    while (reading) {
+      const qint64 count = file.read(buffer, sizeof buffer);
+      if (count <= 0) break;
+      for (qint64 i = 0; i < count && reading; ++i) reading = replay.Read(buffer[i]);
+    }
+  }
+  file.close();
+  if (IsReadError(replay.Finish())) {
+    dialogs_.showReadError(dialogParent_);
+    return;
+  }
+  SetStatusText(MessageText("_loaded"));
+}
+
+void PositionFiles::miSavePosClick() {
+  const QString name = dialogs_.chooseSaveName(dialogParent_);
+  if (name.isEmpty()) return;
+  if (QFileInfo::exists(name) && !dialogs_.confirmReplace(dialogParent_)) return;
+  SavePosition(name);
+}
+
+void PositionFiles::miLoadPosClick() {
+  const QString name = dialogs_.chooseOpenName(dialogParent_);
+  if (!name.isEmpty()) LoadPosition(name);
+}
+
+void PositionFiles::miFastSaveClick() {
+  if (EnsureFolder(QuickSaveFolder())) SavePosition(QuickSaveFile());
+}
+
+void PositionFiles::miFastLoadClick() {
+  if (EnsureFolder(QuickSaveFolder())) LoadPosition(QuickSaveFile());
+}
+
+void PositionFiles::AppendAutosave(char result) {
+  if (!autosaveEnabled_) return;
+  QFile file(AutosaveFile());
+  // A failure is silent: autosave must never get in the way of the game.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+  file.write(QByteArray::fromStdString(FormatAutosaveLine(result)));
+}
