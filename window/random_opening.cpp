@@ -1,0 +1,41 @@
+#include "random_opening.h"
+
+#include <chrono>
+
+#include "engine_flags.h"
+#include "game_record.h"
+#include "opening_ply.h"
+#include "position.h"
+#include "random_moves_dialog.h"
+
+RandomOpening::RandomOpening(RandomOpeningHost& host, GameRecord& game, TfrmRandomMoves& dialog)
+    : host_(host), game_(game), dialog_(dialog), random_(std::random_device{}()) {
+  showDialog_ = [this] { return dialog_.exec() == QDialog::Accepted; };
+}
+
+void RandomOpening::mi3newClick(const QString& caption) {
+  dialog_.setWindowTitle(caption);
+  if (!showDialog_()) return;
+
+  // Set before the new game, so that it starts no engine computation.
+  RandomOpeningRunning = 1;
+  host_.NewGameFull();
+
+  const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  random_.discard(static_cast<unsigned long long>(ticks.count() % 32));
+
+  const int count = dialog_.ChosenCount();
+  const int wanted = dialog_.RandomWanted();
+  if (count >= 1) {
+    host_.StartRandomOpening(count, wanted);
+  } else {
+    const int column = PickSinglePly(wanted, [this] { return static_cast<unsigned>(random_()); });
+    if (column != 0) {
+      UpdateHashKeys(column, 6, Yellow);
+      game_.ApplyMove(column, 6);
+    }
+  }
+  // With more plies the engine is still at work; its moves arrive by report.
+  RandomOpeningRunning = 0;
+}
