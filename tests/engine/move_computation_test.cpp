@@ -325,7 +325,9 @@ TEST_F(MoveComputationTest, StopSearchFromTheWindowEndsARunningSearch) {
     StopSearch = 1;
   });
   ComputeMove();
+  const bool reachedDepth11 = deep.exchange(true);  // frees the window thread in any case
   window.join();
+  EXPECT_TRUE(reachedDepth11);
   EXPECT_TRUE(sink_.moves.empty());
   EXPECT_TRUE(PositionSnapshot::Take() == before);
   EXPECT_EQ(EngineBusy, 0);
