@@ -26,18 +26,6 @@ namespace {
 
 constexpr int RootPly = 1;
 
-// Stable bubble sort of the first `count` positions of ply 1 by OrderScore, largest first.
-void SortRootPositions(int count) {
-  int32_t* order = MoveOrder[RootPly];
-  int32_t* score = OrderScore[RootPly];
-  for (int pass = 0; pass < count - 1; ++pass)
-    for (int k = 0; k < count - 1 - pass; ++k)
-      if (score[k] < score[k + 1]) {
-        std::swap(score[k], score[k + 1]);
-        std::swap(order[k], order[k + 1]);
-      }
-}
-
 int RootColumn(int position) { return MoveOrder[RootPly][position] + 1; }
 
 SearchInfoTexts Blanks() { return {" ", " ", " ", " ", " ", " ", " "}; }
@@ -54,20 +42,6 @@ SearchInfoTexts InfoLine(const std::string& moveText, uint32_t depth, int counte
           MessageText("_Time") + ":" + TimeText(elapsed),
           kNodes + "/s : " + std::to_string(elapsed > 0 ? nodes / static_cast<uint64_t>(elapsed) : 0),
           MessageText("_hash") + ":" + std::to_string(TableFillPercent()) + "%"};
-}
-
-inline int DropDisc(int column, int colour) {
-  const int slot = FreeCells[column];
-  Cell(column, slot) = colour;
-  FreeCells[column] = slot - 1;
-  UpdateHashKeys(column, slot, colour);
-  return slot;
-}
-
-inline void LiftDisc(int column, int slot, int colour) {
-  UpdateHashKeys(column, slot, colour);
-  Cell(column, slot) = Empty;
-  FreeCells[column] = slot;
 }
 
 // The value a stored result gives a root move: "+ [n]" 1000 - n, "- [n]" n - 1000; a draw
@@ -195,7 +169,7 @@ bool MoveComputation::Shortcut() {
       OrderScore[RootPly][k] = ThreatSearch(side_, 4, false, -WinValue, WinValue);
     }
   }
-  SortRootPositions(7);
+  SortPly(RootPly, 7);
   if (OrderScore[RootPly][0] == WinValue) return true;
 
   // A block says nothing about who wins, unless the opponent has a second cell: then the
@@ -214,7 +188,7 @@ bool MoveComputation::Shortcut() {
       OrderScore[RootPly][k] = -WinValue;
     }
   }
-  SortRootPositions(7);
+  SortPly(RootPly, 7);
   if (OrderScore[RootPly][0] == WinValue) {
     ReportStatus("");
     return true;
@@ -316,7 +290,7 @@ void MoveComputation::SearchRootMoves() {
         SearchFirstMove(column, value);
       else
         SearchLaterMove(column, value);
-      LiftDisc(column, slot, side_);
+      TakeBackDisc(column, slot, side_);
       // A search cut short by StopSearch says nothing about its move: it neither scores the
       // move nor replaces the best one.
       if (StopSearch) break;
@@ -397,12 +371,12 @@ void MoveComputation::SearchLaterMove(int column, int& value) {
 bool MoveComputation::EndIteration() {
   if (depth_ == 3) {
     legalCount_ = rootCounter_;
-    SortRootPositions(7);
+    SortPly(RootPly, 7);
   } else {
-    if (rootCounter_ > 1) SortRootPositions(rootCounter_);
+    if (rootCounter_ > 1) SortPly(RootPly, rootCounter_);
     if (MoveCount + IterationDepth >= 42) {
       stop_ = true;
-      SortRootPositions(7);
+      SortPly(RootPly, 7);
     }
     if (OrderScore[RootPly][0] > DecidedValue) stop_ = true;
 

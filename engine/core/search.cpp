@@ -21,21 +21,6 @@ namespace {
 
 uint64_t RandomState = 0x2545F4914F6CDD1DULL;
 
-// Places the disc of `colour` on top of `column` (Board, FreeCells, keys); returns its slot.
-inline int DropDisc(int column, int colour) {
-  const int slot = FreeCells[column];
-  Cell(column, slot) = colour;
-  FreeCells[column] = slot - 1;
-  UpdateHashKeys(column, slot, colour);
-  return slot;
-}
-
-inline void LiftDisc(int column, int slot, int colour) {
-  UpdateHashKeys(column, slot, colour);
-  Cell(column, slot) = Empty;
-  FreeCells[column] = slot;
-}
-
 // The cell (column, slot) shares a line with the disc at (lastColumn, lastSlot).
 inline bool SharesLine(int column, int slot, int lastColumn, int lastSlot) {
   return slot == lastSlot || column == lastColumn || std::abs(lastSlot - slot) == std::abs(lastColumn - column);
@@ -64,11 +49,11 @@ int32_t NextRandom() {
 
 void SeedRandom(uint64_t seed) { RandomState = seed; }
 
-void SortPly(int ply) {
+void SortPly(int ply, int count) {
   int32_t* order = MoveOrder[ply];
   int32_t* score = OrderScore[ply];
-  for (int pass = 0; pass < 6; ++pass)
-    for (int k = 0; k < 6 - pass; ++k)
+  for (int pass = 0; pass < count - 1; ++pass)
+    for (int k = 0; k < count - 1 - pass; ++k)
       if (score[k] < score[k + 1]) {
         std::swap(score[k], score[k + 1]);
         std::swap(order[k], order[k + 1]);
@@ -206,7 +191,7 @@ int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
       value = -NodeSearch(-side, -alpha - 1, -alpha, column, false);
       if (alpha < value && value < beta) value = -NodeSearch(-side, -beta, -alpha, column, false);
     }
-    LiftDisc(column, slot, side);
+    TakeBackDisc(column, slot, side);
     lastChild = value;
 
     if (ply == 1) {
@@ -268,7 +253,7 @@ int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
     ++NodeCount;
     const int slot = DropDisc(threatColumn, side);
     const int value = -ThreatSearch(-side, threatColumn, pv, -beta, -alpha);
-    LiftDisc(threatColumn, slot, side);
+    TakeBackDisc(threatColumn, slot, side);
     --SearchPly;
     return value;
   }

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "position.h"
+
 // Search state besides search_state.h, set by the callers before a search.
 extern uint32_t IterationDepth;    // nominal depth of the iteration; extensions only while <= 10
 extern int32_t EtcPlyLimit;        // DepthLimit - 6: child probes only at plies below it (unsigned)
@@ -32,9 +34,25 @@ int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv);
 // the static evaluation, or near the end of the game a full re-search one ply deeper.
 int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta);
 
-// Re-sorts the seven entries of a ply of MoveOrder by OrderScore, largest first; equal scores
-// keep their order.
-void SortPly(int ply);
+// Re-sorts the first `count` entries of a ply of MoveOrder by OrderScore, largest first;
+// equal scores keep their order.
+void SortPly(int ply, int count = 7);
+
+// A disc of `colour` on top of `column` for searching (Board, FreeCells, keys); returns its
+// slot. TakeBackDisc reverses it.
+inline int DropDisc(int column, int colour) {
+  const int slot = FreeCells[column];
+  Cell(column, slot) = colour;
+  FreeCells[column] = slot - 1;
+  UpdateHashKeys(column, slot, colour);
+  return slot;
+}
+
+inline void TakeBackDisc(int column, int slot, int colour) {
+  UpdateHashKeys(column, slot, colour);
+  Cell(column, slot) = Empty;
+  FreeCells[column] = slot;
+}
 
 // The program's random source: uniform integers 0..2147483647, one state for the whole run.
 int32_t NextRandom();
