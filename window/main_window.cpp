@@ -3,12 +3,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
 
+#include "book_settings.h"
+#include "engine_flags.h"
 #include "engine_thread.h"
 #include "move_computation.h"
 #include "opening_book.h"
@@ -163,6 +166,13 @@ void Tmainform::ConnectActions() {
     ClearTranspositionTable(true);
   });
   connect(m.miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
+
+  // Books: the engine reads these settings when a command starts.
+  connect(m.miNoBook, &QAction::triggered, this, [] { UseBook = false, UsePerfectBook = false; });
+  connect(m.miNormbook, &QAction::triggered, this, [] { UseBook = true, UsePerfectBook = false; });
+  connect(m.miPerfectbook, &QAction::triggered, this, [] { UseBook = true, UsePerfectBook = true; });
+  connect(m.miUserbook, &QAction::toggled, this, [](bool on) { UseUserBook = on; });
+  connect(m.miLoadBook, &QAction::triggered, this, [this] { miLoadBookClick(); });
 }
 
 // ---- GameView ----------------------------------------------------------------------------
@@ -278,6 +288,15 @@ void Tmainform::miInfoClick() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();
+}
+
+void Tmainform::miLoadBookClick() {
+  const QString name = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(ProgramFolder),
+                                                    "Eröffnungsbücher (*.sbk);;alle Dateien (*)");
+  if (name.isEmpty()) return;
+  StopAndWaitEngine();  // the book lists change only while the engine is idle
+  LoadBook(name.toStdString());
+  RestoreKeyFocus();
 }
 
 void Tmainform::miBackgroundClick() {

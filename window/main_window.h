@@ -91,6 +91,7 @@ class Tmainform : public QMainWindow, public GameView {
   void ConnectActions();
   void FormActivate();
   void miInfoClick();
+  void miLoadBookClick();
   void miBackgroundClick();
   void ShutDown();
 

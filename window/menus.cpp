@@ -71,8 +71,8 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
   m.miBook = AddMenu(m.miOptions, "miBook", "&Buch");
   m.books = new QActionGroup(m.miBook);
   m.miNoBook = AddCheckEntry(m.miBook, "miNoBook", "kein", false);
-  m.miNormbook = AddCheckEntry(m.miBook, "miNormbook", "wide", true);
-  m.miPerfectbook = AddCheckEntry(m.miBook, "miPerfectbook", "perfect", false);
+  m.miNormbook = AddCheckEntry(m.miBook, "miNormbook", "wide", false);
+  m.miPerfectbook = AddCheckEntry(m.miBook, "miPerfectbook", "perfect", true);
   for (QAction* book : {m.miNoBook, m.miNormbook, m.miPerfectbook}) m.books->addAction(book);
   m.miBook->addSeparator();
   m.miUserbook = AddCheckEntry(m.miBook, "miUserbook", "userbook", true);
