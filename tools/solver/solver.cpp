@@ -1,0 +1,171 @@
+#include "solver.h"
+
+#include <algorithm>
+
+namespace solver {
+namespace {
+
+// Columns from the centre outwards: central discs take part in the most lines.
+constexpr int CentreFirst[Width] = {3, 2, 4, 1, 5, 0, 6};
+
+// Mirror symmetry only pays near the root, where mirrored transpositions are common and
+// the extra key work is a small share of the node's cost.
+constexpr int MirrorKeyPlies = 14;
+
+// Enhanced transposition cut-offs cost a probe per child; worth it only where subtrees are big.
+constexpr int EtcPlies = 30;
+
+int MirrorColumn(int column) { return Width - 1 - column; }
+
+struct KeyInTable {
+  uint64_t key;
+  bool mirrored;
+};
+
+KeyInTable TableKey(const Bitboard& board) {
+  const uint64_t key = board.Key();
+  if (board.plies >= MirrorKeyPlies) return {key, false};
+  const uint64_t mirror = board.MirrorKey();
+  return mirror < key ? KeyInTable{mirror, true} : KeyInTable{key, false};
+}
+
+struct Candidate {
+  uint64_t cell;
+  int column;
+  int rank;
+};
+
+// Threats the move leaves behind (cells that would complete a four for the mover), so that
+// moves building attacks come first; the table's remembered best move goes before all.
+constexpr uint64_t RowsFromBottom(int first) {
+  uint64_t bits = 0;
+  for (int row = first; row < Height; row += 2) bits |= BottomRow() << row;
+  return bits;
+}
+
+// The first player's threats are strongest on odd rows (counted from 1 at the bottom), the
+// second player's on even rows: that is where zugzwang lets them be cashed in.
+int MoveRank(const Bitboard& board, uint64_t cell) {
+  const uint64_t own = board.mover | cell;
+  const uint64_t threats = FourCompletingCells(own, board.occupied | cell);
+  const uint64_t goodRows = (board.plies % 2 == 0) ? RowsFromBottom(0) : RowsFromBottom(1);
+  return 2 * __builtin_popcountll(threats & goodRows) + __builtin_popcountll(threats & ~goodRows);
+}
+
+}  // namespace
+
+int Solver::Score(const Bitboard& board) {
+  aborted_ = false;
+  if (board.CanWinAtOnce()) return (Cells + 1 - board.plies) / 2;
+  int low = -(Cells - board.plies) / 2;
+  int high = (Cells + 1 - board.plies) / 2;
+  while (low < high) {
+    // Probe near zero first: the sign is cheap and narrows the rest.
+    int middle = low + (high - low) / 2;
+    if (middle <= 0 && low / 2 < middle) middle = low / 2;
+    else if (middle >= 0 && high / 2 > middle) middle = high / 2;
+    const int result = Probe(board, middle, middle + 1);
+    if (aborted_) return 0;
+    if (result <= middle) high = result;
+    else low = result;
+  }
+  return low;
+}
+
+Outcome Solver::Solve(const Bitboard& board) {
+  aborted_ = false;
+  if (board.CanWinAtOnce()) return Outcome::Win;
+  const int above = Probe(board, 0, 1);
+  if (aborted_) return Outcome::Draw;
+  if (above > 0) return Outcome::Win;
+  const int below = Probe(board, -1, 0);
+  return below < 0 ? Outcome::Loss : Outcome::Draw;
+}
+
+int Solver::Probe(const Bitboard& board, int alpha, int beta) { return Search(board, alpha, beta); }
+
+// Precondition: the side to move cannot complete four at once (the caller checked it, or
+// the previous move was chosen among the safe ones).
+int Solver::Search(const Bitboard& board, int alpha, int beta) {
+  if (++nodes_ > budget_) {
+    aborted_ = true;
+    return 0;
+  }
+  const uint64_t safe = board.SafeMoves();
+  if (safe == 0) return -(Cells - board.plies) / 2;  // the opponent completes four next
+  if (board.plies >= Cells - 2) return 0;             // no four can come any more
+
+  // Nobody wins before the opponent's next-but-one move or our own next move.
+  const int floor = -(Cells - 2 - board.plies) / 2;
+  if (alpha < floor) {
+    alpha = floor;
+    if (alpha >= beta) return alpha;
+  }
+  const int ceiling = (Cells - 1 - board.plies) / 2;
+  if (beta > ceiling) {
+    beta = ceiling;
+    if (alpha >= beta) return beta;
+  }
+
+  const auto [key, mirrored] = TableKey(board);
+  const TableHit hit = table_.Probe(key);
+  int hintColumn = -1;
+  if (hit.bound != Bound::None) {
+    if (hit.bound == Bound::Exact) return hit.score;
+    if (hit.bound == Bound::Lower && hit.score > alpha) {
+      alpha = hit.score;
+      if (alpha >= beta) return alpha;
+    }
+    if (hit.bound == Bound::Upper && hit.score < beta) {
+      beta = hit.score;
+      if (alpha >= beta) return beta;
+    }
+    if (hit.bestColumn >= 0) hintColumn = mirrored ? MirrorColumn(hit.bestColumn) : hit.bestColumn;
+  }
+
+  // A child already known to be bad enough for the opponent ends the node before any search.
+  if (board.plies < EtcPlies) {
+    for (uint64_t rest = safe; rest; rest &= rest - 1) {
+      Bitboard child = board;
+      child.Play(rest & (~rest + 1));
+      const TableHit seen = table_.Probe(TableKey(child).key);
+      if ((seen.bound == Bound::Upper || seen.bound == Bound::Exact) && -seen.score >= beta) return -seen.score;
+    }
+  }
+
+  Candidate moves[Width];
+  int count = 0;
+  for (int column : CentreFirst) {
+    const uint64_t cell = safe & ColumnBits(column);
+    if (!cell) continue;
+    const int rank = column == hintColumn ? 1000 : MoveRank(board, cell);
+    int at = count++;
+    while (at > 0 && moves[at - 1].rank < rank) {  // stable: ties keep the centre order
+      moves[at] = moves[at - 1];
+      --at;
+    }
+    moves[at] = {cell, column, rank};
+  }
+
+  const int startAlpha = alpha;
+  int bestColumn = moves[0].column;
+  for (int i = 0; i < count; ++i) {
+    Bitboard child = board;
+    child.Play(moves[i].cell);
+    const int score = -Search(child, -beta, -alpha);
+    if (aborted_) return 0;
+    if (score >= beta) {
+      table_.Store(key, board.plies, Bound::Lower, score, mirrored ? MirrorColumn(moves[i].column) : moves[i].column);
+      return score;
+    }
+    if (score > alpha) {
+      alpha = score;
+      bestColumn = moves[i].column;
+    }
+  }
+  table_.Store(key, board.plies, alpha > startAlpha ? Bound::Exact : Bound::Upper, alpha,
+               mirrored ? MirrorColumn(bestColumn) : bestColumn);
+  return alpha;
+}
+
+}  // namespace solver
