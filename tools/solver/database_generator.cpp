@@ -147,7 +147,7 @@ std::vector<uint64_t> ReadDatabase(const std::string& path, bool* ok) {
 
 GeneratorReport GenerateDatabase(const GeneratorOptions& options) {
   GeneratorReport report;
-  std::vector<ListedPosition> positions = PositionsAfter(options.plies);
+  std::vector<ListedPosition> positions = PositionsAfter(options.plies, options.start);
   if (options.maxPositions && positions.size() > options.maxPositions) positions.resize(options.maxPositions);
   report.positions = positions.size();
 

@@ -17,6 +17,7 @@ namespace solver {
 
 struct GeneratorOptions {
   int plies = 8;
+  Bitboard start;              // the positions `plies` deep below this one (tests use end games)
   std::string outPath;         // written only when every chunk is done
   std::string checkpointPath;  // created when missing
   int chunkSize = 128;

@@ -35,16 +35,17 @@ std::vector<Discs> NextPly(const std::vector<Discs>& level) {
 
 }  // namespace
 
-std::vector<ListedPosition> PositionsAfter(int plies) {
-  std::vector<Discs> level{{0, 0}};
-  for (int p = 0; p < plies; ++p) level = NextPly(level);
+std::vector<ListedPosition> PositionsAfter(int plies, const Bitboard& start) {
+  std::vector<Discs> level{{start.mover, start.occupied}};
+  for (int p = start.plies; p < plies; ++p) level = NextPly(level);
+  const bool symmetric = start.Key() == start.MirrorKey();
 
   std::vector<ListedPosition> listed;
   listed.reserve(level.size() / 2 + 1024);
   for (const Discs& d : level) {
     Bitboard board{d.mover, d.occupied, plies};
     const uint64_t code = PositionCodeOf(board);
-    if (MirrorCode(code) < code) continue;
+    if (symmetric && MirrorCode(code) < code) continue;
     listed.push_back({code, board.YellowDiscs(), board.occupied});
   }
   std::sort(listed.begin(), listed.end(), [](const ListedPosition& a, const ListedPosition& b) { return a.code < b.code; });

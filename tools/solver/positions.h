@@ -1,6 +1,7 @@
 // All positions after a given number of plies in which nobody has four in a row, one per
 // mirror pair (the one with the smaller position code), in ascending code order: the order
-// of the database files and of the generator's work.
+// of the database files and of the generator's work. From a lopsided starting position the
+// mirror images are not reachable, so then every position is listed.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,7 @@ struct ListedPosition {
   Bitboard Board() const { return FromDiscs(yellow, occupied); }
 };
 
-std::vector<ListedPosition> PositionsAfter(int plies);
+std::vector<ListedPosition> PositionsAfter(int plies, const Bitboard& start = Bitboard{});
 
 // What the side to move faces before any search.
 enum class Threats {
