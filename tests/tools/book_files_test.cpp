@@ -1,0 +1,85 @@
+#include "book_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "book_keys.h"
+#include "position.h"
+#include "tool_test_support.h"
+
+namespace {
+
+// Values one ply below the empty board as the game has them: column 4 wins, 3 and 5 draw.
+solver::LevelValues FirstMoveValues(int centre, int nextToCentre, int outer) {
+  solver::LevelValues values;
+  for (int c = 0; c < solver::Width; ++c) {
+    solver::Bitboard board;
+    board.PlayColumn(c);
+    const int forMover = c == 3 ? centre : (c == 2 || c == 4) ? nextToCentre : outer;
+    values[solver::PairKey(board)] = static_cast<int8_t>(-forMover);  // the opponent's view
+  }
+  return values;
+}
+
+TEST(BookFiles, EmptyBoardEntriesNameTheColumnsThatKeepTheValue) {
+  const solver::LevelValues root = {{0, 1}};
+  const solver::BookLevel won = solver::BuildBookLevel(0, root, FirstMoveValues(1, 0, -1));
+  ASSERT_EQ(won.perfect.size(), 1u);
+  EXPECT_EQ(won.perfect[0].key, InitialHashKey);
+  EXPECT_EQ(won.perfect[0].discsAndColumn, (1 << 3) | 4);
+  ASSERT_EQ(won.opening.size(), 1u);
+  EXPECT_EQ(won.opening[0].moves, 4);
+
+  // Were the centre lost, the draws in columns 3 and 5 would be the book, and no perfect move.
+  const solver::BookLevel drawn = solver::BuildBookLevel(0, {{0, 0}}, FirstMoveValues(-1, 0, -1));
+  EXPECT_TRUE(drawn.perfect.empty());
+  ASSERT_EQ(drawn.opening.size(), 1u);
+  EXPECT_EQ(drawn.opening[0].moves, 35);
+  EXPECT_EQ(drawn.opening[0].discs, 0);
+
+  // A lost position gets no entry at all.
+  EXPECT_TRUE(solver::BuildBookLevel(0, {{0, -1}}, FirstMoveValues(-1, -1, -1)).opening.empty());
+}
+
+TEST(BookFiles, KeysMatchTheEngineKeysOfThePosition) {
+  for (const char* moves : {"", "4", "44", "4453", "1234567"}) {
+    ResetPosition();
+    int colour = Yellow;
+    for (const char* m = moves; *m; ++m) {
+      const int column = *m - '0';
+      const int slot = CountFreeCells(column);
+      Cell(column, slot) = colour;
+      UpdateHashKeys(column, slot, colour);
+      colour = -colour;
+    }
+    const solver::BookKeys keys = solver::BookKeysOf(tooltest::Played(moves));
+    EXPECT_EQ(keys.key, HashKey) << moves;
+    EXPECT_EQ(keys.mirror, MirrorHashKey) << moves;
+  }
+}
+
+TEST(BookFiles, FilesRoundTripInTheirRecordLayouts) {
+  const auto folder = std::filesystem::temp_directory_path() / ("korbalt_books_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::string error;
+  const std::vector<solver::PerfectBookRecord> perfect = {{0x1B851AC1, (1 << 3) | 4}, {0xDEADBEEF, (7 << 3) | 1}};
+  const std::vector<solver::OpeningBookRecord> opening = {{0, 4, 0x1B851AC1}, {7, 1357, 0x01020304}};
+  ASSERT_TRUE(solver::WritePerfectBook((folder / "book.1").string(), perfect, &error));
+  ASSERT_TRUE(solver::WriteOpeningBook((folder / "book.sbk").string(), opening, &error));
+  EXPECT_EQ(std::filesystem::file_size(folder / "book.1"), 10u);
+  EXPECT_EQ(std::filesystem::file_size(folder / "book.sbk"), 18u);
+  bool ok = false;
+  const auto perfectBack = solver::ReadPerfectBook((folder / "book.1").string(), &ok);
+  ASSERT_EQ(perfectBack.size(), 2u);
+  EXPECT_EQ(perfectBack[1].key, 0xDEADBEEFu);
+  EXPECT_EQ(perfectBack[1].discsAndColumn, (7 << 3) | 1);
+  const auto openingBack = solver::ReadOpeningBook((folder / "book.sbk").string(), &ok);
+  ASSERT_EQ(openingBack.size(), 2u);
+  EXPECT_EQ(openingBack[1].discs, 7);
+  EXPECT_EQ(openingBack[1].moves, 1357);
+  EXPECT_EQ(openingBack[1].key, 0x01020304u);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace

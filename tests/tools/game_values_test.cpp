@@ -1,0 +1,47 @@
+#include "game_values.h"
+
+#include <gtest/gtest.h>
+
+#include "database_record.h"
+#include "position_code.h"
+#include "solver.h"
+#include "tool_test_support.h"
+
+namespace {
+
+// Values four plies below an end game, taken from the solver, lifted ply by ply to the end
+// game itself: every level must agree with the solver, including immediate wins.
+TEST(GameValues, MinimaxFromDeeperValuesAgreesWithTheSolver) {
+  const auto endGames = tooltest::ReadTestSet("Test_L3_R1", 3);
+  ASSERT_EQ(endGames.size(), 3u);
+  const solver::Bitboard start = tooltest::Played(endGames[2].moves.substr(0, 30));
+  solver::TranspositionTable table(18);
+  solver::Solver solver(table);
+  auto solved = [&](int plies) {
+    solver::LevelValues values;
+    for (const auto& p : solver::PositionsAfter(plies, start))
+      values[solver::PairKey(p.Board())] = static_cast<int8_t>(solver.Solve(p.Board()));
+    return values;
+  };
+  solver::LevelValues deeper = solved(34);
+  for (int plies = 33; plies >= 30; --plies) {
+    const solver::LevelValues lifted = solver::ValuesOneLevelUp(start, plies, deeper);
+    EXPECT_EQ(lifted, solved(plies)) << plies << " plies";
+    deeper = lifted;
+  }
+}
+
+TEST(GameValues, DatabaseRecordsGiveDrawsLossesAndByAbsenceWins) {
+  const auto positions = solver::PositionsAfter(2);
+  ASSERT_GE(positions.size(), 3u);
+  // The first position stored as a draw, the second under its mirror code as a loss, the
+  // third absent.
+  std::vector<uint64_t> records = {positions[0].code + solver::DrawCount, solver::MirrorCode(positions[1].code)};
+  std::sort(records.begin(), records.end());
+  const solver::LevelValues values = solver::ValuesFromDatabase(positions, records);
+  EXPECT_EQ(values.at(solver::PairKey(positions[0].Board())), 0);
+  EXPECT_EQ(values.at(solver::PairKey(positions[1].Board())), -1);
+  EXPECT_EQ(values.at(solver::PairKey(positions[2].Board())), 1);
+}
+
+}  // namespace
