@@ -67,6 +67,9 @@ Tmainform::Tmainform(QWidget* parent)
   engine->ComputeMoveFunction = ComputeMove;
   menus = BuildMainMenus(menuBar());
   BuildPanels();
+  positionFiles = std::make_unique<PositionFiles>(*this, record, this);
+  frmRandomMoves = new TfrmRandomMoves(this);
+  randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
   ConnectActions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
@@ -97,8 +100,11 @@ void Tmainform::BuildPanels() {
   board = new BoardView(client, 2, 36, imgSmall);
 
   pnlNormalPlay = MakePanel(client, "pnlNormalPlay", QRect(358, 99, 105, 262));
-  pnlZeit = MakePanel(pnlNormalPlay, "pnlZeit", QRect(0, 0, 105, 85));
-  MakeTitle(pnlZeit, "lblTimerpermove", "Zeit pro Zug", QRect(0, 2, 105, 16));
+  pnlZeit = new TimeControl(pnlNormalPlay);
+  pnlZeit->setObjectName("pnlZeit");
+  pnlZeit->setGeometry(0, 0, 105, 85);
+  TimePerMove = pnlZeit->TimePerMove();
+  InfiniteTime = pnlZeit->NoTimeLimit();
   pnlInfo = MakePanel(pnlNormalPlay, "pnlInfo", QRect(0, 87, 105, 24));
   lblInfo = MakeTitle(pnlInfo, "lblInfo", "Info", QRect(0, 4, 105, 16));
   info = new InfoDisplay(pnlNormalPlay);
@@ -145,9 +151,23 @@ void Tmainform::ConnectActions() {
   connect(t.btnAllWins, &QToolButton::clicked, this, [&c] { c.btnAllWinsClick(); });
   connect(t.btnSpSp, &QToolButton::clicked, this, [&c] { c.btnSpSpClick(); });
   connect(t.btnExit, &QToolButton::clicked, this, [this] { close(); });
+  connect(t.btnNewX, &QToolButton::clicked, this, [this] { mi3newClick(); });
+  connect(t.btnLoad, &QToolButton::clicked, this, [this] { positionFiles->miLoadPosClick(); });
+  connect(t.btnSave, &QToolButton::clicked, this, [this] { positionFiles->miSavePosClick(); });
+
+  // Time panel: the engine reads the time when a computation starts.
+  connect(pnlZeit, &TimeControl::timePerMoveChanged, this, [](quint32 hundredths) { TimePerMove = hundredths; });
+  connect(pnlZeit, &TimeControl::noTimeLimitChanged, this, [](bool unlimited) { InfiniteTime = unlimited; });
+  connect(pnlZeit, &TimeControl::restoreKeyFocus, this, [this] { RestoreKeyFocus(); });
 
   // Menus.
   connect(m.miNew, &QAction::triggered, this, [&c] { c.btnNewClick(); });
+  connect(m.mi3new, &QAction::triggered, this, [this] { mi3newClick(); });
+  connect(m.miLoadPos, &QAction::triggered, this, [this] { positionFiles->miLoadPosClick(); });
+  connect(m.miSavePos, &QAction::triggered, this, [this] { positionFiles->miSavePosClick(); });
+  connect(m.miFastLoad, &QAction::triggered, this, [this] { positionFiles->miFastLoadClick(); });
+  connect(m.miFastSave, &QAction::triggered, this, [this] { positionFiles->miFastSaveClick(); });
+  connect(m.miAutosave, &QAction::toggled, this, [this](bool on) { positionFiles->SetAutosaveEnabled(on); });
   connect(m.miExit, &QAction::triggered, this, [this] { close(); });
   for (QAction* mode : {m.miSpRe, m.miReSp, m.miSpSp, m.miReRe, m.miNetz})
     connect(mode, &QAction::triggered, this, [&c, mode] { c.miGegnerClick(mode); });
@@ -163,7 +183,7 @@ void Tmainform::ConnectActions() {
   connect(m.miLose, &QAction::triggered, this, [&c] { c.miLoseClick(0); });
   connect(m.miDelHash, &QAction::triggered, this, [this] {
     StopAndWaitEngine();
-    ClearTranspositionTable(true);
+    ::ClearTranspositionTable(true);
   });
   connect(m.miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
 
@@ -200,9 +220,7 @@ void Tmainform::RestoreKeyFocus() {
 
 void Tmainform::ClearSearchInfo() { info->ClearSearchInfo(); }
 
-void Tmainform::AppendAutosave(char /*result*/) {
-  // The position files' autosave line plugs in here.
-}
+void Tmainform::AppendAutosave(char result) { positionFiles->AppendAutosave(result); }
 
 void Tmainform::StopAndWaitEngine() { controller.StopAndWaitEngine(); }
 
@@ -221,6 +239,21 @@ bool Tmainform::IsActionEnabled(RecordAction action) const {
 }
 
 void Tmainform::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Tmainform::ClearTranspositionTable() { ::ClearTranspositionTable(true); }
+void Tmainform::NewGameFull() { controller.btnNewClick(); }
+
+void Tmainform::StartRandomOpening(int randomCount, int randomWanted) {
+  if (!engine) return;
+  engine->RandomCount = randomCount;
+  engine->RandomWanted = randomWanted;
+  controller.StartEngine(CmdRandomOpening);
+}
+
+void Tmainform::mi3newClick() {
+  // The dialog's title follows the menu entry's caption.
+  randomOpening->mi3newClick(menus.mi3new->text());
+}
 
 // ---- Record walks ------------------------------------------------------------------------
 
@@ -259,7 +292,7 @@ void Tmainform::changeEvent(QEvent* event) {
 void Tmainform::FormActivate() {
   if (activated_) return;
   activated_ = true;
-  // The time panel places its spinner here.
+  pnlZeit->PlaceSpinner();
   board->SetColumnButtonHeight(btnForceMove->height());
 }
 

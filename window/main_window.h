@@ -13,7 +13,11 @@
 #include "info_display.h"
 #include "key_field.h"
 #include "menus.h"
+#include "position_files.h"
+#include "random_moves_dialog.h"
+#include "random_opening.h"
 #include "report_sink.h"
+#include "time_control.h"
 #include "tool_bar.h"
 
 class cKorbalt;
@@ -27,7 +31,7 @@ struct WindowDefaults {
   static constexpr int StatusBarHeight = 21;
 };
 
-class Tmainform : public QMainWindow, public GameView {
+class Tmainform : public QMainWindow, public GameView, public PositionFileHost, public RandomOpeningHost {
   Q_OBJECT
  public:
   explicit Tmainform(QWidget* parent = nullptr);
@@ -50,6 +54,11 @@ class Tmainform : public QMainWindow, public GameView {
   bool IsActionEnabled(RecordAction action) const override;
   void ProcessEvents() override;
 
+  // PositionFileHost and RandomOpeningHost (the rest is shared with GameView above).
+  void ClearTranspositionTable() override;
+  void NewGameFull() override;
+  void StartRandomOpening(int randomCount, int randomWanted) override;
+
   // "Zug zurück", "Zug vor", "erster Zug", "letzter Zug" through their enabled controls.
   void miBackClick();
   void btnForClick();
@@ -67,7 +76,7 @@ class Tmainform : public QMainWindow, public GameView {
   QLabel* imgSmall = nullptr;
   BoardView* board = nullptr;
   QFrame* pnlNormalPlay = nullptr;
-  QFrame* pnlZeit = nullptr;  // the time panel goes here
+  TimeControl* pnlZeit = nullptr;
   QFrame* pnlInfo = nullptr;
   QLabel* lblInfo = nullptr;
   InfoDisplay* info = nullptr;
@@ -80,6 +89,9 @@ class Tmainform : public QMainWindow, public GameView {
   GameController controller;
   WindowReportSink sink;
   std::unique_ptr<cKorbalt> engine;
+  TfrmRandomMoves* frmRandomMoves = nullptr;
+  std::unique_ptr<PositionFiles> positionFiles;
+  std::unique_ptr<RandomOpening> randomOpening;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -92,6 +104,7 @@ class Tmainform : public QMainWindow, public GameView {
   void FormActivate();
   void miInfoClick();
   void miLoadBookClick();
+  void mi3newClick();
   void miBackgroundClick();
   void ShutDown();
 

@@ -1,0 +1,107 @@
+// The main window's wiring: the time panel, quick save and quick load, autosave and the
+// single-ply random opening reach the game through the window's own menus and keys.
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "paths.h"
+#include "window_fixture.h"
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void timePanelSetsTheEnginesTime();
+  void quickSaveAndQuickLoadThroughTheirKeys();
+  void autosaveAppendsAFinishedGame();
+  void singleRandomPlyStartsNoEngine();
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::string savedFolder_;
+};
+
+void MainWindowTest::init() {
+  folder_ = std::make_unique<QTemporaryDir>();
+  savedFolder_ = ProgramFolder;
+}
+
+void MainWindowTest::cleanup() { ProgramFolder = savedFolder_; }
+
+void MainWindowTest::timePanelSetsTheEnginesTime() {
+  auto w = MakeWindow();
+  QCOMPARE(TimePerMove, 1000u);
+  w->pnlZeit->StepSpinner(1);
+  QCOMPARE(TimePerMove, 1100u);
+  w->pnlZeit->SetSpin(TimeUnit::Minutes);
+  w->pnlZeit->StepSpinner(1);
+  QCOMPARE(TimePerMove, 7100u);
+  QVERIFY(!InfiniteTime);
+  w->pnlZeit->chkNoTime->click();
+  QVERIFY(InfiniteTime);
+  w->pnlZeit->chkNoTime->click();
+  QVERIFY(!InfiniteTime);
+}
+
+void MainWindowTest::quickSaveAndQuickLoadThroughTheirKeys() {
+  auto w = MakeWindow();
+  ProgramFolder = JoinPath(folder_->path().toStdString(), "");
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  for (char key : std::string("44537b")) TypeKey(*w, key);
+  const uint32_t key = HashKey;
+  QTest::keyClick(w->edtFocus, Qt::Key_F2);
+  QFile saved(folder_->filePath("work/tmppos1.4gp"));
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  QCOMPARE(saved.readAll(), QByteArray("244537"));
+
+  TypeKey(*w, 'n');
+  QCOMPARE(int(MoveCount), 0);
+  QTest::keyClick(w->edtFocus, Qt::Key_F3);
+  // Loading replays the whole record, the taken-back move too.
+  QCOMPARE(RecordText(), std::string("44537"));
+  QCOMPARE(int(MoveCount), 5);
+  TypeKey(*w, 'b');
+  QCOMPARE(HashKey, key);
+  QCOMPARE(scripted::Starts.load(), 0);
+}
+
+void MainWindowTest::autosaveAppendsAFinishedGame() {
+  auto w = MakeWindow();
+  ProgramFolder = JoinPath(folder_->path().toStdString(), "");
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->menus.miAutosave->trigger();
+  for (char key : std::string("1727374")) TypeKey(*w, key);
+  QVERIFY(GameOver);
+  w->menus.miAutosave->trigger();  // off: the next game is not written
+  QTRY_VERIFY_WITH_TIMEOUT(!w->board->BlinkRunning(), 3000);
+  TypeKey(*w, 'n');
+  for (char key : std::string("2121212")) TypeKey(*w, key);
+  QVERIFY(GameOver);
+  QFile autosave(folder_->filePath("autosave.txt"));
+  QVERIFY(autosave.open(QIODevice::ReadOnly));
+  QCOMPARE(autosave.readAll(), QByteArray("1727374+\n"));
+}
+
+void MainWindowTest::singleRandomPlyStartsNoEngine() {
+  auto w = MakeWindow();
+  TypeKey(*w, '4');
+  QVERIFY(WaitEngineIdle(*w));
+  const int starts = scripted::Starts;
+  w->frmRandomMoves->SelectCount(0);
+  w->frmRandomMoves->SetWanted(false, true, false);  // "-": only the middle column
+  w->randomOpening->SetShowDialog([] { return true; });
+  w->menus.mi3new->trigger();
+  QCOMPARE(RecordText(), std::string("4"));
+  QCOMPARE(Cell(4, 6), Yellow);
+  QVERIFY(!SideToMove);
+  QCOMPARE(w->board->LastMoveCell(), std::make_pair(4, 6));
+  QTest::qWait(50);
+  QCOMPARE(scripted::Starts.load(), starts);
+  QVERIFY(!RandomOpeningRunning);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
