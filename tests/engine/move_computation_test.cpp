@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "book_settings.h"
+#include "database.h"
 #include "engine_clock.h"
 #include "engine_flags.h"
 #include "engine_position.h"
@@ -485,6 +486,40 @@ TEST_F(MoveComputationTest, AProvenResultIsLearned) {
   EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket),
             "- [" + std::to_string(1001 - LastComputedMove.value) + "]");
   ++MoveCount;
+}
+
+}  // namespace
+
+namespace {
+
+// A database of a single record answers "won" for every other position of 8 discs, so all
+// root moves of a 7-disc position look lost: the computation switches the databases off and
+// searches the other root moves again at the same depth, then turns them back on.
+TEST_F(MoveComputationTest, RootMovesTheDatabasesShowLostAreSearchedAgainWithoutThem) {
+  const std::string record("\0\0\0\x40\0\0\0", 7);  // code 0 (the empty board), result won
+  WriteBytes(folder_ / "books" / "book.8", record);
+  cDB database(0, ProgramFolder);
+  ASSERT_TRUE(database.IsAvailable());
+  PositionDatabase[0] = &database;
+  SetPosition("4453322");  // 7 discs, nothing threatened
+  UseBook = true;
+  InfiniteTime = false;
+  TimePerMove = 1000;
+  MillisecondClock = &FakeClock;
+  FakeNow = 0;
+  sink_.onSearchInfo = [](const SearchInfoTexts& texts) {
+    if (IsProgressLine(texts) && ParseProgress(texts).depth == 7) FakeNow += 10000;  // out of time
+  };
+  ComputeMove();
+  PositionDatabase[0] = nullptr;
+  EXPECT_GT(LastComputedMove.value, -750);
+  EXPECT_TRUE(UseBook);
+  // Depth 5 searches all seven root moves with the databases, then the six after the first
+  // again without them.
+  int depth5 = 0;
+  for (const SearchInfoTexts& texts : sink_.searchInfos)
+    if (IsProgressLine(texts) && ParseProgress(texts).depth == 5) ++depth5;
+  EXPECT_EQ(depth5, 7 + 6);
 }
 
 }  // namespace
