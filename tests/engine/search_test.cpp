@@ -247,4 +247,34 @@ TEST_F(SearchTest, DatabaseAnswersCarryARandomOffset) {
   fs::remove_all(folder);
 }
 
+TEST_F(SearchTest, ASymmetricNodeSearchesColumnsOneToFourOnly) {
+  SetPosition("");
+  ResetSearchTables();
+  SearchPly = 0;
+  DepthLimit = IterationDepth = 4;
+  EtcPlyLimit = -2;
+  NodeSearch(Yellow, -1000, 1000, 4, true);
+  for (int k = 0; k < 7; ++k) {  // ply 1 keeps the value of every move it searched
+    const int column = MoveOrder[1][k] + 1;
+    EXPECT_EQ(OrderScore[1][k] == -1000, column > 4) << column;
+  }
+}
+
+// Near the end of the game a quiet horizon node on the principal variation is searched
+// again one ply deeper, once per path.
+TEST_F(SearchTest, NearTheEndAHorizonNodeIsSearchedOnePlyDeeper) {
+  SetPosition("3517415417525135241443324316562662737");  // 37 discs
+  uint64_t nodes[2];
+  for (int already : {1, 0}) {  // a re-search already on the path allows no second one
+    ClearTranspositionTable(false);
+    NodeCount = 0;
+    EndgameExtensions = already;
+    SearchRootMove(2, 1, -1000, 1000);
+    EXPECT_EQ(EndgameExtensions, already);
+    nodes[already] = NodeCount;
+  }
+  EndgameExtensions = 0;
+  EXPECT_GT(nodes[0], nodes[1]);
+}
+
 }  // namespace
