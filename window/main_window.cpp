@@ -297,6 +297,13 @@ void Tmainform::FormActivate() {
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
+  if (controller.Waiting()) {
+    // Closed from inside a wait for the engine: the engine object is still in use further
+    // up the stack, so the close runs once that wait has returned.
+    event->ignore();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return;
+  }
   ShutDown();
   event->accept();  // the close is never refused
 }

@@ -53,8 +53,10 @@ void WindowReportSink::ColumnLayout() { Run([&] { window_.info->SetInfoLayout(tr
 void WindowReportSink::SearchLayout() { Run([&] { window_.info->SetInfoLayout(false); }); }
 
 void WindowReportSink::ProcessEvents() {
-  // Serves the blocking report the engine thread may be waiting on.
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Serves the blocking report the engine thread may be waiting on. Clicks and keys wait
+  // until the engine is idle: a click served here would start its own wait, or a new
+  // command, in the middle of this one.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // A computation that was just starting may have cleared the stop after the window set
   // it; the stop holds for as long as the window waits.
   if (window_.controller.Waiting()) StopSearch.store(1, std::memory_order_relaxed);

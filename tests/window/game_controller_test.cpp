@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "message_texts.h"
 #include "move_computation.h"
@@ -24,6 +25,7 @@ class GameControllerTest : public QObject {
   void engineFirstModeMovesAtOnceAndAtEveryNewGame();
   void forceMoveInTwoPlayerModeHandsTheSideToMoveToTheEngine();
   void engineMatchPlaysGamesAndStopsWhenAnotherModeIsChosen();
+  void closeArrivingDuringAWaitRunsAfterIt();
   void closingWhileEngineThinksEndsWithinTheWait_data();
   void closingWhileEngineThinksEndsWithinTheWait();
 };
@@ -298,6 +300,19 @@ void GameControllerTest::engineMatchPlaysGamesAndStopsWhenAnotherModeIsChosen() 
   QCOMPARE(RecordText(), stopped);
   QVERIFY(w->menus.miSpRe->isChecked());
   QVERIFY(!w->menus.miReRe->isChecked());
+}
+
+void GameControllerTest::closeArrivingDuringAWaitRunsAfterIt() {
+  auto w = MakeWindow(-1);
+  ClickCell(*w, 4, 6);
+  QTRY_VERIFY(scripted::Thinking);
+  // The timer fires inside the wait for the engine; the engine object must outlive that wait.
+  QTimer::singleShot(0, w.get(), &QWidget::close);
+  w->controller.btnCancelClick();
+  QVERIFY(!scripted::Thinking);
+  QVERIFY(w->engine != nullptr);  // not released under the wait's feet
+  QTRY_VERIFY(!w->isVisible());
+  QVERIFY(!w->engine);
 }
 
 void GameControllerTest::closingWhileEngineThinksEndsWithinTheWait_data() {
