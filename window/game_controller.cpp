@@ -14,7 +14,9 @@
 
 namespace {
 
-void ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+// Lets the window draw what changed. Clicks and keys stay queued: served here, inside an
+// engine report, a click would wait for the very engine that waits for the report.
+void ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 }  // namespace
 
