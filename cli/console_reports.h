@@ -19,6 +19,9 @@ class ConsoleReports : public ReportSink, public NullGameView {
   void SearchInfo(const SearchInfoTexts& texts) override { searchInfo = texts; }
   void Status(const std::string& text) override { status = text; }
   void SideStatus(const std::string& text) override { sideStatus = text; }
+  void InfoField(int field, const std::string& text) override {
+    if (field >= 1 && field <= 7) infoFields[field - 1] = text;
+  }
 
   bool IsEngineMatchMode() const override { return matchMode; }
 
@@ -31,6 +34,7 @@ class ConsoleReports : public ReportSink, public NullGameView {
 
   std::string moves;  // the columns played since the last new game
   SearchInfoTexts searchInfo;
+  SearchInfoTexts infoFields;  // the single fields, such as the column texts of an evaluation
   std::string status;
   std::string sideStatus;
 

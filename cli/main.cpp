@@ -3,16 +3,22 @@
 #include <vector>
 
 #include "dispatch.h"
+#include "evaluate_command.h"
 #include "match_command.h"
 #include "move_command.h"
 #include "play.h"
+#include "random_command.h"
+#include "solve_command.h"
 
 namespace {
 
 // One line per command; each command lives in its own file.
 const CliCommand Commands[] = {
+    {"evaluate", "", "value and text of every column (evaluate all moves)", RunEvaluate},
+    {"solve", "--win | --loss", "proof search for a forced win / forced loss of the side to move", RunSolve},
     {"move", "[--time S | --infinite]", "the engine's move, value, depth, nodes, time", RunMove},
     {"match", "--games N --time S", "the engine against itself; prints each game's moves and result", RunMatch},
+    {"random", "--plies N [--want +-=] [--time S]", "a random opening with a wanted outcome", RunRandom},
     {"play", "", "a two-player shell: type columns, b (back), f (forward), n (new), q (quit)", RunPlay},
 };
 

@@ -10,6 +10,10 @@ extern std::atomic<uint8_t> MoveNow;               // play the best move found s
 extern std::atomic<uint8_t> EngineBusy;            // a command is computing
 extern std::atomic<uint8_t> TwoPlayerMode;         // two humans share the board
 extern std::atomic<uint8_t> RandomOpeningRunning;  // the random-opening dialog is choosing plies
+// Set by the window's StopAndWaitEngine, cleared as the engine thread takes a command: a
+// command that sets StopSearch itself (the random opening's quiet new games) still tells the
+// window's stop by it.
+extern std::atomic<uint8_t> StopRequested;
 
 // Settings, changed by the window only while the engine is idle.
 extern bool UseBook;        // the search probes the position databases

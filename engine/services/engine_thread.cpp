@@ -3,10 +3,14 @@
 #include <chrono>
 
 #include "database.h"
+#include "engine_flags.h"
+#include "evaluate_all.h"
 #include "paths.h"
 #include "position.h"
+#include "random_opening.h"
 #include "search.h"
 #include "transposition_table.h"
+#include "win_loss_search.h"
 
 namespace {
 
@@ -52,6 +56,7 @@ void cKorbalt::ThreadMain() {
     if (terminate_) break;
     resumePending_ = false;
     running_ = true;
+    StopRequested.store(0, std::memory_order_relaxed);
     const int32_t command = EngineCommand;
     lock.unlock();
     RunCommand(command);
@@ -95,6 +100,7 @@ bool cKorbalt::StopAndWaitEngine() {
     // in full: the stop withdraws it instead.
     std::lock_guard lock(mutex_);
     StopSearch.store(1, std::memory_order_relaxed);
+    StopRequested.store(1, std::memory_order_relaxed);
     resumePending_ = false;
     idle_ = !running_;
   }
@@ -119,10 +125,16 @@ void cKorbalt::RunCommand(int32_t command) {
       RunEngineMatch();
       break;
     case CmdRandomOpening:
+      RandomOpening(RandomCount, RandomWanted);
+      break;
     case CmdSearchWin:
+      SearchWinLoss(true);
+      break;
     case CmdSearchLoss:
+      SearchWinLoss(false);
+      break;
     case CmdEvaluateAll:
-      // The analysis commands arrive with their own modules.
+      EvaluateAll(true);
       break;
     default:
       break;

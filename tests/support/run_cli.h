@@ -8,8 +8,11 @@
 
 #include "../settings/temp_folder.h"
 #include "dispatch.h"
+#include "evaluate_command.h"
 #include "match_command.h"
 #include "move_command.h"
+#include "random_command.h"
+#include "solve_command.h"
 
 struct CliRun {
   int exitCode = 0;
@@ -20,6 +23,9 @@ inline CliRun RunEngineCli(const std::vector<std::string>& args, const std::stri
   static const CliCommand commands[] = {
       {"move", "", "", RunMove},
       {"match", "", "", RunMatch},
+      {"evaluate", "", "", RunEvaluate},
+      {"solve", "", "", RunSolve},
+      {"random", "", "", RunRandom},
   };
   TempFolder programFolder;
   std::istringstream in(input);

@@ -1,0 +1,76 @@
+#include "evaluate_command.h"
+
+#include <chrono>
+#include <ostream>
+
+#include "analysis_positions.h"
+#include "console_options.h"
+#include "console_reports.h"
+#include "engine_clock.h"
+#include "engine_thread.h"
+#include "evaluate_all.h"
+#include "json_text.h"
+#include "position_argument.h"
+#include "position_lines.h"
+#include "search.h"
+
+namespace {
+
+struct Evaluated {
+  SearchInfoTexts texts;
+  int64_t ms = 0;
+  uint64_t nodes = 0;
+};
+
+void AnswerEvaluation(CliContext& context, const std::string& moves, const Evaluated& result) {
+  if (context.options.json) {
+    context.out << "{\"moves\":" << JsonString(moves) << ",\"values\":[";
+    for (int column = 1; column <= 7; ++column) context.out << (column > 1 ? "," : "") << ColumnValue[column];
+    context.out << "],\"texts\":[";
+    for (int column = 1; column <= 7; ++column)
+      context.out << (column > 1 ? "," : "") << JsonString(result.texts[column - 1]);
+    context.out << "],\"ms\":" << result.ms << ",\"nodes\":" << result.nodes << "}\n";
+    return;
+  }
+  context.out << ShownMoves(moves);
+  for (int column = 1; column <= 7; ++column) context.out << "  " << column << ":" << result.texts[column - 1];
+  context.out << "  time " << TimeText(result.ms) << "nodes " << NodesText(result.nodes) << "\n";
+}
+
+}  // namespace
+
+int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
+  EngineCommandOptions options;
+  std::string error = ParseEngineCommandOptions(args, {}, options);
+  if (error.empty() && options.words.size() > 1) error = "one position only, not also \"" + options.words[1] + "\"";
+  if (!error.empty()) {
+    context.err << "korbalt-cli evaluate: " << error << "\n";
+    return 2;
+  }
+  PrepareEngine(context.options, options);
+  AnalysisUserBook = context.options.userBook;
+  ConsoleReports reports;
+  cKorbalt engine(reports);
+
+  bool failed = false;
+  ForEachPosition(options.words, context.in, [&](const std::string& word) {
+    const std::string moves(MovesDigits(word));
+    const std::string problem = SetUpAnalysedPosition(moves);
+    if (!problem.empty()) {
+      AnswerPositionError(context, "evaluate", moves, problem);
+      failed = true;
+      return;
+    }
+    reports.infoFields.fill("?");
+    NodeCount = 0;
+    const auto start = std::chrono::steady_clock::now();
+    engine.StartEngine(CmdEvaluateAll);
+    engine.WaitUntilIdle(-1);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    AnswerEvaluation(context, moves,
+                     {reports.infoFields, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(),
+                      NodeCount});
+    context.out.flush();
+  });
+  return failed ? 2 : 0;
+}

@@ -1,0 +1,108 @@
+#include "random_command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <ostream>
+
+#include "console_options.h"
+#include "console_reports.h"
+#include "engine_flags.h"
+#include "engine_thread.h"
+#include "evaluate_all.h"
+#include "json_text.h"
+#include "position.h"
+
+namespace {
+
+constexpr int MaxPlies = 10;
+
+struct RandomOptions {
+  int plies = 0;
+  int32_t wanted = 0;
+  std::string wantText;
+  double seconds = -1;  // no limit
+};
+
+std::string ParseRandomOptions(const std::vector<std::string>& args, RandomOptions& options) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word != "--plies" && word != "--want" && word != "--time") return "unknown argument \"" + word + "\"";
+    if (i + 1 >= args.size()) return word + " needs a value";
+    const std::string& text = args[++i];
+    const char* end = text.data() + text.size();
+    if (word == "--plies") {
+      const auto [at, error] = std::from_chars(text.data(), end, options.plies);
+      if (error != std::errc() || at != end || options.plies < 1 || options.plies > MaxPlies)
+        return "--plies takes a number of plies from 1 to 10, not \"" + text + "\"";
+    } else if (word == "--want") {
+      for (char outcome : text) {
+        const int32_t bit = outcome == '+' ? RandomWantsWin : outcome == '-' ? RandomWantsLoss
+                          : outcome == '=' ? RandomWantsDraw : 0;
+        if (bit == 0) return "--want takes the outcomes + (won), - (lost) and = (drawn), not \"" + text + "\"";
+        options.wanted |= bit;
+      }
+      options.wantText = text;
+    } else {
+      const auto [at, error] = std::from_chars(text.data(), end, options.seconds);
+      if (error != std::errc() || at != end || !std::isfinite(options.seconds) || options.seconds < 0)
+        return "--time takes seconds, such as 0.5, not \"" + text + "\"";
+    }
+  }
+  if (options.plies == 0) return "--plies N is needed";
+  return "";
+}
+
+// Waits for the command, stopping it when the time is over; answers whether it ended by itself.
+bool WaitForOpening(cKorbalt& engine, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!engine.WaitUntilIdle(50)) {
+    if (seconds >= 0 && std::chrono::steady_clock::now() >= deadline) {
+      engine.StopAndWaitEngine();
+      engine.WaitUntilIdle(-1);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunRandom(CliContext& context, const std::vector<std::string>& args) {
+  RandomOptions options;
+  const std::string error = ParseRandomOptions(args, options);
+  if (!error.empty()) {
+    context.err << "korbalt-cli random: " << error << "\n";
+    return 2;
+  }
+  PrepareEngine(context.options, EngineCommandOptions{});
+  AnalysisUserBook = context.options.userBook;
+  ConsoleReports reports;
+  cKorbalt engine(reports);
+
+  const auto start = std::chrono::steady_clock::now();
+  RandomOpeningRunning = 1;
+  engine.RandomCount = options.plies - 1;
+  engine.RandomWanted = options.wanted;
+  engine.StartEngine(CmdRandomOpening);
+  const bool found = WaitForOpening(engine, options.seconds) && !reports.moves.empty();
+  RandomOpeningRunning = 0;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  const int value = found ? *std::max_element(ColumnValue + 1, ColumnValue + 8) : -NoValue;
+
+  if (context.options.json) {
+    context.out << "{\"plies\":" << options.plies << ",\"want\":" << JsonString(options.wantText);
+    if (found) {
+      context.out << ",\"moves\":" << JsonString(reports.moves) << ",\"value\":" << value;
+    } else {
+      context.out << ",\"stopped\":true";
+    }
+    context.out << ",\"ms\":" << ms << "}\n";
+  } else if (found) {
+    context.out << reports.moves << "  value " << value << "\n";
+  } else {
+    context.out << "no opening: stopped after " << ms << " ms\n";
+  }
+  return found ? 0 : 1;
+}

@@ -1,0 +1,13 @@
+// korbalt-cli random --plies N [--want +-=] [--time S]: a new game from N random plies whose
+// position is won (+), lost (-) or drawn (=) for the side then to move, as the position
+// databases of the program folder judge it. Without --want no opening is ever accepted: the
+// command tries until --time runs out (or for ever).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dispatch.h"
+
+// Exit code 0 with an opening, 1 when the time ran out first, 2 for bad arguments.
+int RunRandom(CliContext& context, const std::vector<std::string>& args);

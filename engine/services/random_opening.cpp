@@ -1,0 +1,98 @@
+#include "random_opening.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "engine_flags.h"
+#include "engine_thread.h"
+#include "evaluate_all.h"
+#include "message_texts.h"
+#include "position.h"
+#include "reports.h"
+#include "search.h"
+#include "search_state.h"
+
+namespace {
+
+// Wins and losses within the first few plies are no opening.
+constexpr int TooSoon = 990;
+constexpr int WonOpening = 800;
+
+struct Ply {
+  int column, slot;
+};
+
+// The random plies on the shared position, from the quiet new game the caller has made.
+std::vector<Ply> PlayRandomPlies(int plies) {
+  std::vector<Ply> moves;
+  int side = ColourToMove();
+  for (int column = 1; column <= 7; ++column) FreeCells[column] = 6;
+  while (static_cast<int>(moves.size()) < plies) {
+    // Column 7 is the last entry of the root order, so it is never drawn.
+    const int column = MoveOrder[1][NextRandom() % 6] + 1;
+    const int slot = FreeCells[column];
+    if (slot == 0 || CompletesFour(column, slot, side)) continue;
+    UpdateHashKeys(column, slot, side);
+    Cell(column, slot) = side;
+    FreeCells[column] = slot - 1;
+    SideToMove = !SideToMove;
+    ++MoveCount;
+    moves.push_back({column, slot});
+    side = -side;
+  }
+  return moves;
+}
+
+int EvaluateAttempt() {
+  ExactDatabaseMode = true;
+  UseBook = true;
+  StopSearch = 0;
+  const int value = EvaluateAll(false);
+  StopSearch = 1;
+  ExactDatabaseMode = false;
+  return value;
+}
+
+}  // namespace
+
+bool MeetsWanted(int value, int32_t wanted) {
+  if (std::abs(value) >= TooSoon) return false;
+  return ((wanted & RandomWantsWin) && value >= WonOpening) || ((wanted & RandomWantsLoss) && value <= -WonOpening) ||
+         ((wanted & RandomWantsDraw) && value == 0);
+}
+
+void RandomOpening(int32_t count, int32_t wanted) {
+  ReportBusyCursor();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  SeedRandom(static_cast<uint64_t>(seconds.count()));
+  const bool savedUseBook = UseBook;
+
+  std::vector<Ply> moves;
+  while (true) {
+    ReportClearBoard();
+    moves = PlayRandomPlies(count + 1);
+    const int value = EvaluateAttempt();
+    // The quiet new game sets StopSearch too, so the window's stop is told by its own flag;
+    // a stop that came during the evaluation cut it short.
+    const bool stopped = StopRequested.load(std::memory_order_relaxed) || EvaluationCancelled;
+    if (stopped) {
+      // The attempt's discs are on the shared position but not in the record: a quiet new
+      // game puts the two together again.
+      ReportClearBoard();
+      UseBook = savedUseBook;
+      ReportIdleCursor();
+      return;
+    }
+    if (MeetsWanted(value, wanted)) break;
+  }
+
+  ReportClearBoard();
+  for (const Ply& ply : moves) {
+    UpdateHashKeys(ply.column, ply.slot, ColourToMove());
+    ReportMove(ply.column, ply.slot);
+  }
+  UseBook = savedUseBook;
+  ReportIdleCursor();
+  ReportSideStatus(MessageText("_fertig"));
+}

@@ -1,0 +1,60 @@
+#include "solve_command.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "run_cli.h"
+
+namespace {
+
+const std::regex SolveJson(
+    R"re(\{"moves":"(\d*)","proven":(true|false),"column":(\d),"value":(-?\d+),"depth":\d+,"status":"([^"]*)","ms":\d+,"nodes":\d+\})re");
+
+TEST(SolveCommand, WinAndLossSearchesPerLine) {
+  const struct {
+    const char* option;
+    const char* input;
+    const char* proven[2];
+  } cases[] = {
+      // 754732466173162124726115261 is won for yellow; 2252576253462244111563365343671351441 lost
+      // for red.
+      {"--win", "754732466173162124726115261\n2252576253462244111563365343671351441\n", {"true", "false"}},
+      {"--loss", "754732466173162124726115261\n2252576253462244111563365343671351441\n", {"false", "true"}},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunEngineCli({"--json", "solve", c.option}, c.input);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    for (size_t i = 0; i < 2; ++i) {
+      std::smatch fields;
+      ASSERT_TRUE(std::regex_match(lines[i], fields, SolveJson)) << lines[i];
+      EXPECT_EQ(fields[2], c.proven[i]) << c.option << " " << lines[i];
+    }
+  }
+}
+
+TEST(SolveCommand, TextAnswerNamesTheWinningColumn) {
+  const CliRun run = RunEngineCli({"solve", "--win", "324151"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Lines(run.out).at(0).rfind("324151  proven  column 6  value + (1)  depth 1  Gewinn mit Spalte 6", 0), 0u)
+      << run.out;
+}
+
+TEST(SolveCommand, RejectsBadArgumentsAndPositions) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"solve", "4"},
+                                               {"solve", "--win", "--loss", "4"},
+                                               {"solve", "--win", "--time", "1", "4"},
+                                               {"solve", "--loss", "4", "5"}}) {
+    const CliRun run = RunEngineCli(args);
+    EXPECT_EQ(run.exitCode, 2) << args[1];
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(run.err.find("korbalt-cli solve:"), std::string::npos) << run.err;
+  }
+  const CliRun full = RunEngineCli({"--json", "solve", "--win", "4444444"});
+  EXPECT_EQ(full.exitCode, 2);
+  EXPECT_NE(full.out.find("\"error\":\"column 4 is full"), std::string::npos) << full.out;
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "evaluate_all.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "analysis_fixture.h"
+#include "message_texts.h"
+#include "value_text.h"
+
+namespace {
+
+using EvaluateAllTest = AnalysisTest;
+
+// Middle-game and endgame positions with at most 16 empty cells: wins, draws and losses,
+// full columns among them.
+const char* const ReferencePositions[] = {
+    "1233722555341451114725221333",        "6672375354252731116762237724",
+    "21253774536432517717274325",          "754732466173162124726115261",
+    "36127316172165452675422251",          "651142666562345525716135112",
+    "2252576253462244111563365343671351441", "171231226144413625631766635232354",
+    "743147475311235374153667575364254661",  "212511372171451342247267463534",
+    "717363143443212232161127257737",        "6627147342711525531721513255667274",
+    "13262762123156772757355675115",         "424417677226524462435517775623",
+    "743274346515421633351177641473615725",  "1421135632134425715633123444226",
+};
+
+TEST_F(EvaluateAllTest, EveryColumnAsTheReferenceSolverJudgesIt) {
+  for (const char* moves : ReferencePositions) {
+    SetPosition(moves);
+    const PositionSnapshot before = PositionSnapshot::Take();
+    sink_.fields.fill("?");
+    const int best = EvaluateAll(true);
+    EXPECT_EQ(PositionSnapshot::Take(), before) << moves;
+    EXPECT_FALSE(EvaluationCancelled);
+    int expectedBest = -NoValue;
+    for (int column = 1; column <= 7; ++column) {
+      const auto outcome = ReferenceColumnOutcome(moves, column);
+      const std::string& text = sink_.fields[column];
+      if (!outcome) {
+        EXPECT_EQ(text, "%") << moves << " column " << column;
+        EXPECT_EQ(ColumnValue[column], -NoValue) << moves << " column " << column;
+        continue;
+      }
+      expectedBest = std::max(expectedBest, ColumnValue[column]);
+      EXPECT_EQ(Sign(ColumnValue[column]), *outcome) << moves << " column " << column << ": " << text;
+      const char* shown = *outcome > 0 ? "+ " : *outcome < 0 ? "- " : "=";
+      EXPECT_TRUE(text.starts_with(shown)) << moves << " column " << column << ": " << text;
+    }
+    EXPECT_EQ(best, expectedBest) << moves;
+  }
+}
+
+// Immediate wins and forced blocks decide columns before any search.
+TEST_F(EvaluateAllTest, ImmediateWinsAndForcedBlocks) {
+  const struct {
+    const char* moves;
+    const char* texts[8];  // per column 1..7
+  } cases[] = {
+      // Red completes four in column 1; yellow threatens columns 3 and 7 as well.
+      {"4151612", {"", "+ (1)", "- (2)", "- (2)", "- (2)", "- (2)", "- (2)", "- (2)"}},
+      // Yellow threatens columns 3 and 7: every column is lost at once.
+      {"41516", {"", "- (2)", "- (2)", "- (2)", "- (2)", "- (2)", "- (2)", "- (2)"}},
+      // One threat in column 4: the others lose at once, column 4 is left to the search.
+      {"41424", {"", "- (2)", "- (2)", "- (2)", "?", "- (2)", "- (2)", "- (2)"}},
+  };
+  // Stopped as the deepening begins: what is decided by then came from the short-cuts.
+  sink_.onStatus = [](const std::string& text) {
+    if (text == MessageText("_depthx") + " 3") StopSearch = 1;
+  };
+  for (const auto& c : cases) {
+    SetPosition(c.moves);
+    sink_.fields.fill("?");
+    EvaluateAll(true);
+    for (int column = 1; column <= 7; ++column) {
+      const std::string expected = c.texts[column];
+      EXPECT_EQ(sink_.fields[column], expected) << c.moves << " column " << column;
+      const int value = expected == "?" ? -NoValue : expected == "+ (1)" ? WinValue - 1 : -(WinValue - 2);
+      EXPECT_EQ(ColumnValue[column], value) << c.moves << " column " << column;
+    }
+  }
+}
+
+// A decided column goes into the user book with 1000 - |v| and its win flag, a drawn one with
+// 44; a second evaluation shows the stored texts, carries their values and writes nothing.
+TEST_F(EvaluateAllTest, UserBookRecordsAreWrittenOnceAndReadBack) {
+  const std::string moves = "171231226144413625631766635232354";  // drawn columns and quick losses
+  SetPosition(moves);
+  EvaluateAll(true);
+  std::vector<StoredResult> expected;
+  int32_t first[8];
+  std::copy(std::begin(ColumnValue), std::end(ColumnValue), first);
+  for (int column = 1; column <= 7; ++column) {
+    if (FreeCells[column] == 0) continue;
+    const int v = ColumnValue[column];
+    const int count = v == 0 ? 44 : WinValue - std::abs(v);
+    if (count >= 10) expected.push_back({CodeAfter(column), count % 64, v >= 0});
+  }
+  ASSERT_FALSE(expected.empty());
+  const auto sorted = [](std::vector<StoredResult> records) {
+    std::sort(records.begin(), records.end(), [](auto& a, auto& b) { return a.code < b.code; });
+    return records;
+  };
+  expected = sorted(expected);
+  EXPECT_EQ(sorted(UserBookRecords(folder_, MoveCount)), expected);
+
+  sink_.fields.fill("?");
+  EvaluateAll(true);
+  EXPECT_EQ(sorted(UserBookRecords(folder_, MoveCount)), expected) << "the second run wrote again";
+  for (int column = 1; column <= 7; ++column) {
+    if (FreeCells[column] == 0) continue;
+    const std::string& text = sink_.fields[column];
+    if (WinValue - std::abs(first[column]) < 10 && first[column] != 0) continue;  // not stored
+    EXPECT_NE(text.find('['), std::string::npos) << "column " << column << ": " << text;
+    EXPECT_EQ(ColumnValue[column], BookTextValue(text)) << "column " << column;
+    EXPECT_EQ(Sign(ColumnValue[column]), Sign(first[column])) << "column " << column;
+  }
+}
+
+TEST_F(EvaluateAllTest, WithoutReportsNothingIsShownOrWritten) {
+  SetPosition("171231226144413625631766635232354");
+  const int best = EvaluateAll(false);
+  EXPECT_EQ(best, 0);
+  EXPECT_EQ(sink_.statuses.size() + sink_.searchInfos.size() + sink_.locks + sink_.busyCursors, 0u);
+  EXPECT_TRUE(std::all_of(sink_.fields.begin() + 1, sink_.fields.end(), [](auto& t) { return t == "?"; }));
+  EXPECT_TRUE(UserBookRecords(folder_, MoveCount).empty());
+}
+
+// Cancelled at depth 5: the undecided columns keep "?", nothing is declared drawn, and the
+// controls and cursor come back.
+TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
+  SetPosition("274552224131661");
+  const std::string depthFive = MessageText("_depthx") + " 5";
+  sink_.onStatus = [&](const std::string& text) {
+    if (text == depthFive) StopSearch = 1;
+  };
+  EvaluateAll(true);
+  EXPECT_TRUE(EvaluationCancelled);
+  int open = 0;
+  for (int column = 1; column <= 7; ++column) {
+    if (ColumnValue[column] != -NoValue) continue;
+    ++open;
+    EXPECT_EQ(sink_.fields[column], "?") << "column " << column;
+  }
+  EXPECT_GT(open, 0);
+  for (const StoredResult& record : UserBookRecords(folder_, MoveCount)) EXPECT_NE(record.count, 44);
+  EXPECT_EQ(sink_.locks, 1);
+  EXPECT_EQ(sink_.unlocks, 1);
+  EXPECT_EQ(sink_.idleCursors, 1);
+  EXPECT_EQ(sink_.statuses.back(), MessageText("_fertig"));
+  EXPECT_EQ(StopSearch, 0);
+  EXPECT_EQ(EngineBusy, 0);
+  EXPECT_FALSE(ProofMode);
+}
+
+TEST_F(EvaluateAllTest, FinishedGameIsNotEvaluated) {
+  SetPosition("1212121");
+  GameOver = true;
+  EXPECT_EQ(EvaluateAll(true), -NoValue);
+  EXPECT_EQ(sink_.busyCursors, 0);
+}
+
+}  // namespace
