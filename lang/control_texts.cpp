@@ -15,7 +15,9 @@ void ApplyText(QObject* object, ControlProperty property, const QString& text) {
     if (property == ControlProperty::Caption) menu->setTitle(text);
     else menu->setToolTip(text);
   } else if (auto* action = qobject_cast<QAction*>(object)) {
-    if (property == ControlProperty::Caption) action->setText(text);
+    // A shortcut shown after a tab ("\tF12") belongs to the entry, not to the language.
+    const qsizetype tab = action->text().indexOf('\t');
+    if (property == ControlProperty::Caption) action->setText(tab < 0 ? text : text + action->text().mid(tab));
     else action->setToolTip(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
     if (property == ControlProperty::Caption) button->setText(text);

@@ -74,6 +74,14 @@ void BoardView::SetColumnButtonHeight(int height) {
   for (QPushButton* button : columnButtons_) button->resize(button->width(), height);
 }
 
+void BoardView::SetCellGap(int gap) {
+  cellGap_ = gap;
+  for (int column = 1; column <= 7; ++column)
+    for (int slot = 1; slot <= 6; ++slot)
+      Cell(column, slot)->setGeometry((column - 1) * cellSize_ + 2, (slot - 1) * cellSize_ + 2,
+                                      cellSize_ - cellGap_, cellSize_ - cellGap_);
+}
+
 void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
   lastPlainPicture_ = pictures_.back;

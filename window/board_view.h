@@ -48,6 +48,8 @@ class BoardView : public QWidget {
   CellImage* Cell(int column, int slot) const { return cells_[Index(column, slot)]; }
   QPushButton* ColumnButton(int column) const { return columnButtons_[column - 1]; }
   void SetColumnButtonHeight(int height);
+  // "&Trennzeichen": every cell picture `gap` pixels smaller, the panel showing between them.
+  void SetCellGap(int gap);
 
   void SetPictures(const BoardPictures& pictures);
   const BoardPictures& Pictures() const { return pictures_; }

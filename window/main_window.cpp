@@ -70,6 +70,7 @@ Tmainform::Tmainform(QWidget* parent)
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
+  LoadPictureSet();
   ConnectActions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
@@ -193,6 +194,8 @@ void Tmainform::ConnectActions() {
   connect(m.miPerfectbook, &QAction::triggered, this, [] { UseBook = true, UsePerfectBook = true; });
   connect(m.miUserbook, &QAction::toggled, this, [](bool on) { UseUserBook = on; });
   connect(m.miLoadBook, &QAction::triggered, this, [this] { miLoadBookClick(); });
+  connect(m.miTrenn, &QAction::triggered, this, [this] { ApplySeparator(); });
+  connect(m.miSaveSettings, &QAction::triggered, this, [this] { SaveSettings(); });
 }
 
 // ---- GameView ----------------------------------------------------------------------------
@@ -274,7 +277,7 @@ void Tmainform::miLastClick(int tag) {
 void Tmainform::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
-  // The settings are read here once they exist.
+  LoadSettings();
   client->setFixedWidth(pnlNormalPlay->geometry().right() + 1 + 3);
   adjustSize();
   setFixedSize(size());
@@ -312,7 +315,7 @@ void Tmainform::ShutDown() {
   if (!engine) return;
   board->StopWinBlink();
   controller.StopAndWaitEngine();
-  // The settings are saved here when "beim Beenden speichern" is marked.
+  if (menus.miSaveOnExit->isChecked()) SaveSettings();
   engine.reset();
   if (StatusTarget == status.get()) {
     StatusTarget = nullptr;

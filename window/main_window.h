@@ -18,6 +18,7 @@
 #include "random_opening.h"
 #include "report_sink.h"
 #include "time_control.h"
+#include "settings.h"
 #include "tool_bar.h"
 
 class cKorbalt;
@@ -92,6 +93,24 @@ class Tmainform : public QMainWindow, public GameView, public PositionFileHost, 
   TfrmRandomMoves* frmRandomMoves = nullptr;
   std::unique_ptr<PositionFiles> positionFiles;
   std::unique_ptr<RandomOpening> randomOpening;
+
+  // Settings, language and picture sets (window_settings.cpp, window_language.cpp,
+  // window_picture_sets.cpp).
+  void LoadSettings();
+  void SaveSettings();
+  SettingsStore SettingsStoreOfProgram() const;
+  void LoadLanguage(const std::string& language);
+  void FillLanguageMenu();
+  void miSpracheOnClick(QAction* entry);
+  bool LoadPictureSet();
+  void BuildSetMenu(const std::vector<PictureSetEntry>& sets);
+  void miSetClick(QAction* entry);
+  void ApplySeparator();  // lays out the cells for the check mark of "&Trennzeichen"
+  std::string CurrentLanguage = "Deutsch";
+  std::string CurrentSetName = "Set1";
+  std::string PictureFolder = "images/set1/";
+  bool GermanTexts = false;  // the About box's language switch
+  Settings storedSettings = DefaultSettings();  // also the values of controls still to come
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,0 +1,67 @@
+// The settings of the main window: read once at the first showing, written on request and
+// on closing. Values of controls the window does not have yet pass through unchanged.
+#include <QApplication>
+#include <QFileInfo>
+
+#include "book_settings.h"
+#include "engine_flags.h"
+#include "main_window.h"
+#include "paths.h"
+#include "transposition_table.h"
+#include "user_settings_folder.h"
+
+namespace {
+
+constexpr int SmallestHashExponent = 16;  // the first entry of the hash-size menu
+
+}  // namespace
+
+SettingsStore Tmainform::SettingsStoreOfProgram() const {
+  const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  return SettingsStore(ProgramFolder, executable.toStdString(), DefaultUserSettingsFolder());
+}
+
+void Tmainform::LoadSettings() {
+  Settings s = ::LoadSettings(SettingsStoreOfProgram());
+  DatabaseCache = s.cache;
+  menus.miHashSize->menuAction()->setVisible(s.masterMode);
+  menus.miSaveOnExit->setChecked(s.saveOnExit);
+  menus.miShowMove->setChecked(s.showMove);
+  board->SetShowLastMove(s.showMove);
+  menus.miAutosave->setChecked(s.autosave);
+  const std::array<QAction*, 3> books = {menus.miNoBook, menus.miNormbook, menus.miPerfectbook};
+  if (s.book >= 0 && s.book < 3) books[s.book]->trigger();
+  menus.miUserbook->setChecked(s.userbook);
+  CurrentLanguage = s.language;
+  LearnThreshold = s.learnThreshold;
+  CurrentSetName = "Set" + std::to_string(s.currentSet);
+  menus.miTrenn->setChecked(s.cellGap != 0);
+  BuildSetMenu(s.pictureSets);
+  LoadLanguage(CurrentLanguage);
+
+  const int exponent = HashIndexToAllocate(s);
+  const QList<QAction*> sizes = menus.hashSizes->actions();
+  sizes[exponent - SmallestHashExponent]->setChecked(true);
+  if (exponent != HashExponent) ResizeTranspositionTable(exponent, s.memTest);
+  ApplySeparator();
+  if (auto* entry = menus.miLayout->findChild<QAction*>(QString::fromStdString("mi" + CurrentSetName)))
+    miSetClick(entry);
+  else
+    QApplication::beep();
+  FillLanguageMenu();
+  storedSettings = std::move(s);
+}
+
+void Tmainform::SaveSettings() {
+  Settings& s = storedSettings;
+  s.book = menus.miNoBook->isChecked() ? 0 : menus.miNormbook->isChecked() ? 1 : menus.miPerfectbook->isChecked() ? 2 : 0;
+  s.userbook = menus.miUserbook->isChecked();
+  s.autosave = menus.miAutosave->isChecked();
+  s.cellGap = menus.miTrenn->isChecked() ? 1 : 0;
+  s.saveOnExit = menus.miSaveOnExit->isChecked();
+  s.showMove = menus.miShowMove->isChecked();
+  s.hashIndex = HashExponent;
+  s.language = CurrentLanguage;
+  s.currentSet = std::atoi(CurrentSetName.c_str() + 3);  // after "set" / "Set"
+  ::SaveSettings(SettingsStoreOfProgram(), s);
+}
