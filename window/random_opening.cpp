@@ -13,8 +13,22 @@ RandomOpening::RandomOpening(RandomOpeningHost& host, GameRecord& game, TfrmRand
   showDialog_ = [this] { return dialog_.exec() == QDialog::Accepted; };
 }
 
+namespace {
+
+// A menu caption marks its access key with "&" ("&&" is a literal one); a title shows none.
+QString WithoutAccessKey(const QString& caption) {
+  QString title;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+    title += caption[i];
+  }
+  return title;
+}
+
+}  // namespace
+
 void RandomOpening::mi3newClick(const QString& caption) {
-  dialog_.setWindowTitle(caption);
+  dialog_.setWindowTitle(WithoutAccessKey(caption));
   if (!showDialog_()) return;
 
   // Set before the new game, so that it starts no engine computation.

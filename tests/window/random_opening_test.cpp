@@ -78,7 +78,7 @@ class RandomOpeningTest : public QObject {
 
     std::set<int> seen;
     for (int run = 0; run < 300; ++run) {
-      action_->mi3newClick(QStringLiteral("neu mit 3 HZ"));
+      action_->mi3newClick(QStringLiteral("neu mit &3 HZ && mehr"));
       QCOMPARE(MoveCount, 1);
       const int column = MoveRecord[0].column;
       QVERIFY2(columns.contains(column), qPrintable(QString::number(column)));
@@ -95,7 +95,7 @@ class RandomOpeningTest : public QObject {
     QVERIFY(host_.started.empty());
     QVERIFY(host_.runningDuringNewGame);
     QCOMPARE(RandomOpeningRunning.load(), 0);
-    QCOMPARE(dialog_->windowTitle(), QStringLiteral("neu mit 3 HZ"));
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("neu mit 3 HZ & mehr"));
   }
 
   void MorePliesGoToTheEngine() {
