@@ -67,6 +67,7 @@ Tmainform::Tmainform(QWidget* parent)
   engine->ComputeMoveFunction = ComputeMove;
   menus = BuildMainMenus(menuBar());
   BuildPanels();
+  AboutBox = new TAboutBox(this);
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
@@ -187,6 +188,9 @@ void Tmainform::ConnectActions() {
     ::ClearTranspositionTable(true);
   });
   connect(m.miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
+  connect(m.miHelp, &QAction::triggered, this, [this] { miHelpClick(); });
+  connect(tools.btnHelp, &QToolButton::clicked, this, [this] { miHelpClick(); });
+  connect(m.miKorbaltWebsite, &QAction::triggered, this, [] { OpenWithSystem(QString::fromStdString(GermanProductPage())); });
 
   // Books: the engine reads these settings when a command starts.
   connect(m.miNoBook, &QAction::triggered, this, [] { UseBook = false, UsePerfectBook = false; });
@@ -325,12 +329,9 @@ void Tmainform::ShutDown() {
 
 void Tmainform::miInfoClick() {
   RestoreKeyFocus();
-  auto* box = new QMessageBox(QMessageBox::Information, "Korbalt",
-                              QString("Korbalt %1\nVier gewinnt: Spiel und Analyse").arg(WindowDefaults::Version),
-                              QMessageBox::Ok, this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setModal(false);
-  box->show();
+  AboutBox->setModal(false);
+  AboutBox->show();
+  AboutBox->raise();
 }
 
 void Tmainform::miLoadBookClick() {

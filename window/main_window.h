@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "about_box.h"
 #include "board_view.h"
 #include "game_controller.h"
 #include "game_record.h"
@@ -99,6 +100,7 @@ class Tmainform : public QMainWindow, public GameView, public PositionFileHost, 
   void LoadSettings();
   void SaveSettings();
   SettingsStore SettingsStoreOfProgram() const;
+  std::string TimeFieldText(TimeUnit unit) const;
   void LoadLanguage(const std::string& language);
   void FillLanguageMenu();
   void miSpracheOnClick(QAction* entry);
@@ -110,6 +112,8 @@ class Tmainform : public QMainWindow, public GameView, public PositionFileHost, 
   std::string CurrentSetName = "Set1";
   std::string PictureFolder = "images/set1/";
   bool GermanTexts = false;  // the About box's language switch
+  TAboutBox* AboutBox = nullptr;
+  void miHelpClick();  // "&Inhalt" and the help button: help/hilfe.htm in the system's viewer
   Settings storedSettings = DefaultSettings();  // also the values of controls still to come
 
  protected:

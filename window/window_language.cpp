@@ -27,6 +27,11 @@ void Tmainform::LoadLanguage(const std::string& language) {
   menus.miHelp->setEnabled(texts.german);
   tools.btnHelp->setEnabled(texts.german);
   GermanTexts = texts.german;
+  AboutBox->SetGerman(texts.german);
+}
+
+void Tmainform::miHelpClick() {
+  OpenWithSystem(QString::fromStdString(ProgramFolder + "help/hilfe.htm"));
 }
 
 void Tmainform::FillLanguageMenu() {

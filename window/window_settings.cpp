@@ -1,6 +1,7 @@
 // The settings of the main window: read once at the first showing, written on request and
 // on closing. Values of controls the window does not have yet pass through unchanged.
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 
 #include "book_settings.h"
@@ -16,6 +17,13 @@ constexpr int SmallestHashExponent = 16;  // the first entry of the hash-size me
 
 }  // namespace
 
+std::string Tmainform::TimeFieldText(TimeUnit unit) const {
+  // As the field's exit handler leaves it: at least two digits.
+  std::string text = pnlZeit->Fields().Text(unit);
+  while (text.size() < 2) text.insert(text.begin(), '0');
+  return text;
+}
+
 SettingsStore Tmainform::SettingsStoreOfProgram() const {
   const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   return SettingsStore(ProgramFolder, executable.toStdString(), DefaultUserSettingsFolder());
@@ -23,8 +31,13 @@ SettingsStore Tmainform::SettingsStoreOfProgram() const {
 
 void Tmainform::LoadSettings() {
   Settings s = ::LoadSettings(SettingsStoreOfProgram());
+  frmRandomMoves->SelectCount(s.randomMoves - 1);
+  frmRandomMoves->SetWanted(s.randomWin, s.randomLost, s.randomDraw);
   DatabaseCache = s.cache;
   menus.miHashSize->menuAction()->setVisible(s.masterMode);
+  // The seconds' spin action of the time popup follows inside.
+  pnlZeit->LoadSettings(QString::fromStdString(s.hours), QString::fromStdString(s.minutes),
+                        QString::fromStdString(s.seconds), s.infinite);
   menus.miSaveOnExit->setChecked(s.saveOnExit);
   menus.miShowMove->setChecked(s.showMove);
   board->SetShowLastMove(s.showMove);
@@ -54,6 +67,10 @@ void Tmainform::LoadSettings() {
 
 void Tmainform::SaveSettings() {
   Settings& s = storedSettings;
+  s.hours = TimeFieldText(TimeUnit::Hours);
+  s.minutes = TimeFieldText(TimeUnit::Minutes);
+  s.seconds = TimeFieldText(TimeUnit::Seconds);
+  s.infinite = pnlZeit->NoTimeLimit();
   s.book = menus.miNoBook->isChecked() ? 0 : menus.miNormbook->isChecked() ? 1 : menus.miPerfectbook->isChecked() ? 2 : 0;
   s.userbook = menus.miUserbook->isChecked();
   s.autosave = menus.miAutosave->isChecked();
@@ -63,5 +80,9 @@ void Tmainform::SaveSettings() {
   s.hashIndex = HashExponent;
   s.language = CurrentLanguage;
   s.currentSet = std::atoi(CurrentSetName.c_str() + 3);  // after "set" / "Set"
+  s.randomMoves = frmRandomMoves->ChosenCount() + 1;
+  s.randomWin = frmRandomMoves->chkWin->isChecked();
+  s.randomLost = frmRandomMoves->chkLost->isChecked();
+  s.randomDraw = frmRandomMoves->chkDraw->isChecked();
   ::SaveSettings(SettingsStoreOfProgram(), s);
 }

@@ -1,0 +1,171 @@
+// The window's settings, language and picture sets: a language switch reaches every
+// caption and hint there is, a missing language file leaves "????", and a picture set
+// brings its pictures and its separator.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+
+#include "ini_file.h"
+#include "language_file.h"
+#include "paths.h"
+#include "picture_set.h"
+#include "window_fixture.h"
+
+namespace {
+
+const std::filesystem::path Shipped = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+
+// A program folder with copies of the shipped language file and picture sets.
+struct ProgramCopy {
+  ProgramCopy() {
+    root = dir.path().toStdString();
+    std::filesystem::copy(Shipped / "lang.cfg", root / "lang.cfg");
+    std::filesystem::copy(Shipped / "images", root / "images", std::filesystem::copy_options::recursive);
+    ProgramFolder = root.string() + "/";
+  }
+  std::filesystem::path SettingsFile() const {
+    return root / SettingsFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+  }
+  QTemporaryDir dir;
+  std::filesystem::path root;
+};
+
+QString TextOf(QObject* object, ControlProperty property) {
+  const bool caption = property == ControlProperty::Caption;
+  if (auto* menu = qobject_cast<QMenu*>(object)) return caption ? menu->title() : menu->toolTip();
+  if (auto* action = qobject_cast<QAction*>(object)) return caption ? action->text().section('\t', 0, 0) : action->toolTip();
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) return caption ? button->text() : button->toolTip();
+  if (auto* label = qobject_cast<QLabel*>(object)) return caption ? label->text() : label->toolTip();
+  return "(no text)";
+}
+
+QRgb CentreOf(const QPixmap& picture) { return picture.toImage().pixel(picture.width() / 2, picture.height() / 2); }
+
+}  // namespace
+
+class WindowSettingsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void languageSwitchReachesEveryControl() {
+    auto w = MakeWindow();
+    ProgramCopy program;
+    const IniFile file = IniFile::Load(program.root / "lang.cfg");
+    for (const char* language : {"English", "Deutsch"}) {
+      w->LoadLanguage(language);
+      int controlsFound = 0;
+      for (const ControlKey& key : ControlKeys) {
+        const QString expected = QString::fromStdString(file.ReadString(language, key.key, "????"));
+        for (QObject* control : w->findChildren<QObject*>(QString::fromUtf8(key.control.data(), key.control.size()))) {
+          ++controlsFound;
+          QCOMPARE(TextOf(control, key.property), expected);
+        }
+      }
+      QVERIFY(controlsFound > 50);
+      const bool german = std::string(language) == "Deutsch";
+      QCOMPARE(w->menus.miHelp->isEnabled(), german);
+      QCOMPARE(w->tools.btnHelp->isEnabled(), german);
+      QCOMPARE(w->GermanTexts, german);
+      QVERIFY(w->menus.miHashSize->title().endsWith(" MB"));
+    }
+    QCOMPARE(w->menus.miLoadBook->text(), QString("wide..."));
+  }
+
+  void languageMenuSwitchesTheLanguage() {
+    auto w = MakeWindow();
+    ProgramCopy program;
+    w->menus.miLang->clear();
+    w->FillLanguageMenu();
+    const QList<QAction*> entries = w->menus.miLang->actions();
+    QCOMPARE(entries.size(), 2);
+    entries[1]->trigger();
+    QCOMPARE(w->CurrentLanguage, std::string("English"));
+    QCOMPARE(w->menus.miFile->title(), QString("&File"));
+    QVERIFY(entries[1]->isChecked() && !entries[0]->isChecked());
+  }
+
+  void missingLanguageFileShowsQuestionMarks() {
+    auto w = MakeWindow();
+    QTemporaryDir empty;
+    ProgramFolder = empty.path().toStdString() + "/";
+    w->LoadLanguage("Deutsch");
+    QCOMPARE(w->menus.miFile->title(), QString("????"));
+    QCOMPARE(w->tools.btnNew->toolTip(), QString("????"));
+    QCOMPARE(w->lblOnMove->text(), QString("????"));
+    w->menus.miLang->clear();
+    w->FillLanguageMenu();
+    QVERIFY(w->menus.miLang->actions().isEmpty());
+  }
+
+  void aboutBoxFollowsTheLanguage() {
+    auto w = MakeWindow();
+    ProgramCopy program;
+    w->LoadLanguage("English");
+    w->menus.miInfo->trigger();
+    QVERIFY(w->AboutBox->isVisible());
+    QCOMPARE(w->AboutBox->ProductName->text(), QString("Korbalt 2.1.2"));
+    QCOMPARE(w->AboutBox->lblSpende->text(), QString("Donation website"));
+    QCOMPARE(w->AboutBox->Label1->text(), QString::fromStdString(AboutBoxTexts(false).webAddress));
+    w->AboutBox->hide();
+    w->LoadLanguage("Deutsch");
+    w->menus.miInfo->trigger();
+    QCOMPARE(w->AboutBox->lblSpende->text(), QString("Spendenseite"));
+    QCOMPARE(w->AboutBox->lblTHX->text(), QString("Dank für Kritik, Tips, Tests und/oder Bier an: "));
+
+    // A pressed link is maroon until the button is released outside it (which opens nothing).
+    LinkLabel* link = w->AboutBox->lblSpende;
+    QSignalSpy opened(link, &LinkLabel::clicked);
+    QTest::mousePress(link, Qt::LeftButton);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(opened.count(), 0);
+    w->AboutBox->hide();
+  }
+
+  void pictureSetBringsItsPicturesAndSeparator() {
+    auto w = MakeWindow();
+    ProgramCopy program;
+    {
+      IniFile ini;
+      ini.WriteInteger("set1", "gap", 0);
+      ini.WriteInteger("set2", "gap", 1);
+      QVERIFY(ini.Save(program.SettingsFile()));
+    }
+    for (QAction* entry : w->menus.pictureSets->actions()) delete entry;
+    w->BuildSetMenu({{1, 0}, {2, 1}});
+    auto* set1 = w->menus.miLayout->findChild<QAction*>("miSet1");
+    auto* set2 = w->menus.miLayout->findChild<QAction*>("miSet2");
+    QVERIFY(set1 && set2);
+    const auto pictures1 = LoadPictureSet(program.root, PictureFolderOf(1));
+    const auto pictures2 = LoadPictureSet(program.root, PictureFolderOf(2));
+    QVERIFY(pictures1 && pictures2);
+
+    set2->trigger();
+    QCOMPARE(w->board->CellGap(), 1);
+    QVERIFY(w->menus.miTrenn->isChecked());
+    QCOMPARE(w->board->Cell(3, 4)->geometry(), QRect(102, 152, 49, 49));
+    QCOMPARE(CentreOf(w->board->Pictures().red), pictures2->red.pixel(25, 25));
+
+    set1->trigger();
+    QCOMPARE(w->board->CellGap(), 0);
+    QCOMPARE(w->board->Cell(3, 4)->geometry(), QRect(102, 152, 50, 50));
+    QCOMPARE(CentreOf(w->board->Pictures().back), pictures1->back.pixel(25, 25));
+
+    w->menus.miTrenn->trigger();  // the separator by hand, kept with the set
+    QCOMPARE(w->board->Cell(1, 1)->size(), QSize(49, 49));
+    w->SaveSettings();
+    const IniFile saved = IniFile::Load(program.SettingsFile());
+    QCOMPARE(saved.ReadInteger("Oberflaeche", "Aktset", 0), 1);
+    QCOMPARE(saved.ReadInteger("set1", "gap", -1), 1);
+    QCOMPARE(saved.ReadInteger("set2", "gap", -1), 1);
+  }
+};
+
+QTEST_MAIN(WindowSettingsTest)
+#include "window_settings_test.moc"
