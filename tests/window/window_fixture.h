@@ -3,6 +3,8 @@
 // a main window that uses it.
 #pragma once
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -63,6 +65,9 @@ inline std::unique_ptr<Tmainform> MakeWindow(int thinkMs = 20) {
   for (int i = 0; i < 7; ++i) scripted::ColumnOrder[i] = i + 1;
   TimePerMove = 1000;
   InfiniteTime = false;
+  // Every window starts as on a first run: no settings left over from an earlier test.
+  QFile::remove(QCoreApplication::applicationDirPath() + "/" +
+                QString::fromStdString(SettingsFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString())));
   auto window = std::make_unique<Tmainform>();
   window->engine->ComputeMoveFunction = scripted::ComputeMove;
   window->engine->MatchPauseMs = 50;
