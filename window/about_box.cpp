@@ -90,10 +90,17 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
   Label1 = new LinkLabel(upper);
   Label1->setObjectName("Label1");
   Label1->setGeometry(68, 88, 205, 16);
-  lblTHX = Line(upper, "lblTHX", QRect(10, 114, 263, 16));
-  Label4 = Line(upper, "Label4", QRect(10, 132, 263, 16));
-  lblGraf = Line(upper, "lblGraf", QRect(10, 152, 263, 16), true);
-  lblHlp = Line(upper, "lblHlp", QRect(10, 170, 263, 40), true);
+  lblTHX = Line(upper, "lblTHX", QRect(10, 110, 263, 15));
+  Label4 = Line(upper, "Label4", QRect(10, 125, 263, 15));
+  lblGraf = Line(upper, "lblGraf", QRect(10, 143, 263, 28), true);
+  lblHlp = Line(upper, "lblHlp", QRect(10, 171, 263, 40), true);
+  // The thanks are small print: four texts of up to three lines share 100 pixels.
+  for (QLabel* thanks : {lblTHX, Label4, lblGraf, lblHlp}) {
+    QFont small = thanks->font();
+    small.setPixelSize(11);
+    thanks->setFont(small);
+    thanks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
 
   QFrame* lower = BevelledPanel(this, QRect(8, 228, 281, 76));
   lblFreewareNotice = Line(lower, "lblFreewareNotice", QRect(10, 6, 263, 34), true);
