@@ -82,18 +82,22 @@ void DrawDisc(QPainter& p, BoardStyle style, QPointF centre, double radius, Cell
     DrawTurnedDisc(p, centre, radius, c);
 }
 
+// The rim around a cell's hole: shaded above left, lit below right, as a recess is.
+void DrawHoleRim(QPainter& p, int size, const QColor& shaded, const QColor& lit, double width) {
+  const QPointF centre(size / 2.0, size / 2.0);
+  const double hole = size * 0.4;
+  QLinearGradient rim(centre - QPointF(hole, hole), centre + QPointF(hole, hole));
+  rim.setColorAt(0.0, shaded);
+  rim.setColorAt(1.0, lit);
+  p.setPen(Qt::NoPen);
+  p.setBrush(rim);
+  p.drawEllipse(centre, hole + width, hole + width);
+}
+
 // Blue plastic: one even colour so that cells without a gap join into one board.
 void DrawClassicBoard(QPainter& p, int size) {
   p.fillRect(0, 0, size, size, QColor(38, 98, 204));
-  const QPointF centre(size / 2.0, size / 2.0);
-  const double hole = size * 0.4;
-  // The hole's rim: lit below right, shaded above left, as a recess is.
-  QLinearGradient rim(centre - QPointF(hole, hole), centre + QPointF(hole, hole));
-  rim.setColorAt(0.0, QColor(18, 56, 130));
-  rim.setColorAt(1.0, QColor(112, 162, 240));
-  p.setPen(Qt::NoPen);
-  p.setBrush(rim);
-  p.drawEllipse(centre, hole + 2.2, hole + 2.2);
+  DrawHoleRim(p, size, QColor(18, 56, 130), QColor(112, 162, 240), 2.2);
 }
 
 // Oiled wood with grain; every cell is a bevelled tile, so a gap between cells reads well.
@@ -118,14 +122,7 @@ void DrawWoodBoard(QPainter& p, int size) {
   p.setPen(QPen(QColor(96, 56, 24), 1));
   p.drawLine(0, size - 1, size - 1, size - 1);
   p.drawLine(size - 1, 0, size - 1, size - 1);
-  const QPointF centre(size / 2.0, size / 2.0);
-  const double hole = size * 0.4;
-  QLinearGradient rim(centre - QPointF(hole, hole), centre + QPointF(hole, hole));
-  rim.setColorAt(0.0, QColor(70, 38, 14));
-  rim.setColorAt(1.0, QColor(214, 160, 100));
-  p.setPen(Qt::NoPen);
-  p.setBrush(rim);
-  p.drawEllipse(centre, hole + 2.0, hole + 2.0);
+  DrawHoleRim(p, size, QColor(70, 38, 14), QColor(214, 160, 100), 2.0);
 }
 
 void DrawEmptyHole(QPainter& p, BoardStyle style, QPointF centre, double radius) {
