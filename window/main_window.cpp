@@ -64,7 +64,6 @@ Tmainform::Tmainform(QWidget* parent)
   // The folder first: the engine opens its databases below it.
   ProgramFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/").toStdString();
   engine = std::make_unique<cKorbalt>(sink);
-  engine->ComputeMoveFunction = ComputeMove;
   menus = BuildMainMenus(menuBar());
   BuildPanels();
   AboutBox = new TAboutBox(this);
