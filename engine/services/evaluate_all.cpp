@@ -46,6 +46,7 @@ class Evaluation {
   void Deepen();
   bool DatabaseShortcut(int target) const;
   void SearchColumn(int column);
+  int ValueAfterMove(int column);
   void DeclareDraws();
   void WriteUserBook(int column, int value, bool win) const;
   void Show(int column, const std::string& text) const {
@@ -161,23 +162,44 @@ void Evaluation::Deepen() {
 // anything else is undecided at this depth.
 void Evaluation::SearchColumn(int column) {
   if (decided_[column]) return;
-  const int slot = FreeCells[column];
-  if (slot == 0) {
+  if (FreeCells[column] == 0) {
     Decide(column, -NoValue, "%");
     return;
   }
-  UpdateHashKeys(column, slot, side_);
-  Cell(column, slot) = side_;
-  FreeCells[column] = slot - 1;
-  const int value = -NodeSearch(-side_, -1, 1, column, false);
-  Cell(column, slot) = Empty;
-  FreeCells[column] = slot;
-  UpdateHashKeys(column, slot, side_);
+  const int slot = DropDisc(column, side_);
+  const int value = ValueAfterMove(column);
+  TakeBackDisc(column, slot, side_);
   if (StopSearch.load(std::memory_order_relaxed)) return;  // a cut-short search proves nothing
   if (value > 1 || value < -1) {
     Decide(column, value, ValueText(value));
     WriteUserBook(column, value, value > 0);
   }
+}
+
+// The node search takes for granted that the side to move has no four to complete except on
+// top of the last disc, because every other one was a threat the opponent had to block.
+// That holds below the root but not after a move beside an own four-completing drop: then the
+// opponent's reply is forced here, and the search goes on after it.
+int Evaluation::ValueAfterMove(int column) {
+  const int opponentsFour = FreeCells[column];
+  if (opponentsFour != 0 && CompletesFour(column, opponentsFour, -side_)) return -(WinValue - 2);
+  int ownFours = 0;
+  int ownFourColumn = 0;
+  for (int c = 1; c <= 7; ++c) {
+    if (FreeCells[c] != 0 && CompletesFour(c, FreeCells[c], side_)) {
+      ++ownFours;
+      ownFourColumn = c;
+    }
+  }
+  if (ownFours == 0) return -NodeSearch(-side_, -1, 1, column, false);
+  if (ownFours >= 2) return WinValue - 3;
+  ++NodeCount;
+  const int slot = DropDisc(ownFourColumn, -side_);
+  SearchPly = 2;
+  const int value = NodeSearch(side_, -1, 1, ownFourColumn, false);
+  SearchPly = 1;
+  TakeBackDisc(ownFourColumn, slot, -side_);
+  return value;
 }
 
 void Evaluation::WriteUserBook(int column, int value, bool win) const {
