@@ -56,6 +56,7 @@ class Evaluation {
   bool reports_;
   int side_ = Yellow;
   bool decided_[8] = {};
+  bool ownFourBefore_ = false;  // the side to move can complete four at once
   int undecided_ = 7;
   uint64_t code_[8] = {};
   bool savedUseBook_ = false;
@@ -85,7 +86,10 @@ void Evaluation::OwnWins() {
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
     const int slot = FreeCells[column];
-    if (slot != 0 && CompletesFour(column, slot, side_)) Decide(column, ImmediateWin, ValueText(ImmediateWin));
+    if (slot != 0 && CompletesFour(column, slot, side_)) {
+      ownFourBefore_ = true;
+      Decide(column, ImmediateWin, ValueText(ImmediateWin));
+    }
   }
 }
 
@@ -177,10 +181,12 @@ void Evaluation::SearchColumn(int column) {
 }
 
 // The node search takes for granted that the side to move has no four to complete except on
-// top of the last disc, because every other one was a threat the opponent had to block.
-// That holds below the root but not after a move beside an own four-completing drop: then the
-// opponent's reply is forced here, and the search goes on after it.
+// top of the last disc or beside it, because every other one was a threat the opponent had to
+// block. That holds below the root but not after a move beside an own four-completing drop
+// the position already had: then the opponent's reply is forced here, and the search goes on
+// after it.
 int Evaluation::ValueAfterMove(int column) {
+  if (!ownFourBefore_) return -NodeSearch(-side_, -1, 1, column, false);
   const int opponentsFour = FreeCells[column];
   if (opponentsFour != 0 && CompletesFour(column, opponentsFour, -side_)) return -(WinValue - 2);
   int ownFours = 0;
@@ -191,7 +197,6 @@ int Evaluation::ValueAfterMove(int column) {
       ownFourColumn = c;
     }
   }
-  if (ownFours == 0) return -NodeSearch(-side_, -1, 1, column, false);
   if (ownFours >= 2) return WinValue - 3;
   ++NodeCount;
   const int slot = DropDisc(ownFourColumn, -side_);

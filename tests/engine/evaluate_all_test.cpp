@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "analysis_fixture.h"
+#include "database.h"
 #include "message_texts.h"
 #include "value_text.h"
 
@@ -154,6 +155,25 @@ TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
   EXPECT_EQ(StopSearch, 0);
   EXPECT_EQ(EngineBusy, 0);
   EXPECT_FALSE(ProofMode);
+}
+
+// A database of eight-disc positions holding a single record: every other such position is
+// won for yellow. From seven discs each red move is then lost by the database, also the one
+// that makes a red threat, and the deepening stops there.
+TEST_F(EvaluateAllTest, DatabaseDecidesEveryColumnBeforeItsDepth) {
+  folder_.Write("books/book.8", std::string("\0\0\0\x80\0\0\0", 7));
+  cDB database(0, ProgramFolder);
+  ASSERT_TRUE(database.IsAvailable());
+  PositionDatabase[0] = &database;
+  SetPosition("3246461");  // red's move into column 6 makes three in a column
+  EvaluateAll(true);
+  PositionDatabase[0] = nullptr;
+  for (int column = 1; column <= 7; ++column) {
+    EXPECT_EQ(sink_.fields[column], "- (" + MessageText("_book") + ")") << "column " << column;
+    EXPECT_LE(ColumnValue[column], -800) << "column " << column;
+  }
+  EXPECT_EQ(std::count(sink_.statuses.begin(), sink_.statuses.end(), MessageText("_depthx") + " 3"), 1);
+  EXPECT_EQ(std::count(sink_.statuses.begin(), sink_.statuses.end(), MessageText("_depthx") + " 5"), 0);
 }
 
 TEST_F(EvaluateAllTest, FinishedGameIsNotEvaluated) {
