@@ -104,6 +104,14 @@ void PrepareAnalysis() {
 
 int Sign(int value) { return (value > 0) - (value < 0); }
 
+// Nodes per run of the suite, answers against the set's scores, and the time per position.
+void SetSuiteCounters(benchmark::State& state, uint64_t nodes, int wrong) {
+  state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+  state.counters["wrong"] = wrong;
+  state.counters["per_position"] = benchmark::Counter(std::size(kAnalysisSuite) * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Every position as `korbalt-cli evaluate` answers it, the table cleared before each.
 void BM_EvaluateAllSuite(benchmark::State& state) {
   PrepareAnalysis();
@@ -119,10 +127,7 @@ void BM_EvaluateAllSuite(benchmark::State& state) {
       if (Sign(best) != Sign(position.score)) ++wrong;
     }
   }
-  state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
-  state.counters["wrong"] = wrong;
-  state.counters["per_position"] = benchmark::Counter(std::size(kAnalysisSuite) * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  SetSuiteCounters(state, nodes, wrong);
 }
 BENCHMARK(BM_EvaluateAllSuite)->Unit(benchmark::kMillisecond);
 
@@ -141,10 +146,7 @@ void BM_SearchWinLossSuite(benchmark::State& state) {
       if (LastWinLossResult.proven != (win ? position.score > 0 : position.score < 0)) ++wrong;
     }
   }
-  state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
-  state.counters["wrong"] = wrong;
-  state.counters["per_position"] = benchmark::Counter(std::size(kAnalysisSuite) * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  SetSuiteCounters(state, nodes, wrong);
 }
 BENCHMARK(BM_SearchWinLossSuite)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

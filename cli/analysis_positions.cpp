@@ -2,10 +2,17 @@
 
 #include <ostream>
 
+#include "console_options.h"
+#include "console_reports.h"
+#include "engine_thread.h"
+#include "evaluate_all.h"
 #include "json_text.h"
 #include "move_record.h"
 #include "position.h"
 #include "position_argument.h"
+#include "position_lines.h"
+
+namespace {
 
 std::string SetUpAnalysedPosition(const std::string& moves) {
   std::string problem = SetUpPosition(moves);
@@ -22,4 +29,36 @@ void AnswerPositionError(CliContext& context, const std::string& command, const 
     context.out << ShownMoves(moves) << "  error: " << sentence << "\n";
   }
   context.err << "korbalt-cli " << command << ": " << ShownMoves(moves) << ": " << sentence << "\n";
+}
+
+}  // namespace
+
+int AnalyseEachPosition(CliContext& context, const std::string& command, const std::vector<std::string>& args,
+                        std::string problem,
+                        const std::function<void(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>& analyse) {
+  EngineCommandOptions options;
+  if (problem.empty()) problem = ParseEngineCommandOptions(args, {}, options);
+  if (problem.empty() && options.words.size() > 1) problem = "one position only, not also \"" + options.words[1] + "\"";
+  if (!problem.empty()) {
+    context.err << "korbalt-cli " << command << ": " << problem << "\n";
+    return 2;
+  }
+  PrepareEngine(context.options, options);
+  AnalysisUserBook = context.options.userBook;
+  ConsoleReports reports;
+  cKorbalt engine(reports);
+
+  bool failed = false;
+  ForEachPosition(options.words, context.in, [&](const std::string& word) {
+    const std::string moves(MovesDigits(word));
+    const std::string bad = SetUpAnalysedPosition(moves);
+    if (!bad.empty()) {
+      AnswerPositionError(context, command, moves, bad);
+      failed = true;
+      return;
+    }
+    analyse(engine, reports, moves);
+    context.out.flush();
+  });
+  return failed ? 2 : 0;
 }

@@ -4,14 +4,11 @@
 #include <ostream>
 
 #include "analysis_positions.h"
-#include "console_options.h"
 #include "console_reports.h"
 #include "engine_clock.h"
 #include "engine_thread.h"
 #include "evaluate_all.h"
 #include "json_text.h"
-#include "position_argument.h"
-#include "position_lines.h"
 #include "search.h"
 
 namespace {
@@ -40,37 +37,15 @@ void AnswerEvaluation(CliContext& context, const std::string& moves, const Evalu
 }  // namespace
 
 int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
-  EngineCommandOptions options;
-  std::string error = ParseEngineCommandOptions(args, {}, options);
-  if (error.empty() && options.words.size() > 1) error = "one position only, not also \"" + options.words[1] + "\"";
-  if (!error.empty()) {
-    context.err << "korbalt-cli evaluate: " << error << "\n";
-    return 2;
-  }
-  PrepareEngine(context.options, options);
-  AnalysisUserBook = context.options.userBook;
-  ConsoleReports reports;
-  cKorbalt engine(reports);
-
-  bool failed = false;
-  ForEachPosition(options.words, context.in, [&](const std::string& word) {
-    const std::string moves(MovesDigits(word));
-    const std::string problem = SetUpAnalysedPosition(moves);
-    if (!problem.empty()) {
-      AnswerPositionError(context, "evaluate", moves, problem);
-      failed = true;
-      return;
-    }
-    reports.infoFields.fill("?");
-    NodeCount = 0;
-    const auto start = std::chrono::steady_clock::now();
-    engine.StartEngine(CmdEvaluateAll);
-    engine.WaitUntilIdle(-1);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    AnswerEvaluation(context, moves,
-                     {reports.infoFields, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(),
-                      NodeCount});
-    context.out.flush();
-  });
-  return failed ? 2 : 0;
+  return AnalyseEachPosition(context, "evaluate", args, "",
+                             [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
+                               reports.infoFields.fill("?");
+                               NodeCount = 0;
+                               const auto start = std::chrono::steady_clock::now();
+                               engine.StartEngine(CmdEvaluateAll);
+                               engine.WaitUntilIdle(-1);
+                               const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - start);
+                               AnswerEvaluation(context, moves, {reports.infoFields, ms.count(), NodeCount});
+                             });
 }

@@ -3,14 +3,10 @@
 #include <ostream>
 
 #include "analysis_positions.h"
-#include "console_options.h"
 #include "console_reports.h"
 #include "engine_clock.h"
 #include "engine_thread.h"
-#include "evaluate_all.h"
 #include "json_text.h"
-#include "position_argument.h"
-#include "position_lines.h"
 #include "value_text.h"
 #include "win_loss_search.h"
 
@@ -44,33 +40,11 @@ int RunSolve(CliContext& context, const std::vector<std::string>& args) {
       rest.push_back(word);
     }
   }
-  EngineCommandOptions options;
-  std::string error = ParseEngineCommandOptions(rest, {}, options);
-  if (error.empty() && wins + losses != 1) error = "give one of --win and --loss";
-  if (error.empty() && options.words.size() > 1) error = "one position only, not also \"" + options.words[1] + "\"";
-  if (!error.empty()) {
-    context.err << "korbalt-cli solve: " << error << "\n";
-    return 2;
-  }
-  PrepareEngine(context.options, options);
-  AnalysisUserBook = context.options.userBook;
-  ConsoleReports reports;
-  cKorbalt engine(reports);
-
-  bool failed = false;
-  ForEachPosition(options.words, context.in, [&](const std::string& word) {
-    const std::string moves(MovesDigits(word));
-    const std::string problem = SetUpAnalysedPosition(moves);
-    if (!problem.empty()) {
-      AnswerPositionError(context, "solve", moves, problem);
-      failed = true;
-      return;
-    }
+  const std::string problem = wins + losses == 1 ? "" : "give one of --win and --loss";
+  return AnalyseEachPosition(context, "solve", rest, problem, [&](cKorbalt& engine, ConsoleReports&, const std::string& moves) {
     LastWinLossResult = {};
     engine.StartEngine(wins ? CmdSearchWin : CmdSearchLoss);
     engine.WaitUntilIdle(-1);
     AnswerSolve(context, moves, LastWinLossResult);
-    context.out.flush();
   });
-  return failed ? 2 : 0;
 }
