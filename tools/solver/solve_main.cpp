@@ -2,7 +2,8 @@
 //   korbalt-solve [--weak] [--table BITS] [MOVES]
 //   korbalt-solve --bench [--weak] [--table BITS] [--node-budget N] [--seconds S] [--max M] FILE...
 // --bench solves every position of each scored file and prints one line per file: positions,
-// finished, disagreements, time, time per position, positions per second, nodes per second.
+// finished, disagreements, wall and processor time, and per position (processor time): time,
+// positions per second, nodes per second.
 // Without MOVES it reads one position per line from standard input (the first word; blank
 // lines and lines starting with '#' are skipped) and answers each on one line:
 //   MOVES SCORE            (or MOVES win|draw|loss with --weak)
@@ -58,8 +59,8 @@ int Bench(const std::vector<std::string>& files, int tableBits, const solver::Be
   solver::TranspositionTable table(tableBits);
   solver::Solver solver(table);
   bool allAgree = true;
-  std::printf("%-14s %9s %9s %9s %10s %12s %10s %12s\n", "set", "positions", "finished", "disagree", "seconds",
-              "ms/position", "pos/s", "Mnodes/s");
+  std::printf("%-14s %9s %9s %9s %9s %9s %12s %10s %10s\n", "set", "positions", "finished", "disagree", "wall s",
+              "cpu s", "ms/position", "pos/s", "Mnodes/s");
   for (const std::string& file : files) {
     const solver::BenchResult r = solver::BenchTestSet(file, solver, table, options);
     if (!r.readable) {
@@ -68,10 +69,11 @@ int Bench(const std::vector<std::string>& files, int tableBits, const solver::Be
       continue;
     }
     const std::string name = file.substr(file.find_last_of('/') + 1);
-    const double perPosition = r.positions ? r.seconds / r.positions : 0;
-    std::printf("%-14s %9zu %9zu %9zu %10.2f %12.3f %10.1f %12.2f\n", name.c_str(), r.positions, r.finished,
-                r.mismatches, r.seconds, 1000 * perPosition, perPosition > 0 ? 1 / perPosition : 0,
-                r.seconds > 0 ? r.nodes / r.seconds / 1e6 : 0);
+    // Per-position figures use processor time: the machine is shared.
+    const double perPosition = r.positions ? r.cpuSeconds / r.positions : 0;
+    std::printf("%-14s %9zu %9zu %9zu %9.2f %9.2f %12.3f %10.1f %10.2f\n", name.c_str(), r.positions, r.finished,
+                r.mismatches, r.seconds, r.cpuSeconds, 1000 * perPosition, perPosition > 0 ? 1 / perPosition : 0,
+                r.cpuSeconds > 0 ? r.nodes / r.cpuSeconds / 1e6 : 0);
     if (r.mismatches) {
       std::printf("  first disagreement: %s\n", r.firstMismatch.c_str());
       allAgree = false;

@@ -1,6 +1,7 @@
 #include "test_set_bench.h"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <limits>
 
@@ -15,6 +16,7 @@ BenchResult BenchTestSet(const std::string& path, Solver& solver, TranspositionT
   table.Clear();
   solver.SetNodeBudget(options.nodeBudget ? options.nodeBudget : std::numeric_limits<uint64_t>::max());
   const Clock::time_point start = Clock::now();
+  const std::clock_t cpuStart = std::clock();
   std::string moves;
   int expected;
   while (in >> moves >> expected) {
@@ -35,6 +37,7 @@ BenchResult BenchTestSet(const std::string& path, Solver& solver, TranspositionT
     }
   }
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  result.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   solver.SetNodeBudget(std::numeric_limits<uint64_t>::max());
   return result;
 }

@@ -21,7 +21,8 @@ struct BenchResult {
   size_t positions = 0;   // attempted
   size_t finished = 0;
   size_t mismatches = 0;
-  double seconds = 0;     // over the finished and unfinished positions alike
+  double seconds = 0;     // wall time, over the finished and unfinished positions alike
+  double cpuSeconds = 0;  // processor time of this process: fair on a shared machine
   uint64_t nodes = 0;
   std::string firstMismatch;
 };
