@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "database.h"
 #include "database_record.h"
+#include "position.h"
+#include "position_code.h"
 #include "tool_test_support.h"
 
 namespace {
@@ -77,6 +80,24 @@ TEST_F(GeneratorTest, RecordsEveryPositionNotWonForTheSideToMoveAndNothingElse) 
   EXPECT_EQ(drawn + lost, records.size());
   EXPECT_GT(drawn, 0u);
   EXPECT_GT(lost, 0u);
+}
+
+// The program's own reader, given the generated file under a database's name, answers every
+// position (and its mirror image) with the solver's result.
+TEST_F(GeneratorTest, TheProgramsDatabaseReaderReadsTheGeneratedFile) {
+  options.outPath = (folder / "books").string();
+  fs::create_directories(options.outPath);
+  options.outPath += "/book.8";
+  ASSERT_TRUE(solver::GenerateDatabase(options).complete);
+  const cDB reader(0, folder.string());
+  ASSERT_TRUE(reader.IsAvailable());
+  MoveCount = 34;  // a probe from deep in a game bisects the file itself
+  for (const auto& p : solver::PositionsAfter(options.plies, options.start)) {
+    const int outcome = tooltest::PlainOutcome(p.Board());
+    const int expected = outcome > 0 ? BookValue : outcome < 0 ? -BookValue : 0;
+    EXPECT_EQ(reader.Probe(p.code, solver::MirrorCode(p.code)), expected);
+    EXPECT_EQ(reader.Probe(solver::MirrorCode(p.code), p.code), expected);
+  }
 }
 
 TEST_F(GeneratorTest, ContinuesFromTheCheckpointWithoutSolvingFinishedChunksAgain) {
