@@ -35,14 +35,14 @@ struct Candidate {
   int rank;
 };
 
-// Threats the move leaves behind (cells that would complete a four for the mover), so that
-// moves building attacks come first; the table's remembered best move goes before all.
 constexpr uint64_t RowsFromBottom(int first) {
   uint64_t bits = 0;
   for (int row = first; row < Height; row += 2) bits |= BottomRow() << row;
   return bits;
 }
 
+// Threats the move leaves behind (cells that would complete a four for the mover), so that
+// moves building attacks come first; the table's remembered best move goes before all.
 // The first player's threats are strongest on odd rows (counted from 1 at the bottom), the
 // second player's on even rows: that is where zugzwang lets them be cashed in.
 int MoveRank(const Bitboard& board, uint64_t cell) {
@@ -64,7 +64,7 @@ int Solver::Score(const Bitboard& board) {
     int middle = low + (high - low) / 2;
     if (middle <= 0 && low / 2 < middle) middle = low / 2;
     else if (middle >= 0 && high / 2 > middle) middle = high / 2;
-    const int result = Probe(board, middle, middle + 1);
+    const int result = Search(board, middle, middle + 1);
     if (aborted_) return 0;
     if (result <= middle) high = result;
     else low = result;
@@ -75,14 +75,12 @@ int Solver::Score(const Bitboard& board) {
 Outcome Solver::Solve(const Bitboard& board) {
   aborted_ = false;
   if (board.CanWinAtOnce()) return Outcome::Win;
-  const int above = Probe(board, 0, 1);
+  const int above = Search(board, 0, 1);
   if (aborted_) return Outcome::Draw;
   if (above > 0) return Outcome::Win;
-  const int below = Probe(board, -1, 0);
+  const int below = Search(board, -1, 0);
   return below < 0 ? Outcome::Loss : Outcome::Draw;
 }
-
-int Solver::Probe(const Bitboard& board, int alpha, int beta) { return Search(board, alpha, beta); }
 
 // Precondition: the side to move cannot complete four at once (the caller checked it, or
 // the previous move was chosen among the safe ones).

@@ -33,7 +33,6 @@ class Solver {
 
  private:
   int Search(const Bitboard& board, int alpha, int beta);
-  int Probe(const Bitboard& board, int alpha, int beta);
 
   TranspositionTable& table_;
   uint64_t nodes_ = 0;
