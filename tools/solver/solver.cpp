@@ -12,9 +12,6 @@ constexpr int CentreFirst[Width] = {3, 2, 4, 1, 5, 0, 6};
 // the extra key work is a small share of the node's cost.
 constexpr int MirrorKeyPlies = 14;
 
-// Enhanced transposition cut-offs cost a probe per child; worth it only where subtrees are big.
-constexpr int EtcPlies = 30;
-
 int MirrorColumn(int column) { return Width - 1 - column; }
 
 struct KeyInTable {
@@ -122,13 +119,13 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
   }
 
   // A child already known to be bad enough for the opponent ends the node before any search.
-  if (board.plies < EtcPlies) {
-    for (uint64_t rest = safe; rest; rest &= rest - 1) {
-      Bitboard child = board;
-      child.Play(rest & (~rest + 1));
-      const TableHit seen = table_.Probe(TableKey(child).key);
-      if ((seen.bound == Bound::Upper || seen.bound == Bound::Exact) && -seen.score >= beta) return -seen.score;
-    }
+  // The probe per child paid for itself at every depth on eight-ply positions (20 % less
+  // processor time than probing only up to 30 discs, 37 % less than not probing).
+  for (uint64_t rest = safe; rest; rest &= rest - 1) {
+    Bitboard child = board;
+    child.Play(rest & (~rest + 1));
+    const TableHit seen = table_.Probe(TableKey(child).key);
+    if ((seen.bound == Bound::Upper || seen.bound == Bound::Exact) && -seen.score >= beta) return -seen.score;
   }
 
   Candidate moves[Width];
