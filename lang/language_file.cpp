@@ -51,8 +51,8 @@ std::vector<std::string> ListLanguages(const std::filesystem::path& programFolde
   }
 }
 
-std::string HashSizeCaption(uint64_t tableEntries) {
+std::string HashSizeCaption(uint64_t tableEntries, std::string_view unit) {
   const uint64_t megabytes = (tableEntries / 131072) & 0xFFF;
   const std::string& prefix = MessageText("_hashsize");
-  return megabytes != 0 ? prefix + std::to_string(megabytes) + " MB" : prefix + " 0,5 MB";
+  return (megabytes != 0 ? prefix + std::to_string(megabytes) : prefix + " 0,5") + std::string(unit);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language_keys.h"
@@ -38,6 +39,7 @@ LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, const std
 // each naming its section; empty when lang.cfg is missing.
 std::vector<std::string> ListLanguages(const std::filesystem::path& programFolder);
 
-// The caption of the hash-size menu after a language switch: the "_hashsize" text and the
-// table's size in megabytes at 8 bytes an entry ("... 0,5 MB" for the smallest table).
-std::string HashSizeCaption(uint64_t tableEntries);
+// The caption of the hash-size menu: the "_hashsize" text and the table's size in megabytes
+// at 8 bytes an entry, followed by `unit` (" 0,5" and the unit for the smallest table).
+// A language switch writes " MB", the hash-size menu itself " MByte".
+std::string HashSizeCaption(uint64_t tableEntries, std::string_view unit = " MB");

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "book_settings.h"
+#include "control_texts.h"
 #include "engine_flags.h"
 #include "main_window.h"
 #include "paths.h"
@@ -56,6 +57,7 @@ void Tmainform::LoadSettings() {
   const QList<QAction*> sizes = menus.hashSizes->actions();
   sizes[exponent - SmallestHashExponent]->setChecked(true);
   if (exponent != HashExponent) ResizeTranspositionTable(exponent, s.memTest);
+  menus.miHashSize->setTitle(ToQString(HashSizeCaption(TableEntryCount(), " MByte")));
   ApplySeparator();
   if (auto* entry = menus.miLayout->findChild<QAction*>(QString::fromStdString("mi" + CurrentSetName)))
     miSetClick(entry);

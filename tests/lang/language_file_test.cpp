@@ -110,6 +110,8 @@ TEST(LanguageFile, HashSizeCaptionGivesMegabytes) {
       {uint64_t{1} << 27, "&Hashgröße = 1024 MB"},
   };
   for (const auto& c : cases) EXPECT_EQ(HashSizeCaption(c.entries), c.expected) << c.entries;
+  EXPECT_EQ(HashSizeCaption(uint64_t{1} << 16, " MByte"), "&Hashgröße =  0,5 MByte");
+  EXPECT_EQ(HashSizeCaption(uint64_t{1} << 20, " MByte"), "&Hashgröße = 8 MByte");
 }
 
 TEST(ShippedLanguageFile, EveryLanguageHasEveryKey) {

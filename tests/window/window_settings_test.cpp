@@ -91,6 +91,8 @@ class WindowSettingsTest : public QObject {
 
   void missingLanguageFileShowsQuestionMarks() {
     auto w = MakeWindow();
+    // At start-up the table is allocated after the language is loaded: the hash-size menu's own caption.
+    QVERIFY(w->menus.miHashSize->title().endsWith(" MByte"));
     QTemporaryDir empty;
     ProgramFolder = empty.path().toStdString() + "/";
     w->LoadLanguage("Deutsch");
