@@ -70,15 +70,13 @@ inline std::unique_ptr<Tmainform> MakeWindow(int thinkMs = 20) {
   // Every window starts as on a first run: no settings left over from an earlier test.
   QFile::remove(QCoreApplication::applicationDirPath() + "/" +
                 QString::fromStdString(SettingsFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString())));
-  // Every window starts from the default settings and leaves none behind for the next.
-  QFile::remove(QCoreApplication::applicationFilePath() + ".INI");
   auto window = std::make_unique<Tmainform>();
   window->engine->ComputeMoveFunction = scripted::ComputeMove;
   window->engine->MatchPauseMs = 50;
   window->show();
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
-  window->menus.miSaveOnExit->setChecked(false);
+  window->menus.miSaveOnExit->setChecked(false);  // and leaves none behind for the next
   return window;
 }
 
