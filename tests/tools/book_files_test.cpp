@@ -5,6 +5,10 @@
 #include <filesystem>
 
 #include "book_keys.h"
+#include "engine_flags.h"
+#include "opening_book.h"
+#include "paths.h"
+#include "perfect_book.h"
 #include "position.h"
 #include "tool_test_support.h"
 
@@ -57,6 +61,66 @@ TEST(BookFiles, KeysMatchTheEngineKeysOfThePosition) {
     EXPECT_EQ(keys.key, HashKey) << moves;
     EXPECT_EQ(keys.mirror, MirrorHashKey) << moves;
   }
+}
+
+void PlayOnEngineBoard(const solver::Bitboard& board) {
+  ResetPosition();
+  const uint64_t yellow = board.YellowDiscs();
+  for (int c = 0; c < solver::Width; ++c) {
+    for (int row = 0; row < solver::Height; ++row) {
+      const uint64_t cell = uint64_t{1} << (7 * c + row);
+      if (!(board.occupied & cell)) continue;
+      const int colour = (yellow & cell) ? Yellow : Red;
+      Cell(c + 1, 6 - row) = colour;
+      UpdateHashKeys(c + 1, 6 - row, colour);
+    }
+  }
+  MoveCount = static_cast<uint16_t>(board.plies);
+  SideToMove = board.plies % 2 == 0;
+}
+
+// Books written for made-up two-disc values, read back by the program's own lookups at every
+// one-disc position and its mirror image: the perfect book answers exactly the won positions,
+// with a winning column, and the opening book draws only columns that keep the value.
+TEST(BookFiles, TheProgramsLookupsFindTheWrittenMoves) {
+  solver::LevelValues twoDiscs;
+  for (const auto& p : solver::PositionsAfter(2)) twoDiscs[solver::PairKey(p.Board())] = static_cast<int8_t>(p.code % 3) - 1;
+  const solver::LevelValues oneDisc = solver::ValuesOneLevelUp({}, 1, twoDiscs);
+  const solver::BookLevel level = solver::BuildBookLevel(1, oneDisc, twoDiscs);
+  ASSERT_FALSE(level.perfect.empty());
+
+  const auto folder = std::filesystem::temp_directory_path() / ("korbalt_lookups_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "books");
+  std::string error;
+  ASSERT_TRUE(solver::WritePerfectBook((folder / "books" / "book.2").string(), level.perfect, &error));
+  ASSERT_TRUE(solver::WriteOpeningBook((folder / "books" / "book.sbk").string(), level.opening, &error));
+  const std::string savedFolder = ProgramFolder;
+  ProgramFolder = folder.string() + "/";
+  ASSERT_TRUE(LoadBook((folder / "books" / "book.sbk").string()));
+  const bool savedUseBook = UseBook;
+  UseBook = true;
+
+  for (int first = 0; first < solver::Width; ++first) {
+    solver::Bitboard board;
+    board.PlayColumn(first);
+    PlayOnEngineBoard(board);
+    const int value = oneDisc.at(solver::PairKey(board));
+    const int perfect = PerfectBookLookup();
+    if (value <= 0) EXPECT_EQ(perfect, 0) << "first move " << first + 1;
+    else ASSERT_TRUE(perfect >= 1 && perfect <= 7 && solver::ValueOfMove(board, perfect - 1, twoDiscs) == 1)
+        << "first move " << first + 1 << " column " << perfect;
+    const std::string keeping = std::to_string(solver::KeepingColumns(board, value, twoDiscs));
+    for (int draw = 0; draw < 20; ++draw) {
+      const int column = OpeningBookLookup();
+      if (value < 0) EXPECT_EQ(column, 0);
+      else EXPECT_NE(keeping.find(static_cast<char>('0' + column)), std::string::npos) << "first move " << first + 1;
+    }
+  }
+  UseBook = savedUseBook;
+  ProgramFolder = savedFolder;
+  LoadBook((folder / "missing.sbk").string());
+  for (auto& list : OpeningBook) list.clear();
+  std::filesystem::remove_all(folder);
 }
 
 TEST(BookFiles, FilesRoundTripInTheirRecordLayouts) {
