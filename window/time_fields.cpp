@@ -112,10 +112,19 @@ void TimeFields::SetSpin(TimeUnit unit) {
 }
 
 void TimeFields::Load(const std::string& hours, const std::string& minutes, const std::string& seconds) {
-  SetText(TimeUnit::Hours, hours);
-  SetText(TimeUnit::Minutes, minutes);
-  SetText(TimeUnit::Seconds, seconds);
+  // A settings file may hold anything; the fields only ever hold digits.
+  const auto digits = [](const std::string& text) {
+    std::string kept;
+    for (const char c : text)
+      if (c >= '0' && c <= '9') kept += c;
+    return kept;
+  };
+  SetText(TimeUnit::Hours, digits(hours));
+  SetText(TimeUnit::Minutes, digits(minutes));
+  SetText(TimeUnit::Seconds, digits(seconds));
+  for (const TimeUnit unit : {TimeUnit::Hours, TimeUnit::Minutes, TimeUnit::Seconds}) Leave(unit);
   SetSpin(TimeUnit::Seconds);
+  selectAll_.reset();  // nobody is typing
 }
 
 std::optional<TimeUnit> TimeFields::TakeSelectAll() {

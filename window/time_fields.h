@@ -39,7 +39,8 @@ class TimeFields {
   void SpinnerReleased();
   // Attaches the spinner to another field (the unit menu); all three values stay.
   void SetSpin(TimeUnit unit);
-  // Stored texts from the settings; afterwards the spinner works on the seconds again.
+  // Stored texts from the settings, carried like typed ones and padded; afterwards the
+  // spinner works on the seconds again.
   void Load(const std::string& hours, const std::string& minutes, const std::string& seconds);
 
   // A field that was emptied shows "0" with its whole text selected, so that the next digit

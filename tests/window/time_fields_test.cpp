@@ -148,6 +148,26 @@ class TimeFieldsTest : public QObject {
     QCOMPARE(Shown(fields), QStringLiteral("01:03:03"));
   }
 
+  void LoadedTextsAreCarriedAndPadded_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("single digits") << QStringList{"1", "2", "3"} << "01:02:03";
+    QTest::newRow("minutes over 59") << QStringList{"00", "75", "00"} << "01:15:00";
+    QTest::newRow("seconds over 59") << QStringList{"00", "00", "130"} << "00:01:10";
+    QTest::newRow("hours over 99") << QStringList{"250", "00", "10"} << "99:00:10";
+    QTest::newRow("empty texts") << QStringList{"", "", ""} << "00:00:00";
+    QTest::newRow("letters dropped") << QStringList{"x", "4a", "-5"} << "00:04:05";
+  }
+
+  void LoadedTextsAreCarriedAndPadded() {
+    QFETCH(QStringList, stored);
+    QFETCH(QString, shown);
+    TimeFields fields;
+    fields.Load(stored[0].toStdString(), stored[1].toStdString(), stored[2].toStdString());
+    QCOMPARE(Shown(fields), shown);
+    QCOMPARE(fields.TakeSelectAll(), std::nullopt);
+  }
+
   void LoadingChoosesTheSeconds() {
     TimeFields fields = At("00:00:10", TimeUnit::Hours);
     fields.Load("02", "30", "05");
