@@ -10,8 +10,8 @@ IniFile LoadLanguageFile(const std::filesystem::path& programFolder) {
 }
 
 // The message texts as the modules show them: some are glued to a following word.
-std::map<std::string, std::string> ReadMessageTexts(const IniFile& file, const std::string& language) {
-  std::map<std::string, std::string> texts;
+MessageTable ReadMessageTexts(const IniFile& file, const std::string& language) {
+  MessageTable texts;
   for (const std::string_view key : MessageKeys)
     texts[std::string(key)] = file.ReadString(language, key, MissingText);
   for (const char* glued : {"_winwith", "_mymove", "_warnung"}) texts[glued] += ' ';
@@ -31,7 +31,7 @@ LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, const std
     if (caption == EndOfSets) break;
     result.setCaptions.push_back(std::move(caption));
   }
-  MessageTexts = ReadMessageTexts(file, language);
+  ReplaceMessageTexts(ReadMessageTexts(file, language));
   for (const ControlKey& key : ControlKeys) {
     std::string text = file.ReadString(language, key.key, MissingText);
     result.controls.push_back({std::string(key.control), key.property, text});

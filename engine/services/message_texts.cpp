@@ -1,11 +1,27 @@
 #include "message_texts.h"
 
-std::map<std::string, std::string> MessageTexts;
+#include <atomic>
+#include <deque>
+#include <mutex>
 
 namespace {
 
+constinit std::atomic<const MessageTable*> CurrentTexts{nullptr};
+
+// Every table ever published; a deque keeps their addresses when it grows. Language switches
+// are rare and a table is a few kilobytes.
+struct PublishedTables {
+  std::mutex lock;
+  std::deque<MessageTable> tables;
+};
+
+PublishedTables& Published() {
+  static PublishedTables published;
+  return published;
+}
+
 // Keep this table sorted by key; every engine and window module adds the keys it shows.
-const std::map<std::string, std::string> GermanTexts = {
+const MessageTable GermanTexts = {
     {" _book", " Buch"},
     {"_FileExists", "Die Datei existiert bereits. Soll sie überschrieben werden?"},
     {"_Time", "Zeit"},
@@ -50,10 +66,24 @@ const std::map<std::string, std::string> GermanTexts = {
 
 }  // namespace
 
-void LoadDefaultMessageTexts() { MessageTexts = GermanTexts; }
+void ReplaceMessageTexts(MessageTable texts) {
+  PublishedTables& published = Published();
+  const std::lock_guard guard(published.lock);
+  published.tables.push_back(std::move(texts));
+  CurrentTexts.store(&published.tables.back(), std::memory_order_release);
+}
+
+void LoadDefaultMessageTexts() { ReplaceMessageTexts(GermanTexts); }
+
+const MessageTable& MessageTexts() {
+  static const MessageTable none;
+  const MessageTable* texts = CurrentTexts.load(std::memory_order_acquire);
+  return texts != nullptr ? *texts : none;
+}
 
 const std::string& MessageText(const std::string& key) {
   static const std::string missing = "????";
-  const auto it = MessageTexts.find(key);
-  return it == MessageTexts.end() ? missing : it->second;
+  const MessageTable& texts = MessageTexts();
+  const auto it = texts.find(key);
+  return it == texts.end() ? missing : it->second;
 }

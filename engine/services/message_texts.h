@@ -6,7 +6,13 @@
 #include <string>
 
 // Texts are kept as UTF-8 here; the language file's Windows-1252 is converted when it is read.
-extern std::map<std::string, std::string> MessageTexts;
+using MessageTable = std::map<std::string, std::string>;
+
+// The texts of the current language. The engine thread reads them while the window may load
+// another language, so a table is never changed in place: a new one is published whole, and
+// the old ones stay alive (a text already handed out never dies under its reader).
+const MessageTable& MessageTexts();
+void ReplaceMessageTexts(MessageTable texts);
 
 // The language loader keeps the "_book" text a second time under this key, with one
 // blank in front: the move computation's book marker in the second status field.
@@ -15,5 +21,5 @@ inline constexpr const char* BookStatusKey = " _book";
 // The text of a key, or "????" when the current language has no such key.
 const std::string& MessageText(const std::string& key);
 
-// Refills MessageTexts with the built-in German texts.
+// Publishes the built-in German texts.
 void LoadDefaultMessageTexts();
