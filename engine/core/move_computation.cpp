@@ -3,6 +3,7 @@
 #include <string>
 
 #include "book_settings.h"
+#include "database.h"
 #include "engine_clock.h"
 #include "engine_flags.h"
 #include "learned_positions.h"
@@ -403,7 +404,10 @@ bool MoveComputation::EndIteration() {
   // A continued iteration finishes its root moves whatever the clock says.
   if (TimeLimited() && !continuing_ && static_cast<int64_t>(TimePerMove) * timeFactor_ <= ElapsedMs()) return false;
   if (stop_) return false;
-  if (MoveCount < 8 && IterationDepth > 8 && UseBook) return false;
+  // Before eight discs the databases answer everything deeper; without the eight-disc file
+  // there is nothing to lean on, so the search goes on deepening.
+  if (MoveCount < 8 && IterationDepth > 8 && UseBook && PositionDatabase[0] && PositionDatabase[0]->IsAvailable())
+    return false;
   if (!continuing_) {
     const int32_t elapsed = ElapsedMs();
     step_ = TimeLimited() && (static_cast<int64_t>(TimePerMove) * 4 < elapsed || MoveCount < 4) ? 1 : 2;

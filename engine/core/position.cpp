@@ -172,15 +172,37 @@ int ColumnCodeIndex(const std::string& text) {
   return NoColumnCode;
 }
 
-uint64_t ComputePositionCode() {
-  uint64_t code = 0;
-  std::string text(6, '0');
-  for (int column = 1; column <= 7; ++column) {
-    for (int slot = 6; slot >= 1; --slot) {
-      const int cell = Cell(column, slot);
-      text[6 - slot] = cell == Red ? '2' : cell == Yellow ? '1' : '0';
+namespace {
+
+// Column index by stack: key = (1 << height) | colour bits read from the bottom (bit set = red).
+// Built from the text table so the two can never disagree.
+struct StackIndexTable {
+  uint8_t index[128];
+  StackIndexTable() {
+    index[0] = 0;
+    for (int key = 1; key < 128; ++key) {
+      int height = 0;
+      while ((key >> (height + 1)) != 0) ++height;
+      std::string text(6, '0');
+      for (int i = 0; i < height; ++i) text[i] = (key >> i) & 1 ? '2' : '1';
+      index[key] = static_cast<uint8_t>(ColumnCodeIndex(text));
     }
-    code |= static_cast<uint64_t>(ColumnCodeIndex(text)) << ColumnShift(column);
+  }
+};
+
+}  // namespace
+
+uint64_t ComputePositionCode() {
+  // Built on first use, after the text table of this file exists.
+  static const StackIndexTable stacks;
+  uint64_t code = 0;
+  for (int column = 1; column <= 7; ++column) {
+    int bits = 0;
+    int height = 0;
+    for (int slot = 6; slot >= 1 && Cell(column, slot) != Empty; --slot, ++height)
+      if (Cell(column, slot) == Red) bits |= 1 << height;
+    const int key = (1 << height) | bits;
+    code |= static_cast<uint64_t>(stacks.index[key]) << ColumnShift(column);
   }
   return code;
 }
