@@ -186,6 +186,8 @@ void Tmainform::ConnectActions() {
     StopAndWaitEngine();
     ::ClearTranspositionTable(true);
   });
+  for (QAction* size : m.hashSizes->actions())
+    connect(size, &QAction::triggered, this, [this, size] { SetHashSize(size); });
   connect(m.miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
   connect(m.miHelp, &QAction::triggered, this, [this] { miHelpClick(); });
   connect(tools.btnHelp, &QToolButton::clicked, this, [this] { miHelpClick(); });

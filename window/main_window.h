@@ -125,6 +125,7 @@ class Tmainform : public QMainWindow, public GameView, public PositionFileHost, 
   void BuildPanels();
   void ConnectActions();
   void FormActivate();
+  void SetHashSize(QAction* entry);  // the twelve hash-size entries: exponent 16 + the entry's data
   void miInfoClick();
   void miLoadBookClick();
   void mi3newClick();

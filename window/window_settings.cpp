@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include "book_settings.h"
 #include "control_texts.h"
 #include "engine_flags.h"
 #include "main_window.h"
+#include "memory.h"
+#include "message_texts.h"
+#include "status_text.h"
 #include "paths.h"
 #include "transposition_table.h"
 #include "user_settings_folder.h"
@@ -87,4 +91,20 @@ void Tmainform::SaveSettings() {
   s.randomLost = frmRandomMoves->chkLost->isChecked();
   s.randomDraw = frmRandomMoves->chkDraw->isChecked();
   ::SaveSettings(SettingsStoreOfProgram(), s);
+}
+
+void Tmainform::SetHashSize(QAction* entry) {
+  StopAndWaitEngine();
+  SetStatusText(MessageText("_inithash"));
+  const int wanted = SmallestHashExponent + entry->data().toInt();
+  const int fitted = FitHashToMemory(wanted, storedSettings.memTest);
+  if (fitted < wanted) {
+    QMessageBox::information(this, windowTitle(), ToQString(MessageText("_Hashanpassung")));
+    entry = menus.hashSizes->actions()[fitted - SmallestHashExponent];
+  }
+  QCoreApplication::processEvents();
+  ResizeTranspositionTable(fitted, storedSettings.memTest);  // a new table comes cleared
+  SetStatusText(MessageText("_hashinit"));
+  entry->setChecked(true);
+  menus.miHashSize->setTitle(ToQString(HashSizeCaption(TableEntryCount(), " MByte")));
 }

@@ -14,6 +14,7 @@
 #include "language_file.h"
 #include "paths.h"
 #include "picture_set.h"
+#include "transposition_table.h"
 #include "window_fixture.h"
 
 namespace {
@@ -166,6 +167,25 @@ class WindowSettingsTest : public QObject {
     QCOMPARE(saved.ReadInteger("Oberflaeche", "Aktset", 0), 1);
     QCOMPARE(saved.ReadInteger("set1", "gap", -1), 1);
     QCOMPARE(saved.ReadInteger("set2", "gap", -1), 1);
+  }
+
+  // A hash-size entry replaces the table by a cleared one of its size, checks itself and
+  // names the size in the menu caption.
+  void hashSizeEntryResizesTheTable() {
+    auto w = MakeWindow();
+    ProgramCopy program;
+    w->LoadLanguage("Deutsch");
+    const QList<QAction*> sizes = w->menus.hashSizes->actions();
+    struct Case { int entry; uint64_t entries; const char* caption; };
+    for (const Case& c : {Case{1, uint64_t{1} << 17, " 1 MByte"}, Case{0, uint64_t{1} << 16, " 0,5 MByte"},
+                          Case{8, uint64_t{1} << 24, " 128 MByte"}}) {
+      TableFillCount = 5;
+      sizes[c.entry]->trigger();
+      QCOMPARE(TableEntryCount(), c.entries);
+      QCOMPARE(TableFillCount, uint64_t{0});
+      QVERIFY(sizes[c.entry]->isChecked());
+      QVERIFY2(w->menus.miHashSize->title().endsWith(c.caption), qPrintable(w->menus.miHashSize->title()));
+    }
   }
 };
 
