@@ -1,0 +1,31 @@
+// The controls of network play inside the main window: the chat panel pnlNetz with the chat
+// view, the input line and the send button, and the panel pnlNetOptions with "Farbe wechseln".
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+struct NetworkPanels {
+  QFrame* pnlNetz = nullptr;
+  QLabel* lblChat = nullptr;
+  QTextEdit* oEdit = nullptr;
+  QLineEdit* edtChat = nullptr;
+  QPushButton* btnSend = nullptr;
+  QFrame* pnlNetOptions = nullptr;
+  QLabel* lblNetOptions = nullptr;
+  QPushButton* btnChangeColor = nullptr;
+};
+
+// Fills the (empty, hidden) chat panel and adds the hidden options panel to `client`.
+NetworkPanels BuildNetworkPanels(QFrame* pnlNetz, QWidget* client);
+
+// Chat lines: the local user's in maroon, the peer's in blue.
+inline const QColor LocalChatColour{0x80, 0x00, 0x00};
+inline const QColor RemoteChatColour{0x00, 0x00, 0xFF};
+
+// Appends `text` as a new line of plain text: a peer's markup is shown, never interpreted.
+void AppendChatLine(QTextEdit* view, const QString& text, const QColor& colour);

@@ -1,0 +1,306 @@
+#include "network_play.h"
+
+#include <QHostInfo>
+#include <QInputDialog>
+#include <QSignalBlocker>
+
+#include "message_texts.h"
+#include "net_message.h"
+#include "windows1252.h"
+
+namespace {
+
+QString Text(const char* key) { return QString::fromStdString(MessageText(key)); }
+
+// An IPv4 peer on a dual-stack socket shows as its plain IPv4 address.
+QString NumericAddress(const QHostAddress& address) {
+  bool isV4 = false;
+  const quint32 v4 = address.toIPv4Address(&isV4);
+  return isV4 ? QHostAddress(v4).toString() : address.toString();
+}
+
+}  // namespace
+
+NetworkPlay::NetworkPlay(NetworkHost& host, QObject* parent) : QObject(parent), host_(host) {
+  const QByteArray listenAt = qgetenv("KORBALT_LISTEN_ADDRESS");
+  if (QHostAddress address; !listenAt.isEmpty() && address.setAddress(QString::fromLatin1(listenAt)))
+    listenAddress_ = address;
+  connect(&sockClient_, &QTcpSocket::connected, this, &NetworkPlay::sockClientConnect);
+  connect(&sockClient_, &QTcpSocket::readyRead, this, &NetworkPlay::sockClientRead);
+  connect(&sockClient_, &QTcpSocket::errorOccurred, this, &NetworkPlay::sockClientError);
+  connect(&sockClient_, &QTcpSocket::disconnected, this, &NetworkPlay::sockClientDisconnect);
+  connect(&sockServer_, &QTcpServer::newConnection, this, &NetworkPlay::sockServerAccept);
+}
+
+NetworkPlay::~NetworkPlay() { Shutdown(); }
+
+void NetworkPlay::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
+  const QSignalBlocker blockClient(&sockClient_);
+  sockClient_.abort();
+  sockServer_.close();
+  if (serverConnection_) {
+    serverConnection_->disconnect(this);
+    serverConnection_->abort();
+    delete serverConnection_.data();
+  }
+}
+
+void NetworkPlay::AttachPanels(const NetworkPanels& panels) {
+  panels_ = panels;
+  connect(panels_.btnSend, &QPushButton::clicked, this, &NetworkPlay::btnSendClick);
+  connect(panels_.edtChat, &QLineEdit::returnPressed, this, &NetworkPlay::btnSendClick);
+  connect(panels_.btnChangeColor, &QPushButton::clicked, this, &NetworkPlay::btnChangeColorClick);
+}
+
+void NetworkPlay::SetPort(int port) { port_ = port >= 1 && port <= 65535 ? port : DefaultNetPort; }
+
+bool NetworkPlay::IsConnected() const {
+  return sockClient_.state() == QAbstractSocket::ConnectedState ||
+         (serverConnection_ && serverConnection_->state() == QAbstractSocket::ConnectedState);
+}
+
+// ---- Modes and listening -----------------------------------------------------------------
+
+void NetworkPlay::SetNetworkMode(bool on) {
+  networkMode_ = on;
+  if (!on) SetRemoteToMove(false);
+  SetListening(on);
+}
+
+void NetworkPlay::SetListening(bool on) {
+  if (shutDown_) return;
+  {
+    // Closing the client here is our own doing: its end is reported by our caller.
+    const QSignalBlocker block(&sockClient_);
+    sockClient_.abort();
+  }
+  if (on) {
+    if (!sockServer_.isListening()) sockServer_.listen(listenAddress_, static_cast<quint16>(port_));
+    // A port another program holds: network mode stays on, and connecting still works.
+    host_.NetStatusText(sockServer_.isListening() ? MessageText("_listening") : ConnectionErrorText);
+    return;
+  }
+  sockServer_.close();
+  CloseServerConnection();
+  host_.NetStatusText("");
+  isServerSide_ = false;
+}
+
+void NetworkPlay::CloseServerConnection() {
+  if (!serverConnection_) return;
+  QTcpSocket* connection = serverConnection_;
+  serverConnection_ = nullptr;
+  connection->disconnect(this);
+  connection->abort();
+  connection->deleteLater();
+}
+
+void NetworkPlay::ConnectionEnded(const char* statusText) {
+  if (ApplyingRemoteMessage()) {
+    // The message's own actions (a new game's status text) come first, then the end.
+    pendingEnd_ = statusText;
+    return;
+  }
+  CloseServerConnection();
+  SetListening(true);
+  host_.NetStatusText(statusText);
+  host_.NetConnectedButtons(false);
+}
+
+// ---- Sending -----------------------------------------------------------------------------
+
+void NetworkPlay::SendNetMessage(const std::string& text) {
+  if (shutDown_) return;
+  QTcpSocket* socket = isServerSide_ ? serverConnection_.data() : &sockClient_;
+  const bool sent = socket != nullptr && socket->state() == QAbstractSocket::ConnectedState &&
+                    socket->write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+  if (!sent) {
+    SetListening(true);
+    return;
+  }
+  socket->flush();  // one message, one send
+}
+
+void NetworkPlay::SendIfNetworkGame(const std::string& text, bool turnFlag) {
+  if (!networkMode_ || ApplyingRemoteMessage()) return;
+  SetRemoteToMove(turnFlag);
+  SendNetMessage(text);
+}
+
+void NetworkPlay::SetRemoteToMove(bool flag) {
+  remoteToMove_ = flag;
+  host_.NetBoardCursor(flag);
+}
+
+void NetworkPlay::btnChangeColorClick() {
+  SendNetMessage("C");
+  SetRemoteToMove(!remoteToMove_);
+}
+
+// Chat lines are shown even when no peer is connected.
+void NetworkPlay::btnSendClick() {
+  if (!panels_.edtChat) return;
+  const QString text = panels_.edtChat->text();
+  AppendChatLine(panels_.oEdit, text, LocalChatColour);
+  SendNetMessage(ChatMessage(Utf8ToWindows1252(text.toStdString())));
+  panels_.edtChat->clear();
+}
+
+// ---- Receiving ---------------------------------------------------------------------------
+
+void NetworkPlay::HandleNetMessage(std::string_view received) {
+  for (const NetMessage& message : SplitNetMessages(received)) {
+    if (shutDown_) return;
+    ApplyMessage(message.kind, message.payload);
+  }
+}
+
+void NetworkPlay::ApplyMessage(char kind, const std::string& payload) {
+  ++applyingDepth_;
+  if (BeforeApplying) BeforeApplying();
+  switch (kind) {
+    case 'T':
+      if (panels_.oEdit)
+        AppendChatLine(panels_.oEdit, QString::fromStdString(Windows1252ToUtf8(payload)), RemoteChatColour);
+      break;
+    case 'Z':
+      if (const std::optional<int> column = MoveColumnOf(payload)) {
+        SetRemoteToMove(false);
+        host_.NetDropDisc(*column);
+      }
+      break;
+    case 'N':
+      host_.NetNewGame();
+      break;
+    case 'B':
+      host_.NetTakeBack();
+      break;
+    case 'V':
+      host_.NetForward();
+      break;
+    case 'C':
+      SetRemoteToMove(!remoteToMove_);
+      break;
+    default:
+      break;
+  }
+  if (AfterApplying) AfterApplying();
+  if (--applyingDepth_ > 0 || pendingEnd_ == nullptr || shutDown_) return;
+  const char* text = pendingEnd_;
+  pendingEnd_ = nullptr;
+  ConnectionEnded(text);
+}
+
+// ---- Client side -------------------------------------------------------------------------
+
+void NetworkPlay::btnConnectClick() {
+  SetListening(false);
+  const std::optional<QString> address = AskHostAddress();
+  if (address && !address->isEmpty()) {
+    LastHostAddress = *address;
+    sockClient_.connectToHost(*address, static_cast<quint16>(port_));
+    return;
+  }
+  SetListening(true);
+}
+
+std::optional<QString> NetworkPlay::AskHostAddress() {
+  QInputDialog dialog(host_.NetDialogParent());
+  dialog.setObjectName("dlgConnect");
+  dialog.setWindowTitle(Text("_conwithip"));
+  dialog.setLabelText(Text("_addrhost"));
+  dialog.setTextValue(LastHostAddress);
+  if (dialog.exec() != QDialog::Accepted || shutDown_) return std::nullopt;
+  return dialog.textValue().trimmed();
+}
+
+void NetworkPlay::btnDisconnectClick() {
+  // On the accepting side, too, "trennen" ends the game connection: while one is open the
+  // listening socket admits no other client, so it must be possible to leave it.
+  const bool wasConnected = IsConnected();
+  CloseServerConnection();
+  SetListening(true);
+  if (!wasConnected) return;
+  host_.NetStatusText(NoConnectionText);
+  host_.NetConnectedButtons(false);
+}
+
+void NetworkPlay::sockClientConnect() {
+  const QString address = sockClient_.peerAddress().toString();
+  host_.NetStatusText(MessageText("_connectto"));
+  host_.NetConnectedButtons(true);
+  SetRemoteToMove(false);
+  // The peer's name comes from a reverse lookup, shown when it arrives.
+  if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
+  lookupId_ = QHostInfo::lookupHost(address, this, [this, address](const QHostInfo& info) {
+    lookupId_ = -1;
+    if (sockClient_.state() != QAbstractSocket::ConnectedState || sockClient_.peerAddress().toString() != address)
+      return;
+    const QString name = info.error() == QHostInfo::NoError && info.hostName() != address ? info.hostName() : QString();
+    host_.NetStatusText(MessageText("_connectto") + name.toStdString());
+  });
+}
+
+// Qt does not signal a read again while its handler runs, so whatever arrived meanwhile
+// (while a move was applied) is taken here too.
+void NetworkPlay::sockClientRead() {
+  while (!shutDown_ && sockClient_.bytesAvailable() > 0) {
+    const QByteArray data = sockClient_.readAll();
+    HandleNetMessage(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+  }
+}
+
+void NetworkPlay::sockClientError(QAbstractSocket::SocketError error) {
+  if (shutDown_ || error == QAbstractSocket::RemoteHostClosedError) return;  // the disconnect follows
+  ConnectionEnded(ConnectionErrorText);
+}
+
+void NetworkPlay::sockClientDisconnect() {
+  if (shutDown_) return;
+  ConnectionEnded(NoConnectionText);
+}
+
+// ---- Server side -------------------------------------------------------------------------
+
+void NetworkPlay::sockServerAccept() {
+  while (QTcpSocket* socket = sockServer_.nextPendingConnection()) {
+    if (shutDown_ || IsConnected()) {
+      // A running game admits no third program: it must not be able to inject moves.
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    CloseServerConnection();
+    serverConnection_ = socket;
+    connect(socket, &QTcpSocket::readyRead, this, &NetworkPlay::sockServerClientRead);
+    connect(socket, &QTcpSocket::errorOccurred, this, &NetworkPlay::sockServerClientError);
+    connect(socket, &QTcpSocket::disconnected, this, &NetworkPlay::sockServerClientDisconnect);
+    isServerSide_ = true;
+    host_.NetStatusText(MessageText("_connectto") + " " + NumericAddress(socket->peerAddress()).toStdString());
+    SetRemoteToMove(true);
+    host_.NetConnectedButtons(true);
+    if (socket->bytesAvailable() > 0) sockServerClientRead();
+  }
+}
+
+void NetworkPlay::sockServerClientRead() {
+  for (QPointer<QTcpSocket> socket = serverConnection_; !shutDown_ && socket && socket == serverConnection_ &&
+                                                         socket->bytesAvailable() > 0;) {
+    const QByteArray data = socket->readAll();
+    HandleNetMessage(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+  }
+}
+
+void NetworkPlay::sockServerClientError(QAbstractSocket::SocketError error) {
+  if (shutDown_ || error == QAbstractSocket::RemoteHostClosedError) return;
+  if (sender() != serverConnection_) return;
+  ConnectionEnded(ConnectionErrorText);
+}
+
+void NetworkPlay::sockServerClientDisconnect() {
+  if (shutDown_ || sender() != serverConnection_) return;
+  ConnectionEnded(NoConnectionText);
+}

@@ -1,0 +1,416 @@
+// Network play between two main windows in one process, and between a window and raw
+// sockets, over the loopback only. The program keeps one game per process, so the test
+// swaps each window's game in while that window acts or applies a message.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QInputDialog>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextBlock>
+#include <QTimer>
+#include <cstring>
+
+#include "message_texts.h"
+#include "move_record.h"
+#include "net_message.h"
+#include "network_play.h"
+#include "position.h"
+#include "window_fixture.h"
+
+namespace {
+
+const QHostAddress Loopback(QHostAddress::LocalHost);
+constexpr int WaitMs = 5000;
+
+struct GameState {
+  int32_t board[BoardSize];
+  int32_t freeCells[9];
+  uint16_t moveCount;
+  bool sideToMove;
+  int32_t firstPlayer;
+  bool gameOver;
+  uint32_t keys[3];
+  MoveRecordEntry record[MaxMoves];
+};
+
+GameState SaveGame() {
+  GameState g;
+  std::memcpy(g.board, Board, sizeof Board);
+  std::memcpy(g.freeCells, FreeCells, sizeof FreeCells);
+  std::memcpy(g.record, MoveRecord, sizeof MoveRecord);
+  g.moveCount = MoveCount;
+  g.sideToMove = SideToMove;
+  g.firstPlayer = FirstPlayer;
+  g.gameOver = GameOver;
+  g.keys[0] = HashIndexKey;
+  g.keys[1] = HashKey;
+  g.keys[2] = MirrorHashKey;
+  return g;
+}
+
+void LoadGame(const GameState& g) {
+  std::memcpy(Board, g.board, sizeof Board);
+  std::memcpy(FreeCells, g.freeCells, sizeof FreeCells);
+  std::memcpy(MoveRecord, g.record, sizeof MoveRecord);
+  MoveCount = g.moveCount;
+  SideToMove = g.sideToMove;
+  FirstPlayer = g.firstPlayer;
+  GameOver = g.gameOver;
+  HashIndexKey = g.keys[0];
+  HashKey = g.keys[1];
+  MirrorHashKey = g.keys[2];
+}
+
+// One program of the game: its window and, while the other one acts, its game.
+struct Player {
+  std::unique_ptr<Tmainform> w;
+  GameState game;
+  NetworkPlay& net() const { return *w->network; }
+  QString Status() const { return w->status->Text1().mid(1); }  // after the leading blank
+};
+
+std::vector<GameState> SwappedOut;
+
+void Enter(Player& p) {
+  SwappedOut.push_back(SaveGame());
+  LoadGame(p.game);
+}
+
+void Leave(Player& p) {
+  p.game = SaveGame();
+  LoadGame(SwappedOut.back());
+  SwappedOut.pop_back();
+}
+
+template <class Action>
+void Act(Player& p, Action action) {
+  Enter(p);
+  action();
+  Leave(p);
+}
+
+std::string Moves(const GameState& g) {
+  std::string text;
+  for (int i = 0; i < g.moveCount; ++i) text += char('0' + g.record[i].column);
+  return text;
+}
+
+QString Text(const char* key) { return QString::fromStdString(MessageText(key)); }
+
+int FreePort() {
+  QTcpServer probe;
+  probe.listen(Loopback, 0);
+  return probe.serverPort();
+}
+
+// The settings file of the test program, read at a window's first showing.
+void WritePortSetting(int port) {
+  const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  QFile file(QCoreApplication::applicationDirPath() + "/" + exe + ".INI");
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(QString("[Netz]\r\nPort=%1\r\n").arg(port).toLatin1());
+}
+
+// Answers the next connect dialog with `address`, or cancels it when `address` is empty.
+void AnswerConnectDialog(const QString& address) {
+  QTimer::singleShot(0, [address] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->objectName() != "dlgConnect") {
+      AnswerConnectDialog(address);  // not open yet
+      return;
+    }
+    if (address.isEmpty()) return dialog->reject();
+    dialog->setTextValue(address);
+    dialog->accept();
+  });
+}
+
+QString LastChatLine(const Player& p, QColor* colour = nullptr) {
+  const QTextBlock block = p.w->net.oEdit->document()->lastBlock();
+  if (colour) *colour = block.begin().fragment().charFormat().foreground().color();
+  return block.text();
+}
+
+}  // namespace
+
+class NetworkPlayTest : public QObject {
+  Q_OBJECT
+
+  int port_ = 0;
+
+  void Open(Player& p) {
+    p.w = MakeWindow();
+    p.net().SetPort(port_);  // TEMP until the window reads the settings
+    p.game = SaveGame();
+    p.net().BeforeApplying = [&p] { Enter(p); };
+    p.net().AfterApplying = [&p] { Leave(p); };
+  }
+
+  void EnterNetworkMode(Player& p) {
+    Act(p, [&] { QTest::mouseClick(p.w->tools.btnNetz, Qt::LeftButton); });
+    QVERIFY(p.net().NetworkMode());
+  }
+
+  // A listens; B enters network mode and connects to A.
+  void Connect(Player& a, Player& b) {
+    Open(a);
+    Open(b);
+    EnterNetworkMode(a);
+    QVERIFY(a.net().IsListening());
+    QCOMPARE(a.Status(), Text("_listening"));
+    EnterNetworkMode(b);
+    AnswerConnectDialog("127.0.0.1");
+    QTest::mouseClick(b.w->tools.btnConnect, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected() && b.net().IsConnected(), WaitMs);
+  }
+
+  void ClickColumn(Player& p, int column) {
+    Act(p, [&] { ClickCell(*p.w, column, 6); });
+  }
+
+ private slots:
+  void initTestCase() {
+    port_ = FreePort();
+    WritePortSetting(port_);
+  }
+
+  void cleanup() { QVERIFY(SwappedOut.empty()); }
+
+  void theConnectingSideMovesFirstAndEveryActionReachesThePeer() {
+    Player a, b;
+    Connect(a, b);
+    QCOMPARE(a.net().Port(), port_);
+    QVERIFY(a.net().IsServerSide());
+    QVERIFY(!b.net().IsServerSide());
+    QCOMPARE(a.Status(), Text("_connectto") + " 127.0.0.1");
+    QTRY_VERIFY(b.Status().startsWith(Text("_connectto")));
+    for (const Player* p : {&a, &b}) {
+      QVERIFY(p->w->tools.btnDisconnect->isVisibleTo(p->w.get()));
+      QVERIFY(!p->w->tools.btnConnect->isVisibleTo(p->w.get()));
+    }
+    QVERIFY(a.net().RemoteToMove());
+    QVERIFY(!b.net().RemoteToMove());
+    QCOMPARE(a.w->board->cursor().shape(), Qt::ForbiddenCursor);
+    QCOMPARE(b.w->board->cursor().shape(), Qt::CrossCursor);
+
+    // A may not move; B's move reaches A and turns the right to move around.
+    ClickColumn(a, 1);
+    QCOMPARE(Moves(a.game), "");
+    ClickColumn(b, 3);
+    QCOMPARE(Moves(b.game), "3");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "3", WaitMs);
+    QVERIFY(!a.net().RemoteToMove());
+    QVERIFY(b.net().RemoteToMove());
+    QCOMPARE(b.w->board->cursor().shape(), Qt::ForbiddenCursor);
+    ClickColumn(b, 5);
+    QCOMPARE(Moves(b.game), "3");
+    ClickColumn(a, 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(b.game), "34", WaitMs);
+    QVERIFY(a.net().RemoteToMove());
+    QVERIFY(!b.net().RemoteToMove());
+
+    // "B" and "V": the sender inverts its own turn, the receiver keeps its own.
+    Act(a, [&] { QTest::mouseClick(a.w->tools.btnBack, Qt::LeftButton); });
+    QVERIFY(!a.net().RemoteToMove());
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(b.game), "3", WaitMs);
+    QVERIFY(!b.net().RemoteToMove());
+    Act(a, [&] { QTest::mouseClick(a.w->tools.btnFor, Qt::LeftButton); });
+    QVERIFY(a.net().RemoteToMove());
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(b.game), "34", WaitMs);
+    QVERIFY(!b.net().RemoteToMove());
+
+    // "Farbe wechseln" swaps the turn on both sides.
+    QTest::mouseClick(a.w->net.btnChangeColor, Qt::LeftButton);
+    QVERIFY(!a.net().RemoteToMove());
+    QTRY_VERIFY_WITH_TIMEOUT(b.net().RemoteToMove(), WaitMs);
+
+    // A chat line: maroon on the sender, blue on the receiver, as plain text.
+    const QString line = "Gruß <b>an</b> A";
+    b.w->net.edtChat->setText(line);
+    QTest::keyClick(b.w->net.edtChat, Qt::Key_Return);
+    QVERIFY(b.w->net.edtChat->text().isEmpty());
+    QColor colour;
+    QCOMPARE(LastChatLine(b, &colour), line);
+    QCOMPARE(colour, LocalChatColour);
+    QTRY_COMPARE_WITH_TIMEOUT(LastChatLine(a), line, WaitMs);
+    LastChatLine(a, &colour);
+    QCOMPARE(colour, RemoteChatColour);
+
+    // "N": a new game on both boards; the receiver keeps its turn.
+    Act(b, [&] { QTest::mouseClick(b.w->tools.btnNew, Qt::LeftButton); });
+    QVERIFY(!b.net().RemoteToMove());
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "", WaitMs);
+    QCOMPARE(Moves(b.game), "");
+    QVERIFY(!a.net().RemoteToMove());
+
+    // Leaving network mode tells the peer "N" and closes the connection.
+    ClickColumn(a, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(b.game), "2", WaitMs);
+    Act(a, [&] { QTest::mouseClick(a.w->tools.btnNetz, Qt::LeftButton); });
+    QVERIFY(!a.net().NetworkMode());
+    QVERIFY(!a.net().IsListening());
+    QVERIFY(a.w->net.pnlNetz->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(b.Status(), QString(NoConnectionText), WaitMs);
+    QCOMPARE(Moves(b.game), "");
+  }
+
+  void aClosedPeerLeavesTheOtherListening_data() {
+    QTest::addColumn<bool>("serverCloses");
+    QTest::newRow("the connecting program closes") << false;
+    QTest::newRow("the accepting program closes") << true;
+  }
+
+  void aClosedPeerLeavesTheOtherListening() {
+    QFETCH(bool, serverCloses);
+    Player a, b;
+    Connect(a, b);
+    Player& closing = serverCloses ? a : b;
+    Player& staying = serverCloses ? b : a;
+    closing.w->close();
+    closing.w.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(staying.Status(), QString(NoConnectionText), WaitMs);
+    QVERIFY(staying.net().IsListening());
+    QVERIFY(!staying.net().IsConnected());
+    QVERIFY(staying.w->tools.btnConnect->isVisibleTo(staying.w.get()));
+    QVERIFY(!staying.w->tools.btnDisconnect->isVisibleTo(staying.w.get()));
+  }
+
+  void connectingWhereNobodyListensEndsInAConnectionError() {
+    Player b;
+    Open(b);
+    EnterNetworkMode(b);
+    AnswerConnectDialog("");  // cancelled: listening again
+    QTest::mouseClick(b.w->tools.btnConnect, Qt::LeftButton);
+    QVERIFY(b.net().IsListening());
+    QCOMPARE(b.Status(), Text("_listening"));
+
+    // The dialog stops listening first, so nobody listens on the port.
+    AnswerConnectDialog("127.0.0.1");
+    QTest::mouseClick(b.w->tools.btnConnect, Qt::LeftButton);
+    QCOMPARE(b.net().LastHostAddress, "127.0.0.1");
+    QTRY_COMPARE_WITH_TIMEOUT(b.Status(), QString(ConnectionErrorText), WaitMs);
+    QVERIFY(b.net().IsListening());
+    QVERIFY(b.w->tools.btnConnect->isVisibleTo(b.w.get()));
+  }
+
+  // A plain peer sends the messages of the table unframed, one per send.
+  void aPlainPeerIsUnderstoodAndBadMovesAreIgnored() {
+    Player a;
+    Open(a);
+    EnterNetworkMode(a);
+    QTcpSocket peer;
+    peer.connectToHost(Loopback, port_);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
+    QCOMPARE(a.Status(), Text("_connectto") + " 127.0.0.1");
+    QVERIFY(a.net().RemoteToMove());
+
+    const auto send = [&peer](const QByteArray& bytes) {
+      peer.write(bytes);
+      QVERIFY(peer.waitForBytesWritten(WaitMs));
+      QTest::qWait(50);  // one read per send
+    };
+    // What the peer received: `expected` as soon as it is complete, or anything within 300 ms.
+    const auto received = [&peer](const QByteArray& expected) {
+      QByteArray got;
+      QElapsedTimer timer;
+      timer.start();
+      const int limit = expected.isEmpty() ? 300 : WaitMs;
+      while (timer.elapsed() < limit && (expected.isEmpty() || got.size() < expected.size())) {
+        QTest::qWait(10);
+        got += peer.readAll();
+      }
+      return got;
+    };
+
+    send("Z3");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "4", WaitMs);
+    QVERIFY(!a.net().RemoteToMove());
+    ClickColumn(a, 5);
+    QCOMPARE(Moves(a.game), "45");
+    QCOMPARE(received(QByteArray("Z4")), QByteArray("Z4"));
+    QVERIFY(a.net().RemoteToMove());
+
+    // Bad move payloads: the board and the turn stay as they are.
+    for (const QByteArray& bad : {QByteArray("Z7"), QByteArray("Z"), QByteArray("Z12"), QByteArray("Zx"),
+                                  QByteArray("Z-1"), QByteArray("Qx"), QByteArray("z3")}) {
+      send(bad);
+      QCOMPARE(Moves(a.game), "45");
+      QVERIFY(a.net().RemoteToMove());
+    }
+    QVERIFY(!a.net().ApplyingRemoteMessage());
+
+    send("B");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "4", WaitMs);
+    send("V");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "45", WaitMs);
+    QVERIFY(a.net().RemoteToMove());
+    send("C");
+    QTRY_VERIFY_WITH_TIMEOUT(!a.net().RemoteToMove(), WaitMs);
+    send("C");
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().RemoteToMove(), WaitMs);
+    send("T\xE4 Gr\xFC\xDF");  // Windows-1252
+    QTRY_COMPARE_WITH_TIMEOUT(LastChatLine(a), QString("ä Grüß"), WaitMs);
+    send("T" + QByteArray(70000, 'x'));
+    QTRY_COMPARE_WITH_TIMEOUT(LastChatLine(a).size(), qsizetype(MaxNetPayload), WaitMs);
+    send("Z0Z1");  // two moves that arrived together
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "4512", WaitMs);
+
+    // The window's own actions reach the peer.
+    Act(a, [&] { QTest::mouseClick(a.w->tools.btnBack, Qt::LeftButton); });
+    QCOMPARE(received(QByteArray("B")), QByteArray("B"));
+    QTest::mouseClick(a.w->net.btnChangeColor, Qt::LeftButton);
+    QCOMPARE(received(QByteArray("C")), QByteArray("C"));
+    a.w->net.edtChat->setText("ä");
+    QTest::mouseClick(a.w->net.btnSend, Qt::LeftButton);
+    QCOMPARE(received(QByteArray("T\xE4")), QByteArray("T\xE4"));
+    send("N");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "", WaitMs);
+    QCOMPARE(received(""), QByteArray());  // nothing is sent back
+  }
+
+  void aThirdClientIsRefusedWhileAGameRuns() {
+    Player a, b;
+    Connect(a, b);
+    const QString status = a.Status();
+    QTcpSocket intruder;
+    intruder.connectToHost(Loopback, port_);
+    intruder.write("Z3");
+    QTRY_COMPARE_WITH_TIMEOUT(intruder.state(), QAbstractSocket::UnconnectedState, WaitMs);
+    QTest::qWait(100);
+    QCOMPARE(Moves(a.game), "");
+    QCOMPARE(a.Status(), status);
+    QVERIFY(a.net().IsConnected());
+    ClickColumn(b, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "2", WaitMs);
+  }
+
+  // A message applied inside another (the window processes events while it applies a move)
+  // must not let the outer one's move be sent back.
+  void aNestedMessageKeepsTheOuterOneFromBeingSentBack() {
+    Player a;
+    Open(a);
+    EnterNetworkMode(a);
+    QTcpSocket peer;
+    peer.connectToHost(Loopback, port_);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
+    bool nested = false;
+    a.net().BeforeApplying = [&] {
+      Enter(a);
+      if (nested) return;
+      nested = true;
+      a.net().HandleNetMessage("Tinner");
+      QVERIFY(a.net().ApplyingRemoteMessage());
+    };
+    peer.write("Z2");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "3", WaitMs);
+    QCOMPARE(LastChatLine(a), QString("inner"));
+    QVERIFY(!a.net().ApplyingRemoteMessage());
+    QTest::qWait(200);
+    QCOMPARE(peer.readAll(), QByteArray());
+  }
+};
+
+QTEST_MAIN(NetworkPlayTest)
+#include "network_play_test.moc"
