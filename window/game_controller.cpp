@@ -8,6 +8,7 @@
 #include "game_record.h"
 #include "main_window.h"
 #include "message_texts.h"
+#include "net_message.h"
 #include "position.h"
 #include "status_text.h"
 #include "transposition_table.h"
@@ -48,6 +49,7 @@ OpponentKind GameController::KindOf(QAction* entry) const {
 }
 
 void GameController::BoardOnClick(int column, int /*slot*/) {
+  if (w_.NetworkModeOn() && w_.RemoteToMove()) return;  // the network peer is to move
   btnCancelClick();
   // A command that did not stop within the wait still owns the position.
   if (EngineBusy.load(std::memory_order_relaxed) || (w_.engine && !w_.engine->IsIdle())) return;
@@ -58,6 +60,7 @@ void GameController::BoardOnClick(int column, int /*slot*/) {
   UpdateHashKeys(column, slot, ColourToMove());
   w_.record.ApplyMove(column, slot);
   ProcessPendingEvents();  // the disc is drawn before the engine starts
+  w_.SendIfNetworkGame(MoveMessage(column), true);
   if (!RandomOpeningRunning.load(std::memory_order_relaxed) && Mode() != OpponentKind::TwoPlayers &&
       MoveCount < 42 && !w_.board->BlinkRunning())
     StartEngine(CmdComputeMove);
@@ -99,6 +102,7 @@ void GameController::NewGame(bool full) {
     StartEngine(CmdComputeMove);
   // An idle engine starts the match again; inside the match's own report it simply goes on.
   if (Mode() == OpponentKind::EngineEngine && w_.engine && w_.engine->IsIdle()) StartEngine(CmdEngineMatch);
+  w_.SendIfNetworkGame("N", false);
 }
 
 void GameController::SetIdleControls(bool idle) {
@@ -114,6 +118,7 @@ void GameController::SetIdleControls(bool idle) {
     button->setEnabled(idle);
   t.btnNetz->setEnabled(idle && w_.NetworkAvailable());
   t.btnCancel->setEnabled(!idle);
+  if (w_.NetworkModeOn()) w_.KeepEngineControlsOff(true);
 }
 
 void GameController::miGegnerClick(QAction* entry) {
@@ -138,7 +143,7 @@ void GameController::miGegnerClick(QAction* entry) {
   SetStatusText(twoPlayers ? MessageText("_twoplayers") : std::string());
   TwoPlayerMode.store(twoPlayers ? 1 : 0, std::memory_order_relaxed);
   w_.tools.btnSpSp->setEnabled(!twoPlayers);
-  // Network play ("&Netzwerk") switches on through its own button once it exists.
+  if (Mode() == OpponentKind::Network) w_.btnNetzClick();
 }
 
 void GameController::btnSpSpClick() {

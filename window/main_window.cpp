@@ -71,6 +71,7 @@ Tmainform::Tmainform(QWidget* parent)
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
   LoadPictureSet();
+  BuildNetworkControls();
   ConnectActions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
@@ -238,8 +239,10 @@ bool Tmainform::IsEngineMatchMode() const {
   return controller.Mode() == OpponentKind::EngineEngine && !controller.Waiting();
 }
 
-void Tmainform::SendIfNetworkGame(const std::string& /*text*/, bool /*turnFlag*/) {}
-bool Tmainform::RemoteToMove() const { return false; }
+void Tmainform::SendIfNetworkGame(const std::string& text, bool turnFlag) {
+  if (network) network->SendIfNetworkGame(text, turnFlag);
+}
+bool Tmainform::RemoteToMove() const { return network && network->RemoteToMove(); }
 
 bool Tmainform::IsActionEnabled(RecordAction action) const {
   const QAction* entry = action == RecordAction::Back ? menus.miBack : menus.miFor;
@@ -318,6 +321,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::ShutDown() {
   if (!engine) return;
+  if (network) network->Shutdown();
   board->StopWinBlink();
   controller.StopAndWaitEngine();
   if (menus.miSaveOnExit->isChecked()) SaveSettings();

@@ -14,6 +14,7 @@
 #include "info_display.h"
 #include "key_field.h"
 #include "menus.h"
+#include "network_play.h"
 #include "position_files.h"
 #include "random_moves_dialog.h"
 #include "random_opening.h"
@@ -33,7 +34,11 @@ struct WindowDefaults {
   static constexpr int StatusBarHeight = 21;
 };
 
-class Tmainform : public QMainWindow, public GameView, public PositionFileHost, public RandomOpeningHost {
+class Tmainform : public QMainWindow,
+                  public GameView,
+                  public PositionFileHost,
+                  public RandomOpeningHost,
+                  public NetworkHost {
   Q_OBJECT
  public:
   explicit Tmainform(QWidget* parent = nullptr);
@@ -66,7 +71,21 @@ class Tmainform : public QMainWindow, public GameView, public PositionFileHost, 
   void btnForClick();
   void miLastClick(int tag);
 
-  bool NetworkAvailable() const { return false; }  // network play is a later module
+  bool NetworkAvailable() const { return true; }
+
+  // Network play (window_network.cpp).
+  void btnNetzClick();
+  void SetNetworkMode(bool on);
+  bool NetworkModeOn() const;
+  void KeepEngineControlsOff(bool on);  // the engine's commands stay off in network mode
+  void NetNewGame() override;
+  void NetTakeBack() override;
+  void NetForward() override;
+  void NetDropDisc(int column) override;
+  void NetBoardCursor(bool noEntry) override;
+  void NetConnectedButtons(bool connected) override;
+  QWidget* NetDialogParent() override;
+  void NetStatusText(const std::string& text) override;
   bool WasShown() const { return shown_; }
 
   // The parts, public so that the controller, the report sink and the tests reach them.
@@ -83,7 +102,7 @@ class Tmainform : public QMainWindow, public GameView, public PositionFileHost, 
   QLabel* lblInfo = nullptr;
   InfoDisplay* info = nullptr;
   QPushButton* btnForceMove = nullptr;
-  QFrame* pnlNetz = nullptr;  // network play, hidden until it exists
+  QFrame* pnlNetz = nullptr;  // network play: the chat panel, hidden outside network mode
   KeyField* edtFocus = nullptr;
   std::unique_ptr<StatusFields> status;
 
@@ -94,6 +113,8 @@ class Tmainform : public QMainWindow, public GameView, public PositionFileHost, 
   TfrmRandomMoves* frmRandomMoves = nullptr;
   std::unique_ptr<PositionFiles> positionFiles;
   std::unique_ptr<RandomOpening> randomOpening;
+  NetworkPanels net;
+  std::unique_ptr<NetworkPlay> network;
 
   // Settings, language and picture sets (window_settings.cpp, window_language.cpp,
   // window_picture_sets.cpp).
@@ -131,6 +152,8 @@ class Tmainform : public QMainWindow, public GameView, public PositionFileHost, 
   void mi3newClick();
   void miBackgroundClick();
   void ShutDown();
+  void BuildNetworkControls();
+  void SetClientWidth(int width);
 
   bool shown_ = false;
   bool activated_ = false;

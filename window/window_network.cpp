@@ -1,0 +1,79 @@
+// Network play in the main window: the network controls, entering and leaving network
+// mode, and the game actions a peer's messages invoke.
+#include "engine_flags.h"
+#include "main_window.h"
+#include "position.h"
+
+void Tmainform::BuildNetworkControls() {
+  net = BuildNetworkPanels(pnlNetz, client);
+  network = std::make_unique<NetworkPlay>(*this);
+  network->AttachPanels(net);
+  connect(tools.btnNetz, &QToolButton::clicked, this, [this] { btnNetzClick(); });
+  connect(tools.btnConnect, &QPushButton::clicked, this, [this] { network->btnConnectClick(); });
+  connect(tools.btnDisconnect, &QPushButton::clicked, this, [this] { network->btnDisconnectClick(); });
+}
+
+bool Tmainform::NetworkModeOn() const { return network && network->NetworkMode(); }
+
+void Tmainform::btnNetzClick() {
+  StopSearch.store(1, std::memory_order_relaxed);
+  controller.NewGame(true);  // in network mode this tells the peer first
+  if (!net.pnlNetz->isHidden()) {
+    SetClientWidth(pnlNormalPlay->geometry().right() + 1 + 3);
+    SetNetworkMode(false);
+    return;
+  }
+  controller.miGegnerClick(menus.miSpSp);
+  SetNetworkMode(true);
+  tools.btnCancel->setEnabled(false);
+  SetClientWidth(net.pnlNetz->geometry().right() + 1 + 3);
+}
+
+void Tmainform::SetNetworkMode(bool on) {
+  net.pnlNetz->setVisible(on);
+  net.pnlNetOptions->setVisible(on);
+  pnlNormalPlay->setVisible(!on);
+  tools.btnConnect->setVisible(on);
+  tools.btnDisconnect->hide();
+  network->SetNetworkMode(on);
+  KeepEngineControlsOff(on);
+  for (QAction* entry : {menus.miSavePos, menus.miNew}) entry->setEnabled(true);
+  for (QToolButton* button : {tools.btnSave, tools.btnBack, tools.btnFor, tools.btnNew}) button->setEnabled(true);
+  if (on) net.edtChat->setFocus();
+}
+
+void Tmainform::KeepEngineControlsOff(bool on) {
+  for (QAction* entry : {menus.miDelHash, menus.miLoadPos, menus.mi3new, menus.miZiehen, menus.miFastLoad})
+    entry->setEnabled(!on);
+  menus.miLook->menuAction()->setEnabled(!on);
+  for (QToolButton* button : {tools.btnLoad, tools.btnCancel, tools.btnSWe, tools.btnAllWins, tools.btnZieh})
+    button->setEnabled(!on);
+  menus.miOptions->menuAction()->setVisible(!on);
+}
+
+void Tmainform::SetClientWidth(int width) {
+  // The client area is the whole width of the window.
+  client->setFixedWidth(width);
+  setFixedSize(width, height());
+}
+
+// ---- NetworkHost ---------------------------------------------------------------------------
+
+void Tmainform::NetNewGame() { controller.NewGame(true); }
+void Tmainform::NetTakeBack() { miBackClick(); }
+void Tmainform::NetForward() { btnForClick(); }
+void Tmainform::NetDropDisc(int column) { controller.btnNumbersClick(column); }
+
+void Tmainform::NetBoardCursor(bool noEntry) {
+  board->SetBoardCursor(noEntry ? Qt::ForbiddenCursor : Qt::CrossCursor);
+  board->repaint();
+}
+
+void Tmainform::NetConnectedButtons(bool connected) {
+  tools.btnDisconnect->setVisible(connected);
+  tools.btnConnect->setVisible(!connected);
+}
+
+QWidget* Tmainform::NetDialogParent() { return this; }
+
+void Tmainform::NetStatusText(const std::string& text) { status->SetStatusText(QString::fromStdString(text)); }
