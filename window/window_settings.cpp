@@ -56,6 +56,7 @@ void Tmainform::LoadSettings() {
   menus.miTrenn->setChecked(s.cellGap != 0);
   BuildSetMenu(s.pictureSets);
   LoadLanguage(CurrentLanguage);
+  network->SetPort(s.port);  // both network sockets
 
   const int exponent = HashIndexToAllocate(s);
   const QList<QAction*> sizes = menus.hashSizes->actions();

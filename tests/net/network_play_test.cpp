@@ -142,7 +142,6 @@ class NetworkPlayTest : public QObject {
 
   void Open(Player& p) {
     p.w = MakeWindow();
-    p.net().SetPort(port_);  // TEMP until the window reads the settings
     p.game = SaveGame();
     p.net().BeforeApplying = [&p] { Enter(p); };
     p.net().AfterApplying = [&p] { Leave(p); };
