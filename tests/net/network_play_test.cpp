@@ -140,8 +140,14 @@ class NetworkPlayTest : public QObject {
 
   int port_ = 0;
 
+  // A shown window as the fixture's MakeWindow builds it, but with the port in its settings.
   void Open(Player& p) {
-    p.w = MakeWindow();
+    WritePortSetting(port_);
+    p.w = std::make_unique<Tmainform>();
+    p.w->engine->ComputeMoveFunction = scripted::ComputeMove;
+    p.w->show();
+    p.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(p.w.get()));
     p.game = SaveGame();
     p.net().BeforeApplying = [&p] { Enter(p); };
     p.net().AfterApplying = [&p] { Leave(p); };
@@ -170,10 +176,7 @@ class NetworkPlayTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    port_ = FreePort();
-    WritePortSetting(port_);
-  }
+  void initTestCase() { port_ = FreePort(); }
 
   void cleanup() { QVERIFY(SwappedOut.empty()); }
 
