@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine_flags.h"
+#include "engine_position.h"
 #include "evaluate_all.h"
 #include "paths.h"
 #include "position.h"
@@ -77,19 +78,6 @@ const ScoredPosition kAnalysisSuite[] = {
     {"436632267114621466377115174354242235", 0},
 };
 
-void PlayPosition(const std::string& moves) {
-  ResetPosition();
-  for (char ch : moves) {
-    const int column = ch - '0';
-    const int slot = FreeCells[column];
-    Cell(column, slot) = ColourToMove();
-    UpdateHashKeys(column, slot, ColourToMove());
-    FreeCells[column] = slot - 1;
-    ++MoveCount;
-    SideToMove = !SideToMove;
-  }
-}
-
 void PrepareAnalysis() {
   static const bool ready = [] {
     ResizeTranspositionTable(22);
@@ -120,7 +108,7 @@ void BM_EvaluateAllSuite(benchmark::State& state) {
   for (auto _ : state) {
     wrong = 0;
     for (const ScoredPosition& position : kAnalysisSuite) {
-      PlayPosition(position.moves);
+      SetPosition(position.moves);
       NodeCount = 0;
       const int best = EvaluateAll(true);
       nodes += NodeCount;
@@ -140,7 +128,7 @@ void BM_SearchWinLossSuite(benchmark::State& state) {
   for (auto _ : state) {
     wrong = 0;
     for (const ScoredPosition& position : kAnalysisSuite) {
-      PlayPosition(position.moves);
+      SetPosition(position.moves);
       SearchWinLoss(win);
       nodes += LastWinLossResult.nodes;
       if (LastWinLossResult.proven != (win ? position.score > 0 : position.score < 0)) ++wrong;

@@ -11,6 +11,7 @@
 #include "book_settings.h"
 #include "engine_clock.h"
 #include "engine_flags.h"
+#include "engine_position.h"
 #include "move_computation.h"
 #include "paths.h"
 #include "position.h"
@@ -36,19 +37,6 @@ const SuitePosition kSuite[] = {
     {"endgame", "74134432512552271441451366", 16},
     {"endgame", "754476426343523643351366145", 15},
 };
-
-void SetPosition(const std::string& moves) {
-  ResetPosition();
-  for (char ch : moves) {
-    const int column = ch - '0';
-    const int slot = FreeCells[column];
-    Cell(column, slot) = ColourToMove();
-    UpdateHashKeys(column, slot, ColourToMove());
-    FreeCells[column] = slot - 1;
-    ++MoveCount;
-    SideToMove = !SideToMove;
-  }
-}
 
 void PrepareEngine() {
   static const bool ready = [] {
