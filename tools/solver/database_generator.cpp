@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -45,6 +46,7 @@ struct Run {
   uint64_t solvedNow = 0;
   uint64_t solvedTotal = 0;
   Clock::time_point start = Clock::now();
+  std::clock_t cpuStart = std::clock();
 
   Run(const GeneratorOptions& o, const std::vector<ListedPosition>& p, Checkpoint& c)
       : options(o), positions(p), checkpoint(c), table(o.tableBits) {}
@@ -76,10 +78,14 @@ struct Run {
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     const double rate = solvedNow / std::max(elapsed, 1e-3);
     const double left = (positions.size() - solvedTotal) / std::max(rate, 1e-9);
-    char line[200];
-    std::snprintf(line, sizeof line, "[%d plies] %llu/%zu positions (%.1f%%), %.2f/s, elapsed %s, left ~%s\n",
+    // Processor time per position (all threads) says more than the rate on a shared machine.
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "[%d plies] %llu/%zu positions (%.1f%%), %.2f/s, %.3f processor s/position, elapsed %s, left ~%s\n",
                   options.plies, static_cast<unsigned long long>(solvedTotal), positions.size(),
-                  100.0 * solvedTotal / positions.size(), rate, Duration(elapsed).c_str(), Duration(left).c_str());
+                  100.0 * solvedTotal / positions.size(), rate, cpu / solvedNow, Duration(elapsed).c_str(),
+                  Duration(left).c_str());
     *options.progress << line << std::flush;
   }
 
