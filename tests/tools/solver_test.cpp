@@ -27,6 +27,7 @@ TEST_F(SolverTest, AgreesWithThePublicTestPositions) {
               {"Test_L1_R1", 10, false}, {"Test_L1_R2", 3, false}};
   for (const Set& set : sets) {
     const auto lines = tooltest::ReadTestSet(set.name, set.count);
+    if (lines.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
     ASSERT_EQ(lines.size(), set.count) << set.name;
     for (const auto& line : lines) {
       const solver::Bitboard board = tooltest::Played(line.moves);
@@ -68,6 +69,7 @@ TEST_F(SolverTest, ANodeBudgetAbandonsTheSearchWithoutPoisoningTheTable) {
   EXPECT_TRUE(solver.Aborted());
   solver.SetNodeBudget(std::numeric_limits<uint64_t>::max());
   const auto lines = tooltest::ReadTestSet("Test_L2_R1", 5);
+  if (lines.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
   for (const auto& line : lines) EXPECT_EQ(solver.Score(tooltest::Played(line.moves)), line.score) << line.moves;
   EXPECT_FALSE(solver.Aborted());
 }
