@@ -4,20 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-namespace {
-
-QLabel* MakeTitle(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  QFont font = label->font();
-  font.setUnderline(true);
-  label->setFont(font);
-  label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  return label;
-}
-
-}  // namespace
+#include "panel_title.h"
 
 NetworkPanels BuildNetworkPanels(QFrame* pnlNetz, QWidget* client) {
   NetworkPanels p;

@@ -15,6 +15,7 @@
 #include "engine_thread.h"
 #include "move_computation.h"
 #include "opening_book.h"
+#include "panel_title.h"
 #include "paths.h"
 #include "position.h"
 #include "status_text.h"
@@ -38,17 +39,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setGeometry(geometry);
   return panel;
-}
-
-QLabel* MakeTitle(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  QFont font = label->font();
-  font.setUnderline(true);
-  label->setFont(font);
-  label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  return label;
 }
 
 }  // namespace
