@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "database_generator.h"
 #include "database_record.h"
 #include "position_code.h"
 #include "solver.h"
@@ -43,6 +46,47 @@ TEST(GameValues, DatabaseRecordsGiveDrawsLossesAndByAbsenceWins) {
   EXPECT_EQ(values.at(solver::PairKey(positions[0].Board())), 0);
   EXPECT_EQ(values.at(solver::PairKey(positions[1].Board())), -1);
   EXPECT_EQ(values.at(solver::PairKey(positions[2].Board())), 1);
+}
+
+// Two databases below an end game, made from the solver's results, checked against each
+// other: they agree, and a single record changed from a draw to a loss is caught.
+TEST(GameValues, DatabaseCheckedAgainstTheOneTwoPliesDeeper) {
+  const auto endGames = tooltest::ReadTestSet("Test_L3_R1", 3);
+  if (endGames.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+  ASSERT_EQ(endGames.size(), 3u);
+  const solver::Bitboard start = tooltest::Played(endGames[2].moves.substr(0, 30));
+  solver::TranspositionTable table(18);
+  solver::Solver solver(table);
+  auto database = [&](int plies) {
+    const auto positions = solver::PositionsAfter(plies, start);
+    std::vector<solver::Result> results;
+    for (const auto& p : positions) {
+      const solver::Outcome outcome = solver.Solve(p.Board());
+      results.push_back(outcome == solver::Outcome::Win    ? solver::Result::Win
+                        : outcome == solver::Outcome::Draw ? solver::Result::Draw
+                                                           : solver::Result::Loss);
+    }
+    return solver::DatabaseRecords(positions, results);
+  };
+  std::vector<uint64_t> checked = database(32);
+  const std::vector<uint64_t> deeper = database(34);
+
+  const solver::LevelAgreement agreement = solver::CheckAgainstDeeper(start, 32, checked, deeper);
+  EXPECT_EQ(agreement.positions, solver::PositionsAfter(32, start).size());
+  EXPECT_EQ(agreement.disagreements, 0u);
+  EXPECT_EQ(agreement.drawn + agreement.lost, checked.size());
+  EXPECT_GT(agreement.won, 0u);
+  EXPECT_GT(agreement.drawn, 0u);
+  EXPECT_GT(agreement.lost, 0u);
+
+  const auto draw = std::find_if(checked.begin(), checked.end(),
+                                 [](uint64_t n) { return solver::ValueOf(n) == solver::DrawCount; });
+  ASSERT_NE(draw, checked.end());
+  const uint64_t code = solver::CodeOf(*draw);
+  *draw = code;  // a loss with unknown distance
+  const solver::LevelAgreement tampered = solver::CheckAgainstDeeper(start, 32, checked, deeper);
+  EXPECT_EQ(tampered.disagreements, 1u);
+  EXPECT_EQ(tampered.firstDisagreement, code);
 }
 
 }  // namespace

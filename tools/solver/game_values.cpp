@@ -51,4 +51,25 @@ LevelValues ValuesOneLevelUp(const Bitboard& start, int plies, const LevelValues
   return values;
 }
 
+LevelAgreement CheckAgainstDeeper(const Bitboard& start, int plies, const std::vector<uint64_t>& records,
+                                  const std::vector<uint64_t>& deeperRecords) {
+  LevelValues derived = ValuesFromDatabase(PositionsAfter(plies + 2, start), deeperRecords);
+  derived = ValuesOneLevelUp(start, plies + 1, derived);
+  derived = ValuesOneLevelUp(start, plies, derived);
+
+  LevelAgreement agreement;
+  const auto positions = PositionsAfter(plies, start);
+  const LevelValues stored = ValuesFromDatabase(positions, records);
+  for (const ListedPosition& p : positions) {
+    const uint64_t key = PairKey(p.Board());
+    const int value = stored.at(key);
+    ++agreement.positions;
+    agreement.won += value > 0;
+    agreement.drawn += value == 0;
+    agreement.lost += value < 0;
+    if (value != derived.at(key) && agreement.disagreements++ == 0) agreement.firstDisagreement = p.code;
+  }
+  return agreement;
+}
+
 }  // namespace solver

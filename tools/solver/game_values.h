@@ -33,4 +33,15 @@ LevelValues ValuesOneLevelUp(const Bitboard& start, int plies, const LevelValues
 // The value the side to move gets from playing `column` (the column must be playable).
 int ValueOfMove(const Bitboard& board, int column, const LevelValues& deeper);
 
+// A database checked against the database two plies deeper: the values of its positions
+// follow from the deeper ones by a two-ply minimax, so every stored result must agree.
+struct LevelAgreement {
+  size_t positions = 0;
+  size_t won = 0, drawn = 0, lost = 0;  // as the checked database says
+  size_t disagreements = 0;
+  uint64_t firstDisagreement = 0;       // position code, when there is one
+};
+LevelAgreement CheckAgainstDeeper(const Bitboard& start, int plies, const std::vector<uint64_t>& records,
+                                  const std::vector<uint64_t>& deeperRecords);
+
 }  // namespace solver
