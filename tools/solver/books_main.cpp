@@ -44,7 +44,7 @@ bool VerifyEntry(solver::Solver& solver, const solver::Bitboard& board, int valu
 
 int main(int argc, char** argv) {
   std::string database, outDir;
-  int verify = 0, tableBits = 26;
+  int verify = 0, tableBits = 20;  // see GeneratorOptions::tableBits
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
     if (arg == "--database") database = argv[i + 1];

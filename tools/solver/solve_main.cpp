@@ -87,7 +87,7 @@ int Bench(const std::vector<std::string>& files, int tableBits, const solver::Be
 
 int main(int argc, char** argv) {
   bool weak = false, bench = false;
-  int tableBits = 24;
+  int tableBits = 20;  // see GeneratorOptions::tableBits
   solver::BenchOptions benchOptions;
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 namespace solver {
@@ -72,8 +73,12 @@ class TranspositionTable {
             (word & 7) == 7 ? -1 : static_cast<int>(word & 7)};
   }
 
+  struct FreeSlots {
+    void operator()(std::atomic<uint64_t>* slots) const { std::free(slots); }
+  };
+
   int bits_;
-  std::unique_ptr<std::atomic<uint64_t>[]> slots_;
+  std::unique_ptr<std::atomic<uint64_t>[], FreeSlots> slots_;
 };
 
 }  // namespace solver
