@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An end game 30 plies deep (the start of the third end-game test position): the 164
-// positions four plies below it, drawn, lost and won, are quick to check by plain minimax.
+// The 164 positions four plies below the thirty-ply end game, drawn, lost and won, are quick
+// to check by plain minimax.
 class GeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,10 +25,9 @@ class GeneratorTest : public ::testing::Test {
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const auto endGames = tooltest::ReadTestSet("Test_L3_R1", 3);
-    if (endGames.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
-    ASSERT_EQ(endGames.size(), 3u) << "test positions missing in " << KORBALT_SHARED_DIR;
-    options.start = tooltest::Played(endGames[2].moves.substr(0, 30));
+    const auto endGame = tooltest::ThirtyPlyEndGame();
+    if (!endGame) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+    options.start = *endGame;
     options.plies = 34;
     options.chunkSize = 16;
     options.threads = 2;

@@ -15,10 +15,9 @@ namespace {
 // Values four plies below an end game, taken from the solver, lifted ply by ply to the end
 // game itself: every level must agree with the solver, including immediate wins.
 TEST(GameValues, MinimaxFromDeeperValuesAgreesWithTheSolver) {
-  const auto endGames = tooltest::ReadTestSet("Test_L3_R1", 3);
-  if (endGames.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
-  ASSERT_EQ(endGames.size(), 3u);
-  const solver::Bitboard start = tooltest::Played(endGames[2].moves.substr(0, 30));
+  const auto endGame = tooltest::ThirtyPlyEndGame();
+  if (!endGame) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+  const solver::Bitboard start = *endGame;
   solver::TranspositionTable table(18);
   solver::Solver solver(table);
   auto solved = [&](int plies) {
@@ -51,10 +50,9 @@ TEST(GameValues, DatabaseRecordsGiveDrawsLossesAndByAbsenceWins) {
 // Two databases below an end game, made from the solver's results, checked against each
 // other: they agree, and a single record changed from a draw to a loss is caught.
 TEST(GameValues, DatabaseCheckedAgainstTheOneTwoPliesDeeper) {
-  const auto endGames = tooltest::ReadTestSet("Test_L3_R1", 3);
-  if (endGames.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
-  ASSERT_EQ(endGames.size(), 3u);
-  const solver::Bitboard start = tooltest::Played(endGames[2].moves.substr(0, 30));
+  const auto endGame = tooltest::ThirtyPlyEndGame();
+  if (!endGame) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+  const solver::Bitboard start = *endGame;
   solver::TranspositionTable table(18);
   solver::Solver solver(table);
   auto database = [&](int plies) {

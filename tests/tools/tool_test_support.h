@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +46,15 @@ inline solver::Bitboard Played(const std::string& moves) {
   solver::Bitboard board;
   solver::ParseMoves(moves, board);
   return board;
+}
+
+// An end game 30 plies deep (the start of the third end-game test position): the positions a
+// few plies below it are won, drawn and lost, and few enough for plain minimax. Empty when the
+// public test positions are not there.
+inline std::optional<solver::Bitboard> ThirtyPlyEndGame() {
+  const auto endGames = ReadTestSet("Test_L3_R1", 3);
+  if (endGames.size() < 3) return std::nullopt;
+  return Played(endGames[2].moves.substr(0, 30));
 }
 
 }  // namespace tooltest
