@@ -56,6 +56,50 @@ TEST(ShippedBooks, EightPlyDatabaseReproducesThePublishedClassification) {
   }
 }
 
+// The deeper databases have no published figures; they are checked for order, against the
+// solver on a sample and, below, against each other.
+TEST(ShippedBooks, DeeperDatabasesAreSortedAndAgreeWithTheSolver) {
+  bool checked = false;
+  for (int plies : {10, 12}) {
+    const std::vector<uint64_t> records = ShippedDatabase("book." + std::to_string(plies));
+    if (records.empty()) continue;
+    checked = true;
+    EXPECT_TRUE(std::adjacent_find(records.begin(), records.end(), [](uint64_t a, uint64_t b) {
+                  return solver::CodeOf(a) >= solver::CodeOf(b);
+                }) == records.end()) << "book." << plies << " must be sorted by N without repeats";
+    const auto positions = solver::PositionsAfter(plies);
+    const solver::LevelValues values = solver::ValuesFromDatabase(positions, records);
+    const size_t notWon = std::count_if(positions.begin(), positions.end(),
+                                        [&](const auto& p) { return values.at(solver::PairKey(p.Board())) <= 0; });
+    EXPECT_EQ(records.size(), notWon) << "book." << plies << ": a record that belongs to no listed position";
+    solver::TranspositionTable table(20);
+    solver::Solver solver(table);
+    std::mt19937 random(plies);
+    for (int i = 0; i < 8; ++i) {
+      const auto& p = positions[random() % positions.size()];
+      EXPECT_EQ(static_cast<int>(solver.Solve(p.Board())), values.at(solver::PairKey(p.Board())))
+          << "book." << plies << " at " << std::hex << p.code;
+    }
+  }
+  if (!checked) GTEST_SKIP() << "data/books/book.10 and book.12 not generated yet";
+}
+
+// Separate runs, one database two plies deeper than the other: a two-ply minimax over the
+// deeper one must give every value of the shallower one.
+TEST(ShippedBooks, EachDatabaseFollowsFromTheOneTwoPliesDeeper) {
+  bool checked = false;
+  for (int plies : {8, 10}) {
+    const std::vector<uint64_t> records = ShippedDatabase("book." + std::to_string(plies));
+    const std::vector<uint64_t> deeper = ShippedDatabase("book." + std::to_string(plies + 2));
+    if (records.empty() || deeper.empty()) continue;
+    checked = true;
+    const solver::LevelAgreement agreement = solver::CheckAgainstDeeper({}, plies, records, deeper);
+    EXPECT_EQ(agreement.disagreements, 0u)
+        << "book." << plies << " against book." << plies + 2 << ", first at " << std::hex << agreement.firstDisagreement;
+  }
+  if (!checked) GTEST_SKIP() << "no database with the one two plies deeper shipped yet";
+}
+
 TEST(ShippedBooks, PerfectAndOpeningBooksFollowFromTheEightPlyDatabase) {
   const std::vector<uint64_t> records = ShippedDatabase("book.8");
   if (records.empty() || !std::filesystem::exists(BooksFolder + "book.sbk")) GTEST_SKIP() << "books not generated yet";
