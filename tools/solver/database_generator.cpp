@@ -93,6 +93,7 @@ struct Run {
     Solver solver(table);
     uint32_t chunk;
     while (TakeChunk(chunk)) {
+      table.NewGeneration();  // the positions ahead share little with those done long ago
       const size_t first = size_t{chunk} * options.chunkSize;
       const size_t last = std::min(first + options.chunkSize, positions.size());
       std::vector<Result> outcomes;

@@ -3,6 +3,11 @@
 // expensive to recompute, and shared between neighbouring positions of a sorted run), the
 // other always takes the newest. A 64-bit entry holds the part of the key the bucket number
 // does not imply, so a hit is never a false match and threads need no locks.
+//
+// The kept entry ages: a run calls NewGeneration() when it turns to other positions, and an
+// entry from an earlier generation gives way to any newer result. Without that, the roots
+// of positions solved hours ago (each searched once, never needed again) came to hold the
+// kept entry of nearly every bucket, and a long run got slower the longer it ran.
 #pragma once
 
 #include <atomic>
@@ -31,7 +36,7 @@ class TranspositionTable {
     const uint64_t tag = Tag(mixed);
     for (int i = 0; i < 2; ++i) {
       const uint64_t word = bucket[i].load(std::memory_order_relaxed);
-      if ((word >> TagShift) == tag && word != 0) return Decode(word);
+      if (TagOf(word) == tag && word != 0) return Decode(word);
     }
     return {};
   }
@@ -41,17 +46,24 @@ class TranspositionTable {
     const uint64_t mixed = Mix(key);
     std::atomic<uint64_t>* bucket = &slots_[2 * Bucket(mixed)];
     const uint64_t tag = Tag(mixed);
-    const uint64_t word = (tag << TagShift) | (static_cast<uint64_t>(plies) << 12) |
+    const uint64_t generation = generation_.load(std::memory_order_relaxed);
+    const uint64_t word = (generation << GenerationShift) | (tag << TagShift) | (static_cast<uint64_t>(plies) << 12) |
                           (static_cast<uint64_t>(score + 64) << 5) | (static_cast<uint64_t>(bound) << 3) |
                           (bestColumn < 0 ? 7u : unsigned(bestColumn));
     const uint64_t kept = bucket[0].load(std::memory_order_relaxed);
-    const bool sameKept = (kept >> TagShift) == tag;
-    if (kept == 0 || sameKept || plies <= static_cast<int>((kept >> 12) & 63)) {
+    const bool sameKept = TagOf(kept) == tag;
+    if (kept == 0 || sameKept || (kept >> GenerationShift) != generation ||
+        plies <= static_cast<int>((kept >> 12) & 63)) {
       if (!sameKept && kept != 0) bucket[1].store(kept, std::memory_order_relaxed);
       bucket[0].store(word, std::memory_order_relaxed);
     } else {
       bucket[1].store(word, std::memory_order_relaxed);
     }
+  }
+
+  // Entries stored from now on outrank every older one for the kept place.
+  void NewGeneration() {
+    generation_.store((generation_.load(std::memory_order_relaxed) + 1) & GenerationMask, std::memory_order_relaxed);
   }
 
   void Clear();
@@ -61,6 +73,11 @@ class TranspositionTable {
   static constexpr int KeyBits = 49;  // position keys are below 2^49
   static constexpr int TagShift = 18;
   static constexpr uint64_t KeyMask = (uint64_t{1} << KeyBits) - 1;
+  // The generation takes the top bits, above the longest tag (40 bits at 2^10 entries).
+  static constexpr int GenerationShift = 58;
+  static constexpr uint64_t GenerationMask = 63;
+
+  static uint64_t TagOf(uint64_t word) { return (word & ((uint64_t{1} << GenerationShift) - 1)) >> TagShift; }
 
   // Multiplying by an odd number is a bijection modulo 2^49: the bucket (high bits) and
   // the tag (low bits) together give the key back.
@@ -78,6 +95,7 @@ class TranspositionTable {
   };
 
   int bits_;
+  std::atomic<uint64_t> generation_{0};
   std::unique_ptr<std::atomic<uint64_t>[], FreeSlots> slots_;
 };
 
