@@ -139,11 +139,12 @@ void Evaluation::UserBook() {
   }
 }
 
+bool DatabaseAvailable(int index) { return PositionDatabase[index] && PositionDatabase[index]->IsAvailable(); }
+
 bool Evaluation::DatabaseShortcut(int target) const {
-  const auto available = [](int index) { return PositionDatabase[index] && PositionDatabase[index]->IsAvailable(); };
   const int reach = MoveCount + target;
-  return (MoveCount < 12 && reach >= 14 && available(2)) || (MoveCount < 10 && reach >= 12 && available(1)) ||
-         (MoveCount < 8 && reach >= 11 && available(0));
+  return (MoveCount < 12 && reach >= 14 && DatabaseAvailable(2)) ||
+         (MoveCount < 10 && reach >= 12 && DatabaseAvailable(1)) || (MoveCount < 8 && reach >= 11 && DatabaseAvailable(0));
 }
 
 void Evaluation::Deepen() {
@@ -184,9 +185,13 @@ void Evaluation::SearchColumn(int column) {
 // top of the last disc or beside it, because every other one was a threat the opponent had to
 // block. That holds below the root but not after a move beside an own four-completing drop
 // the position already had: then the opponent's reply is forced here, and the search goes on
-// after it.
+// after it. A position the databases hold is the exception: its record is exact whatever
+// threats the board has, and it must be read, because the deepening stops short of the block
+// once the databases are in reach.
 int Evaluation::ValueAfterMove(int column) {
-  if (!ownFourBefore_) return -NodeSearch(-side_, -1, 1, column, false);
+  const int discs = MoveCount + 1;
+  const bool inDatabase = (discs == 8 || discs == 10 || discs == 12) && DatabaseAvailable((discs - 8) / 2);
+  if (!ownFourBefore_ || inDatabase) return -NodeSearch(-side_, -1, 1, column, false);
   const int opponentsFour = FreeCells[column];
   if (opponentsFour != 0 && CompletesFour(column, opponentsFour, -side_)) return -(WinValue - 2);
   int ownFours = 0;

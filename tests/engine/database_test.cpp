@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board_picture.h"
+#include "database_record.h"
 #include "engine_flags.h"
 #include "position.h"
 
@@ -34,15 +35,6 @@ struct TempProgramFolder {
   std::string Folder() const { return path.string() + "/"; }
 };
 
-// byte 0: bits 32-39; bytes 1-2: bits 40-55; bytes 3-6: bits 0-31; little-endian.
-std::string EncodeRecord(uint64_t number) {
-  const char bytes[7] = {
-      static_cast<char>(number >> 32),      static_cast<char>(number >> 40), static_cast<char>(number >> 48),
-      static_cast<char>(number),            static_cast<char>(number >> 8),  static_cast<char>(number >> 16),
-      static_cast<char>(number >> 24)};
-  return std::string(bytes, 7);
-}
-
 void WriteFile(const fs::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << bytes;
@@ -50,7 +42,7 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
 
 std::string Records(const std::vector<uint64_t>& numbers) {
   std::string bytes;
-  for (uint64_t n : numbers) bytes += EncodeRecord(n);
+  for (uint64_t n : numbers) bytes += EncodeDatabaseRecord(n);
   return bytes;
 }
 
@@ -220,8 +212,8 @@ TEST_F(DatabaseTest, DamagedOrMissingFilesNeverAnswerFromGarbage) {
       {"missing file", false, "", false},
       {"empty file", true, "", false},
       {"fewer records than the index samples", true, Records(three), true},
-      {"torn last record", true, Records(three) + EncodeRecord(fourth).substr(0, 4), true},
-      {"less than one record", true, EncodeRecord(fourth).substr(0, 6), false},
+      {"torn last record", true, Records(three) + EncodeDatabaseRecord(fourth).substr(0, 4), true},
+      {"less than one record", true, EncodeDatabaseRecord(fourth).substr(0, 6), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);

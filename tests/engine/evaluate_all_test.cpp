@@ -6,6 +6,7 @@
 
 #include "analysis_fixture.h"
 #include "database.h"
+#include "database_record.h"
 #include "message_texts.h"
 #include "value_text.h"
 
@@ -174,6 +175,28 @@ TEST_F(EvaluateAllTest, DatabaseDecidesEveryColumnBeforeItsDepth) {
   }
   EXPECT_EQ(std::count(sink_.statuses.begin(), sink_.statuses.end(), MessageText("_depthx") + " 3"), 1);
   EXPECT_EQ(std::count(sink_.statuses.begin(), sink_.statuses.end(), MessageText("_depthx") + " 5"), 0);
+}
+
+// Red can complete four in column 1 and plays elsewhere: yellow must block, but the position
+// before the block has eight discs and its record decides the move. The deepening stops
+// before it sees past the block, so without the record the move would pass for a draw.
+TEST_F(EvaluateAllTest, DatabaseDecidesTheMovesBesideAnOwnFour) {
+  SetPosition("54622354");
+  folder_.Write("books/book.8", EncodeDatabaseRecord(ComputePositionCode()));  // lost for yellow
+  cDB database(0, ProgramFolder);
+  ASSERT_TRUE(database.IsAvailable());
+  PositionDatabase[0] = &database;
+  SetPosition("5462235");
+  EvaluateAll(true);
+  PositionDatabase[0] = nullptr;
+  const std::string book = " (" + MessageText("_book") + ")";
+  EXPECT_EQ(sink_.fields[1], "+ (1)");
+  EXPECT_EQ(sink_.fields[4], "+" + book);
+  EXPECT_GE(ColumnValue[4], 800);
+  for (int column : {2, 3, 5, 6, 7}) {  // every other eight-disc position is won for yellow
+    EXPECT_EQ(sink_.fields[column], "-" + book) << "column " << column;
+    EXPECT_LE(ColumnValue[column], -800) << "column " << column;
+  }
 }
 
 TEST_F(EvaluateAllTest, FinishedGameIsNotEvaluated) {
