@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database.h"
+#include "database_record.h"
 #include "engine_flags.h"
 #include "engine_position.h"
 #include "evaluation.h"
@@ -223,12 +224,8 @@ TEST_F(SearchTest, DatabaseAnswersCarryARandomOffset) {
   UseBook = true;
   for (const Case& c : cases) {
     SetPosition(moves);
-    const uint64_t number = ComputePositionCode() + c.result;
-    const char record[7] = {static_cast<char>(number >> 32), static_cast<char>(number >> 40),
-                            static_cast<char>(number >> 48), static_cast<char>(number),
-                            static_cast<char>(number >> 8),  static_cast<char>(number >> 16),
-                            static_cast<char>(number >> 24)};
-    std::ofstream(folder / "books" / "book.10", std::ios::binary | std::ios::trunc).write(record, 7);
+    std::ofstream(folder / "books" / "book.10", std::ios::binary | std::ios::trunc)
+        << EncodeDatabaseRecord(ComputePositionCode() + c.result);
     cDB database(1, folder.string() + "/");
     ASSERT_TRUE(database.IsAvailable());
     PositionDatabase[1] = &database;
