@@ -9,7 +9,7 @@
 #include "database.h"
 #include "database_record.h"
 #include "position.h"
-#include "position_code.h"
+#include "solver/position_code.h"
 #include "tool_test_support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "database_generator.h"
 #include "database_record.h"
-#include "position_code.h"
-#include "solver.h"
+#include "solver/position_code.h"
+#include "solver/solver.h"
 #include "tool_test_support.h"
 
 namespace {

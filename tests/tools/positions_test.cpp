@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "position_code.h"
+#include "solver/position_code.h"
 #include "tool_test_support.h"
 
 namespace {

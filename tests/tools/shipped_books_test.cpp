@@ -12,7 +12,7 @@
 #include "database_record.h"
 #include "game_values.h"
 #include "position.h"
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace {
 

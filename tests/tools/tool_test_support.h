@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bitboard.h"
+#include "solver/bitboard.h"
 
 namespace tooltest {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace solver {
 

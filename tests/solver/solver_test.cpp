@@ -1,10 +1,10 @@
-#include "solver.h"
+#include "solver/solver.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "tool_test_support.h"
+#include "../tools/tool_test_support.h"
 
 namespace {
 

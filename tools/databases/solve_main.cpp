@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "solver.h"
+#include "solver/solver.h"
 #include "test_set_bench.h"
 
 namespace {

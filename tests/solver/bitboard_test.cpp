@@ -1,10 +1,10 @@
-#include "bitboard.h"
+#include "solver/bitboard.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "tool_test_support.h"
+#include "../tools/tool_test_support.h"
 
 namespace {
 

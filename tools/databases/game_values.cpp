@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database_record.h"
-#include "position_code.h"
+#include "solver/position_code.h"
 
 namespace solver {
 namespace {

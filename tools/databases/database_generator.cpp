@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "database_record.h"
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace solver {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "position_code.h"
+#include "solver/position_code.h"
 
 namespace solver {
 namespace {

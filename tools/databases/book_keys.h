@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "bitboard.h"
+#include "solver/bitboard.h"
 
 namespace solver {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bitboard.h"
+#include "solver/bitboard.h"
 
 namespace solver {
 

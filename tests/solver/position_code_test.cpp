@@ -1,11 +1,11 @@
-#include "position_code.h"
+#include "solver/position_code.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "position.h"
-#include "tool_test_support.h"
+#include "../tools/tool_test_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "book_files.h"
 #include "database_generator.h"
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace {
 

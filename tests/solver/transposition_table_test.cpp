@@ -1,4 +1,4 @@
-#include "transposition_table.h"
+#include "solver/transposition_table.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bitboard.h"
+#include "solver/bitboard.h"
 #include "positions.h"
 
 namespace solver {
