@@ -52,10 +52,12 @@ int MoveRank(const Bitboard& board, uint64_t cell) {
 }  // namespace
 
 int Solver::Score(const Bitboard& board) {
+  return Score(board, -(Cells - board.plies) / 2, (Cells + 1 - board.plies) / 2);
+}
+
+int Solver::Score(const Bitboard& board, int low, int high) {
   aborted_ = false;
   if (board.CanWinAtOnce()) return (Cells + 1 - board.plies) / 2;
-  int low = -(Cells - board.plies) / 2;
-  int high = (Cells + 1 - board.plies) / 2;
   while (low < high) {
     // Probe near zero first: the sign is cheap and narrows the rest.
     int middle = low + (high - low) / 2;
@@ -79,13 +81,24 @@ Outcome Solver::Solve(const Bitboard& board) {
   return below < 0 ? Outcome::Loss : Outcome::Draw;
 }
 
+bool Solver::ScoresAtLeast(const Bitboard& board, int score) {
+  aborted_ = false;
+  if (board.CanWinAtOnce()) return (Cells + 1 - board.plies) / 2 >= score;
+  return Search(board, score - 1, score) >= score;
+}
+
+// Counting every node, looking at the stop flag only now and then: a relaxed load is cheap,
+// but not free at ten million nodes a second.
+bool Solver::ShouldStop() {
+  if (++nodes_ > budget_) return aborted_ = true;
+  if ((nodes_ & 4095) == 0 && stop_ && stop_->load(std::memory_order_relaxed)) return aborted_ = true;
+  return false;
+}
+
 // Precondition: the side to move cannot complete four at once (the caller checked it, or
 // the previous move was chosen among the safe ones).
 int Solver::Search(const Bitboard& board, int alpha, int beta) {
-  if (++nodes_ > budget_) {
-    aborted_ = true;
-    return 0;
-  }
+  if (ShouldStop()) return 0;
   const uint64_t safe = board.SafeMoves();
   if (safe == 0) return -(Cells - board.plies) / 2;  // the opponent completes four next
   if (board.plies >= Cells - 2) return 0;             // no four can come any more
@@ -116,6 +129,27 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
       if (alpha >= beta) return beta;
     }
     if (hit.bestColumn >= 0) hintColumn = mirrored ? MirrorColumn(hit.bestColumn) : hit.bestColumn;
+  }
+
+  if (known_ && known_->Covers(board.plies)) {
+    const int known = known_->lookup(known_->context, board);
+    if (known != KnownResults::Unknown) {
+      ++knownAnswers_;
+      if (known == 0) {
+        table_.Store(key, board.plies, Bound::Exact, 0, -1);
+        return 0;
+      }
+      if (known > 0 && alpha < 1) {
+        alpha = 1;
+        table_.Store(key, board.plies, Bound::Lower, 1, -1);
+        if (alpha >= beta) return alpha;
+      }
+      if (known < 0 && beta > -1) {
+        beta = -1;
+        table_.Store(key, board.plies, Bound::Upper, -1, -1);
+        if (alpha >= beta) return beta;
+      }
+    }
   }
 
   // A child already known to be bad enough for the opponent ends the node before any search.

@@ -4,10 +4,12 @@
 // 0 for a draw.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 
 #include "bitboard.h"
+#include "known_results.h"
 #include "transposition_table.h"
 
 namespace solver {
@@ -20,23 +22,45 @@ class Solver {
 
   // Exact score of the position (the game must not be over).
   int Score(const Bitboard& board);
+  // The exact score when it is known to lie within [low, high]; bounds that are wrong give
+  // a wrong answer, bounds that are wide only cost time.
+  int Score(const Bitboard& board, int low, int high);
   // Win, draw or loss only: one null-window probe around zero and at most one more.
   Outcome Solve(const Bitboard& board);
+  // Whether the exact score is at least `score`: one null-window probe. High thresholds are
+  // cheap, because a win that must come soon bounds the depth of the search.
+  bool ScoresAtLeast(const Bitboard& board, int score);
 
   uint64_t Nodes() const { return nodes_; }
-  void ResetNodes() { nodes_ = 0; }
+  void ResetNodes() {
+    nodes_ = 0;
+    knownAnswers_ = 0;
+  }
 
   // A run that passes this many nodes gives up; Aborted() then tells so and the result is
   // meaningless. Nothing of an abandoned search enters the table.
   void SetNodeBudget(uint64_t budget) { budget_ = budget; }
   bool Aborted() const { return aborted_; }
 
+  // A set flag ends the run within a few thousand nodes, as the budget does (Aborted()).
+  // The flag belongs to the caller and must outlive the runs; nullptr: no flag.
+  void SetStopFlag(const std::atomic<uint8_t>* stop) { stop_ = stop; }
+
+  // Proven results from outside (the position databases), or nullptr. Owned by the caller.
+  void SetKnownResults(const KnownResults* known) { known_ = known; }
+  // How often a known result answered a position since the last ResetNodes().
+  uint64_t KnownAnswers() const { return knownAnswers_; }
+
  private:
   int Search(const Bitboard& board, int alpha, int beta);
+  bool ShouldStop();
 
   TranspositionTable& table_;
   uint64_t nodes_ = 0;
+  uint64_t knownAnswers_ = 0;
   uint64_t budget_ = std::numeric_limits<uint64_t>::max();
+  const std::atomic<uint8_t>* stop_ = nullptr;
+  const KnownResults* known_ = nullptr;
   bool aborted_ = false;
 };
 

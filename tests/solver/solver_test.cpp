@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 #include "../tools/tool_test_support.h"
@@ -62,16 +63,78 @@ TEST_F(SolverTest, ScoresCountTheWinnersDiscs) {
   EXPECT_EQ(solver.Score(tooltest::Played("31415")), -18);
 }
 
-TEST_F(SolverTest, ANodeBudgetAbandonsTheSearchWithoutPoisoningTheTable) {
+// A budget and a stop flag both abandon a hard search at once; what they leave in the table
+// must not make later answers wrong.
+TEST_F(SolverTest, AnAbandonedSearchDoesNotPoisonTheTable) {
   const solver::Bitboard hard = tooltest::Played("4453");
-  solver.SetNodeBudget(1000);
-  solver.Solve(hard);
-  EXPECT_TRUE(solver.Aborted());
-  solver.SetNodeBudget(std::numeric_limits<uint64_t>::max());
+  std::atomic<uint8_t> stop{1};
+  const struct {
+    const char* name;
+    uint64_t budget;
+    const std::atomic<uint8_t>* flag;
+  } ways[] = {{"node budget", 1000, nullptr}, {"stop flag", std::numeric_limits<uint64_t>::max(), &stop}};
   const auto lines = tooltest::ReadTestSet("Test_L2_R1", 5);
+  for (const auto& way : ways) {
+    table.Clear();
+    solver.SetNodeBudget(way.budget);
+    solver.SetStopFlag(way.flag);
+    solver.ResetNodes();
+    solver.Solve(hard);
+    EXPECT_TRUE(solver.Aborted()) << way.name;
+    EXPECT_LE(solver.Nodes(), 8192u) << way.name;
+    solver.Score(hard);
+    EXPECT_TRUE(solver.Aborted()) << way.name;
+    solver.SetNodeBudget(std::numeric_limits<uint64_t>::max());
+    solver.SetStopFlag(nullptr);
+    for (const auto& line : lines) EXPECT_EQ(solver.Score(tooltest::Played(line.moves)), line.score) << line.moves;
+    EXPECT_FALSE(solver.Aborted());
+  }
+}
+
+// Known results three plies below middle games, looked up by a lookup that asks a second solver. Told the
+// truth, the solver answers as before with fewer nodes; told that every such position is a
+// draw, its weak answers follow the lie, which shows they were taken.
+TEST_F(SolverTest, KnownResultsAreTakenAsBounds) {
+  struct Oracle {
+    solver::TranspositionTable table{16};
+    solver::Solver judge{table};
+    bool lie = false;
+  } oracle;
+  solver::KnownResults known;
+  known.context = &oracle;
+  known.lookup = [](const void* context, const solver::Bitboard& board) {
+    auto& o = *const_cast<Oracle*>(static_cast<const Oracle*>(context));
+    return o.lie ? 0 : static_cast<int>(o.judge.Solve(board));
+  };
+  const auto lines = tooltest::ReadTestSet("Test_L2_R2", 8);
   if (lines.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
-  for (const auto& line : lines) EXPECT_EQ(solver.Score(tooltest::Played(line.moves)), line.score) << line.moves;
-  EXPECT_FALSE(solver.Aborted());
+  int changed = 0;
+  for (const auto& line : lines) {
+    const std::string& moves = line.moves;
+    const solver::Bitboard board = tooltest::Played(moves);
+    known.discs = uint64_t{1} << (board.plies + 3);
+    table.Clear();
+    solver.SetKnownResults(nullptr);
+    solver.ResetNodes();
+    const int score = solver.Score(board);
+    const Outcome outcome = solver.Solve(board);
+    const uint64_t alone = solver.Nodes();
+
+    table.Clear();
+    oracle.lie = false;
+    solver.SetKnownResults(&known);
+    solver.ResetNodes();
+    EXPECT_EQ(solver.Solve(board), outcome) << moves;
+    EXPECT_EQ(solver.Score(board), score) << moves;
+    EXPECT_GT(solver.KnownAnswers(), 0u) << moves;
+    EXPECT_LT(solver.Nodes(), alone) << moves;
+
+    table.Clear();
+    oracle.lie = true;
+    if (solver.Solve(board) != outcome) ++changed;
+  }
+  solver.SetKnownResults(nullptr);
+  EXPECT_GT(changed, 0);
 }
 
 }  // namespace
