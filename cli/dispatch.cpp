@@ -8,6 +8,7 @@
 
 #include "book_settings.h"
 #include "engine_flags.h"
+#include "korbalt_version.h"
 #include "paths.h"
 
 namespace {
@@ -106,6 +107,10 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
            const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
     PrintUsage(commands, out);
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << "korbalt-cli " << KorbaltVersion << "\n";
     return 0;
   }
   CliOptions options;

@@ -1,9 +1,11 @@
 #include "about_texts.h"
 
+#include "korbalt_version.h"
+
 AboutTexts AboutBoxTexts(bool german) {
   AboutTexts t;
   t.caption = "Info";
-  t.productName = std::string("Korbalt ") + ProgramVersion;
+  t.productName = std::string("Korbalt ") + KorbaltVersion;
   t.authorLine = std::string(KORBALT_AUTHOR) + ", " + KORBALT_YEARS;
   t.mailCaption = "email:";
   t.mailAddress = KORBALT_MAIL;

@@ -4,8 +4,6 @@
 
 #include <string>
 
-inline constexpr const char* ProgramVersion = "2.1.2";
-
 struct AboutTexts {
   std::string caption;      // "Info"
   std::string productName;  // "Korbalt " followed by the version

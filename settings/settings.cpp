@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "korbalt_version.h"
 #include "learned_positions.h"
 #include "memory.h"
 #include "settings_keys.h"
@@ -140,7 +141,8 @@ Settings LoadSettings(const SettingsStore& store) {
       user.WriteInteger(PictureSetSection(set.number), PictureSetGapKey, set.gap);
     store.SaveUserFile(user);
   }
-  if (settings.version != SettingsVersion) ClearLearnedFiles();
+  // Learned data stamped by another version is not trusted: the folders are emptied.
+  if (settings.version != KorbaltVersion) ClearLearnedFiles();
   return settings;
 }
 
@@ -164,7 +166,7 @@ bool SaveSettings(const SettingsStore& store, const Settings& s) {
   Write(ini, Key::RandomWin, s.randomWin);
   Write(ini, Key::RandomLost, s.randomLost);
   Write(ini, Key::RandomDraw, s.randomDraw);
-  Write(ini, Key::Version, std::string_view(SettingsVersion));
+  Write(ini, Key::Version, std::string_view(KorbaltVersion));
   return toSettingsFile ? ini.Save(store.SettingsFile()) : store.SaveUserFile(ini);
 }
 

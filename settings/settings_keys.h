@@ -66,6 +66,3 @@ constexpr const SettingsKey& SettingOf(Key key) { return SettingsKeys[static_cas
 // A picture set N exists exactly when the section "set" followed by N holds this key.
 inline constexpr const char* PictureSetSectionPrefix = "set";
 inline constexpr const char* PictureSetGapKey = "gap";
-
-// The version stamp SaveSettings writes; any other stored stamp empties the learning folders.
-inline constexpr const char* SettingsVersion = "2.1.2";

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include "korbalt_version.h"
+
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -80,7 +82,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
   bold.setBold(true);
   bold.setPixelSize(16);
   ProductName->setFont(bold);
-  ProductName->setText(QString("Korbalt ") + ProgramVersion);  // FormCreate: the version once
+  ProductName->setText(QString("Korbalt ") + KorbaltVersion);  // FormCreate: the version once
   lblAuthor = Line(upper, "lblAuthor", QRect(68, 38, 205, 16));
   Line(upper, "lblMail", QRect(10, 68, 55, 16))->setText("email:");
   Comments = new LinkLabel(upper);

@@ -13,6 +13,7 @@
 #include "book_settings.h"
 #include "engine_flags.h"
 #include "engine_thread.h"
+#include "korbalt_version.h"
 #include "move_computation.h"
 #include "opening_book.h"
 #include "panel_title.h"
@@ -50,7 +51,7 @@ Tmainform::Tmainform(QWidget* parent)
       controller(*this),
       sink(*this) {
   setObjectName("mainform");
-  setWindowTitle(QString(WindowDefaults::Caption) + WindowDefaults::Version);
+  setWindowTitle(QString(WindowDefaults::Caption) + KorbaltVersion);
   // The folder first: the engine opens its databases below it.
   ProgramFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/").toStdString();
   engine = std::make_unique<cKorbalt>(sink);

@@ -28,7 +28,6 @@ class cKorbalt;
 // Start values the settings store will later read and write.
 struct WindowDefaults {
   static constexpr const char* Caption = "Korbalt ";
-  static constexpr const char* Version = "2.1.2";
   static constexpr int ClientWidth = 634;
   static constexpr int ClientHeight = 384;
   static constexpr int StatusBarHeight = 21;

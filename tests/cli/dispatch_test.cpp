@@ -141,4 +141,12 @@ TEST_F(DispatchTest, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(DispatchTest, VersionIsTheProjectVersion) {
+  const CliRun run = RunTool({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "korbalt-cli 2.1.2\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Calls, 0);
+}
+
 }  // namespace

@@ -237,7 +237,7 @@ TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
   EXPECT_EQ(back.cellGap, 1);
   EXPECT_EQ(back.randomMoves, 9);
   EXPECT_FALSE(back.randomDraw);
-  EXPECT_EQ(back.version, SettingsVersion);
+  EXPECT_EQ(back.version, "2.1.2");
 
   // Keys that are only edited by hand are never written; the hand-written ones stay.
   const IniFile file = IniFile::Load(Store().SettingsFile());

@@ -111,6 +111,8 @@ class WindowSettingsTest : public QObject {
     w->LoadLanguage("English");
     w->menus.miInfo->trigger();
     QVERIFY(w->AboutBox->isVisible());
+    // The title and the About box show the one version of the build.
+    QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2"));
     QCOMPARE(w->AboutBox->ProductName->text(), QString("Korbalt 2.1.2"));
     QCOMPARE(w->AboutBox->lblSpende->text(), QString("Donation website"));
     QCOMPARE(w->AboutBox->Label1->text(), QString::fromStdString(AboutBoxTexts(false).webAddress));
