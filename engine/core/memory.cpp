@@ -1,11 +1,20 @@
 #include "memory.h"
 
+#include <sys/mman.h>
 #include <sys/sysinfo.h>
 
 #include <fstream>
 #include <string>
 
 namespace {
+
+constexpr uint64_t HugePageBytes = uint64_t{2} << 20;
+
+// Tables of a huge page or more take whole huge pages; smaller ones whole small pages.
+uint64_t MappedBytes(uint64_t bytes) {
+  const uint64_t unit = bytes >= HugePageBytes ? HugePageBytes : 4096;
+  return (bytes + unit - 1) / unit * unit;
+}
 
 // MemAvailable of /proc/meminfo counts reclaimable caches; sysinfo's free memory does not.
 uint64_t AvailableFromMeminfo() {
@@ -38,4 +47,32 @@ int FitHashExponent(int exponent, uint64_t memoryBytes) {
 
 int FitHashToMemory(int exponent, bool memTest) {
   return FitHashExponent(exponent, PhysicalMemoryBytes(memTest));
+}
+
+void* AllocateTableMemory(uint64_t bytes) {
+  if (bytes == 0) return nullptr;
+  const uint64_t length = MappedBytes(bytes);
+  if (length < HugePageBytes) {
+    void* memory = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return memory == MAP_FAILED ? nullptr : memory;
+  }
+  // Map one huge page more than needed and trim it to a 2 MiB aligned run.
+  void* mapped = mmap(nullptr, length + HugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) {
+    mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return mapped == MAP_FAILED ? nullptr : mapped;  // unaligned: small pages only
+  }
+  const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
+  const uintptr_t aligned = (start + HugePageBytes - 1) & ~(HugePageBytes - 1);
+  if (aligned > start) munmap(mapped, aligned - start);
+  const uintptr_t end = start + length + HugePageBytes;
+  if (end > aligned + length) munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+#ifdef MADV_HUGEPAGE
+  madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);  // a refusal leaves small pages
+#endif
+  return reinterpret_cast<void*>(aligned);
+}
+
+void ReleaseTableMemory(void* memory, uint64_t bytes) {
+  if (memory) munmap(memory, MappedBytes(bytes));
 }

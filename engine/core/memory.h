@@ -13,3 +13,11 @@ int FitHashExponent(int exponent, uint64_t memoryBytes);
 // FitHashExponent against this machine: the available memory when memTest (the "MemTest"
 // setting) is on, the total memory otherwise.
 int FitHashToMemory(int exponent, bool memTest);
+
+// Memory for a large table: zero-filled, 2 MiB aligned and offered to the system's
+// transparent huge pages (one page fault per 2 MiB instead of per 4 KiB) where it has them,
+// plain anonymous pages where not. Nothing is touched here: the system supplies each page,
+// already zero, on first use, so obtaining even a gigabyte costs microseconds.
+// nullptr when the memory cannot be had.
+void* AllocateTableMemory(uint64_t bytes);
+void ReleaseTableMemory(void* memory, uint64_t bytes);

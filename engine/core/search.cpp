@@ -36,6 +36,9 @@ inline int ProbeDatabases() {
   return database ? database->Probe(code, mirror) : NoValue;
 }
 
+int Node(int side, int alpha, int beta, int lastColumn, bool pv);
+int Threat(int side, int lastColumn, bool pv, int alpha, int beta);
+
 }  // namespace
 
 int32_t NextRandom() {
@@ -60,7 +63,20 @@ void SortPly(int ply, int count) {
       }
 }
 
+// From outside the search: the table may still have to be built.
 int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
+  EnsureTranspositionTable();
+  return Node(side, alpha, beta, lastColumn, pv);
+}
+
+int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
+  EnsureTranspositionTable();
+  return Threat(side, lastColumn, pv, alpha, beta);
+}
+
+namespace {
+
+int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
   ++SearchPly;
   if (MoveCount + SearchPly > 42 || StopSearch.load(std::memory_order_relaxed)) {
     --SearchPly;
@@ -84,7 +100,7 @@ int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
   if (ply > DepthLimit) {
     --SearchPly;
     if (ProofMode) return 0;
-    const int value = ThreatSearch(side, lastColumn, pv, alpha, beta);
+    const int value = Threat(side, lastColumn, pv, alpha, beta);
     StoreHorizon(entered, value, ply);
     return value;
   }
@@ -186,10 +202,10 @@ int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
     const int slot = DropDisc(column, side);
     int value;
     if (!pvFound) {
-      value = -NodeSearch(-side, -beta, -alpha, column, true);
+      value = -Node(-side, -beta, -alpha, column, true);
     } else {
-      value = -NodeSearch(-side, -alpha - 1, -alpha, column, false);
-      if (alpha < value && value < beta) value = -NodeSearch(-side, -beta, -alpha, column, false);
+      value = -Node(-side, -alpha - 1, -alpha, column, false);
+      if (alpha < value && value < beta) value = -Node(-side, -beta, -alpha, column, false);
     }
     TakeBackDisc(column, slot, side);
     lastChild = value;
@@ -223,7 +239,7 @@ int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
   return maximum;
 }
 
-int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
+int Threat(int side, int lastColumn, bool pv, int alpha, int beta) {
   if (MoveCount + SearchPly > 42 || StopSearch.load(std::memory_order_relaxed)) return 0;
   ++SearchPly;
   if (SearchPly > MaxPlyReached) MaxPlyReached = SearchPly;
@@ -252,7 +268,7 @@ int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
     // down probes and stores under the position it really searches.
     ++NodeCount;
     const int slot = DropDisc(threatColumn, side);
-    const int value = -ThreatSearch(-side, threatColumn, pv, -beta, -alpha);
+    const int value = -Threat(-side, threatColumn, pv, -beta, -alpha);
     TakeBackDisc(threatColumn, slot, side);
     --SearchPly;
     return value;
@@ -266,9 +282,9 @@ int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
     DepthLimit = std::min<uint32_t>(DepthLimit + 1, 42);
     --SearchPly;
     ++EndgameExtensions;
-    int value = NodeSearch(side, alpha, beta, lastColumn, true);
-    if (value > beta) value = NodeSearch(side, beta, 1000, lastColumn, true);
-    if (value < alpha) value = NodeSearch(side, -1000, alpha, lastColumn, true);
+    int value = Node(side, alpha, beta, lastColumn, true);
+    if (value > beta) value = Node(side, beta, 1000, lastColumn, true);
+    if (value < alpha) value = Node(side, -1000, alpha, lastColumn, true);
     DepthLimit = savedLimit;
     ++SearchPly;
     --EndgameExtensions;
@@ -280,3 +296,5 @@ int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
   --SearchPly;
   return value;
 }
+
+}  // namespace

@@ -2,6 +2,19 @@
 // HashIndexKey and checked against HashKey (a hit under MirrorHashKey counts too).
 // The probe and store rules are inline so that the search pays no call per node; the
 // table never allocates while a search runs.
+//
+// Life of the table, for the program's start and the hash-size menu:
+//  - RequestTranspositionTable(k) fits k to memory and returns it at once; the memory is
+//    obtained later, by EnsureTranspositionTable. ResizeTranspositionTable(k) does both.
+//  - EnsureTranspositionTable() builds a requested table, or waits for a build under way on
+//    another thread. The engine calls it before every search (NodeSearch and ThreatSearch do
+//    so themselves when called from outside a search), so a window can request its table
+//    at start-up and show itself at once. Either thread may call it.
+//  - Building maps fresh memory and touches none of it; the system supplies each page zeroed
+//    on first use, and an all-zero table reads as a cleared one. No size takes measurable time.
+//  - ClearTranspositionTable is logical: it starts a new epoch, and every cache line of
+//    entries stored in an earlier epoch reads as cleared. What the probe and store rules
+//    see is exactly what they would see after clearing every entry.
 #pragma once
 
 #include <cstdint>
@@ -38,10 +51,34 @@ constexpr int MinHashExponent = 16;
 constexpr int MaxHashExponent = 27;
 constexpr int DefaultHashExponent = 24;
 
-extern TableEntry* TranspositionTable;  // always holds 2^HashExponent entries
+extern TableEntry* TranspositionTable;  // the built table: TableIndexMask + 1 entries
 extern uint32_t TableIndexMask;         // entry count - 1
-extern int HashExponent;
-extern uint64_t TableFillCount;  // stores into empty entries since the last clearing
+extern int HashExponent;                // the size requested last (built, or to be built)
+extern uint64_t TableFillCount;         // stores into empty entries since the last clearing
+
+// Clearing by epochs. Each line of eight entries (one 64-byte cache line) carries the epoch
+// of its last store in TableLineEpochs; a line of another epoch than TableEpoch reads as
+// cleared. The epochs of fresh memory are 0, and TableEpoch never is.
+constexpr int EntriesPerLine = 8;
+extern uint8_t* TableLineEpochs;
+extern uint8_t TableEpoch;
+
+// The entry as the rules see it: a line of an earlier epoch reads as a cleared entry.
+inline TableEntry ReadTableEntry(uint32_t indexKey) {
+  const uint32_t index = indexKey & TableIndexMask;
+  const TableEntry e = TranspositionTable[index];
+  const bool current = TableLineEpochs[index / EntriesPerLine] == TableEpoch;
+  return current ? e : TableEntry{0, (e.data & EntryKeptOnClear) | ClearedEntryBits};
+}
+
+// Brings a line of an earlier epoch into the current one, clearing its entries for real.
+void ClaimTableLine(uint32_t line);
+
+inline void WriteTableEntry(uint32_t indexKey, TableEntry entry) {
+  const uint32_t index = indexKey & TableIndexMask;
+  if (TableLineEpochs[index / EntriesPerLine] != TableEpoch) ClaimTableLine(index / EntriesPerLine);
+  TranspositionTable[index] = entry;
+}
 
 inline int EntryValue(const TableEntry& e) {
   const int magnitude = static_cast<int>(e.data & EntryMagnitudeMask);
@@ -67,7 +104,6 @@ inline uint32_t PackEntryData(int value, uint32_t ply, int bestMove, uint32_t ho
 }
 
 inline uint64_t TableEntryCount() { return uint64_t{TableIndexMask} + 1; }
-inline TableEntry& TableSlot(uint32_t indexKey) { return TranspositionTable[indexKey & TableIndexMask]; }
 
 // Horizon of the running search in absolute plies; stored horizons are compared with it.
 inline uint32_t SearchHorizon() { return uint32_t{MoveCount} + DepthLimit; }
@@ -83,7 +119,7 @@ struct EntryProbe {
 
 // Node-entry probe at the position on the board, for the node's window alpha, beta.
 inline EntryProbe ProbeNodeEntry(int alpha, int beta) {
-  EntryProbe probe{TableSlot(HashIndexKey), 4, false, 0};
+  EntryProbe probe{ReadTableEntry(HashIndexKey), 4, false, 0};
   const TableEntry& e = probe.seen;
   const bool direct = e.lock == HashKey;
   if (!direct && e.lock != MirrorHashKey) return probe;
@@ -111,7 +147,7 @@ inline EntryProbe ProbeNodeEntry(int alpha, int beta) {
 // The probe needs only the child's keys, so the Board cell is left alone.
 inline bool ProbeChild(int column, int slot, int side, int beta, int& value) {
   UpdateHashKeys(column, slot, side);
-  const TableEntry e = TableSlot(HashIndexKey);
+  const TableEntry e = ReadTableEntry(HashIndexKey);
   const bool counts = e.lock != 0 && (e.data & 0xFFFF) != static_cast<uint32_t>(NoValue) &&
                       (e.lock == HashKey || e.lock == MirrorHashKey) &&
                       EntryHorizon(e) >= SearchHorizon() && -EntryValue(e) >= beta &&
@@ -128,9 +164,8 @@ inline bool ProbeChild(int column, int slot, int side, int beta, int& value) {
 inline void StoreHorizon(TableEntry seen, int value, uint32_t nodePly) {
   if (StopSearch.load(std::memory_order_relaxed)) return;
   if (seen.lock != HashKey && seen.lock != MirrorHashKey && seen.lock != 0) return;
-  TableEntry& slot = TableSlot(HashIndexKey);
-  slot.lock = HashKey;
-  slot.data = PackEntryData(value, MoveCount + nodePly - 1, 0, SearchHorizon(), false, false);
+  WriteTableEntry(HashIndexKey,
+                  {HashKey, PackEntryData(value, MoveCount + nodePly - 1, 0, SearchHorizon(), false, false)});
   if (seen.lock == 0) ++TableFillCount;
 }
 
@@ -146,9 +181,7 @@ inline void StoreNode(TableEntry seen, int value, int bestMove, bool flagA, bool
   const bool own = seen.lock == HashKey || seen.lock == MirrorHashKey;
   // ply - 7 wraps to a huge number in the first seven plies, so the test cannot pass there.
   if (!own && seen.lock != 0 && EntryPly(seen) < ply - 7) return;
-  TableEntry& slot = TableSlot(HashIndexKey);
-  slot.lock = HashKey;
-  slot.data = PackEntryData(value, ply, bestMove, SearchHorizon(), flagA, flagB);
+  WriteTableEntry(HashIndexKey, {HashKey, PackEntryData(value, ply, bestMove, SearchHorizon(), flagA, flagB)});
   if (seen.lock == 0) ++TableFillCount;
 }
 
@@ -159,7 +192,16 @@ void ClearTranspositionTable(bool showStatus);
 int TableFillPercent();
 
 // The engine half of the hash-size menu: fits the exponent (clamped to 16..27) to the
-// physical memory (the available memory when memTest, else the total), replaces the table
-// by a cleared one of 2^k entries and returns the k used. Status texts and the message
-// about a lowered size are the caller's. Never fails: the smallest table always exists.
+// physical memory (the available memory when memTest, else the total) and returns that k;
+// the table of 2^k entries, cleared, replaces the old one at the next
+// EnsureTranspositionTable. Status texts and the message about a lowered size are the
+// caller's. Call it only while no search runs.
+int RequestTranspositionTable(int exponent, bool memTest = true);
+
+// Builds the requested table if it is not built yet; waits while another thread builds it.
+// Cheap when there is nothing to do. Never fails: should the system refuse the memory, the
+// exponent is lowered (HashExponent tells) down to the smallest table, which always exists.
+void EnsureTranspositionTable();
+
+// Request and build in one: returns the exponent of the table now in place.
 int ResizeTranspositionTable(int exponent, bool memTest = true);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "board_picture.h"
+#include "engine_flags.h"
+#include "engine_position.h"
+#include "search.h"
 #include "message_texts.h"
 #include "status_text.h"
 
@@ -27,7 +30,9 @@ class TranspositionTableTest : public ::testing::Test {
   }
   void TearDown() override { StopSearch = 0; }
 
-  static TableEntry& Here() { return TableSlot(HashIndexKey); }
+  // The entry of the position on the board, as the rules see it.
+  static TableEntry Here() { return ReadTableEntry(HashIndexKey); }
+  static void SetHere(TableEntry e) { WriteTableEntry(HashIndexKey, e); }
 };
 
 TEST_F(TranspositionTableTest, StoredEntriesCarryTheExactBits) {
@@ -127,7 +132,7 @@ TEST_F(TranspositionTableTest, NodeEntryProbeFollowsTheBoundRules) {
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.situation);
     const uint32_t lock = c.lock == EntryCase::Own ? HashKey : c.lock == EntryCase::Mirror ? MirrorHashKey : HashKey ^ 1;
-    Here() = {lock, PackEntryData(c.value, 7, c.bestMove, c.horizon, c.flagA, c.flagB)};
+    SetHere({lock, PackEntryData(c.value, 7, c.bestMove, c.horizon, c.flagA, c.flagB)});
     DepthLimit = c.searchHorizon - MoveCount;
     const EntryProbe probe = ProbeNodeEntry(c.alpha, c.beta);
     EXPECT_EQ(probe.answered, c.answered);
@@ -141,7 +146,7 @@ TEST_F(TranspositionTableTest, NodeEntryProbeFollowsTheBoundRules) {
 
 TEST_F(TranspositionTableTest, SymmetricPositionHitsMirrorTheBestMove) {
   ASSERT_EQ(HashKey, MirrorHashKey);  // the empty board
-  Here() = {HashKey, PackEntryData(0, 1, 3, 40, false, false)};
+  SetHere({HashKey, PackEntryData(0, 1, 3, 40, false, false)});
   EXPECT_EQ(ProbeNodeEntry(-1000, 1000).hashMove, 5);
 }
 
@@ -176,7 +181,7 @@ TEST_F(TranspositionTableTest, ChildProbeCutsWhenTheChildRefutesTheNode) {
   for (const ChildCase& c : cases) {
     SCOPED_TRACE(c.situation);
     UpdateHashKeys(column, slot, Yellow);
-    Here() = {c.mirrorLock ? MirrorHashKey : HashKey, PackEntryData(c.value, c.ply, 2, c.horizon, c.flagA, c.flagB)};
+    SetHere({c.mirrorLock ? MirrorHashKey : HashKey, PackEntryData(c.value, c.ply, 2, c.horizon, c.flagA, c.flagB)});
     UpdateHashKeys(column, slot, Yellow);
 
     int value = 0;
@@ -227,7 +232,7 @@ TEST_F(TranspositionTableTest, NodeStoreKeepsDeeperAndEarlierEntries) {
                           : c.lock == StoreCase::Mirror ? MirrorHashKey
                                                         : HashKey ^ 0x100;
     const TableEntry seen = {lock, PackEntryData(77, c.ply, 1, c.horizon, true, true)};
-    Here() = seen;
+    SetHere(seen);
     TableFillCount = 0;
     StopSearch = c.stop;
 
@@ -245,7 +250,7 @@ TEST_F(TranspositionTableTest, NodeStoreNeverReplacesAnotherPositionInTheFirstSe
   DepthLimit = 3;
   // Ply 4 + 2 = 6: the difference 6 - 7 wraps, so not even ply number 63 gives way.
   const TableEntry seen = {HashKey ^ 0x100, PackEntryData(0, 63, 0, 0, false, false)};
-  Here() = seen;
+  SetHere(seen);
   StoreNode(seen, 5, 4, false, false, 0, 2);
   EXPECT_EQ(Here().lock, seen.lock);
 }
@@ -254,7 +259,7 @@ TEST_F(TranspositionTableTest, NodeStoreDecidesOnTheEntryReadAtNodeEntry) {
   SetUpBoard(FourDiscs);
   DepthLimit = 6;
   const TableEntry seen = Here();  // empty when the node began
-  Here() = {HashKey ^ 0x100, PackEntryData(3, 1, 1, 60, false, false)};  // a child wrote here since
+  SetHere({HashKey ^ 0x100, PackEntryData(3, 1, 1, 60, false, false)});  // a child wrote here since
   StoreNode(seen, 5, 4, false, false, 0, 2);
   EXPECT_EQ(Here().lock, HashKey);
   EXPECT_EQ(TableFillCount, 1u);
@@ -277,7 +282,7 @@ TEST_F(TranspositionTableTest, HorizonStoreWritesOnlyIntoItsOwnOrAnEmptyEntry) {
                           : c.lock == StoreCase::Mirror ? MirrorHashKey
                                                         : HashKey ^ 0x100;
     const TableEntry seen = {lock, PackEntryData(77, c.ply, 1, c.horizon, true, true)};
-    Here() = seen;
+    SetHere(seen);
     TableFillCount = 0;
     StopSearch = c.stop;
 
@@ -305,6 +310,98 @@ TEST_F(TranspositionTableTest, ResizingGivesAClearedTableOfTheFittedSize) {
   // Exponents outside the menu's 16..27 are brought into it.
   EXPECT_EQ(ResizeTranspositionTable(3), MinHashExponent);
   EXPECT_EQ(TableEntryCount(), uint64_t{1} << MinHashExponent);
+}
+
+// What a clearing of every entry leaves: lock 0, magnitude 4, ply number 63, and the best
+// move and sign bits as they were.
+TableEntry RealClear(TableEntry e) { return {0, (e.data & 0x00FF0000u) | 0xFC04u}; }
+
+// Searches the position after 44 with every root move to depth 9 and returns the value sum
+// and the node count.
+std::pair<int, uint64_t> SearchEveryRootMove() {
+  SetPosition("44");
+  ResetSearchTables();
+  NodeCount = 0;
+  int sum = 0;
+  for (int column = 1; column <= 7; ++column) {
+    SearchPly = 1;
+    DepthLimit = 9;
+    EtcPlyLimit = 3;
+    IterationDepth = 9;
+    const int slot = DropDisc(column, Yellow);
+    sum += NodeSearch(Red, -1000, 1000, column, true);
+    TakeBackDisc(column, slot, Yellow);
+  }
+  return {sum, NodeCount};
+}
+
+TEST_F(TranspositionTableTest, AfterClearingNoEntryOfAnEarlierSearchIsSeen) {
+  UseBook = false;
+  const auto fresh = SearchEveryRootMove();
+  std::vector<TableEntry> before(TableEntryCount());
+  for (uint32_t i = 0; i < before.size(); ++i) before[i] = ReadTableEntry(i);
+  ASSERT_GT(TableFillCount, 1000u);
+
+  ClearTranspositionTable(false);
+  EXPECT_EQ(TableFillCount, 0u);
+  for (uint32_t i = 0; i < before.size(); ++i) {
+    const TableEntry now = ReadTableEntry(i);
+    const TableEntry expected = RealClear(before[i]);
+    ASSERT_EQ(now.lock, expected.lock) << "entry " << i;
+    ASSERT_EQ(now.data, expected.data) << "entry " << i;
+  }
+  // The same search again finds nothing of the first one: the very same tree.
+  EXPECT_EQ(SearchEveryRootMove(), fresh);
+}
+
+TEST_F(TranspositionTableTest, AStoreAfterClearingLeavesTheRestOfItsCacheLineCleared) {
+  const TableEntry first = {0x1234, PackEntryData(-17, 12, 3, 20, false, true)};
+  const TableEntry second = {0x5678, PackEntryData(250, 9, 6, 22, true, true)};
+  WriteTableEntry(64, first);
+  WriteTableEntry(65, second);  // same line of eight entries
+  ClearTranspositionTable(false);
+  WriteTableEntry(64, {0x9ABC, PackEntryData(1, 1, 1, 1, false, false)});
+  EXPECT_EQ(ReadTableEntry(64).lock, 0x9ABCu);
+  EXPECT_EQ(ReadTableEntry(65).lock, 0u);
+  EXPECT_EQ(ReadTableEntry(65).data, RealClear(second).data);
+  ClearTranspositionTable(false);
+  EXPECT_EQ(ReadTableEntry(65).data, RealClear(second).data);  // cleared twice is cleared once
+}
+
+TEST_F(TranspositionTableTest, EntriesStayClearedWhenTheEpochNumbersComeRound) {
+  const TableEntry stored = {0x1234, PackEntryData(-17, 12, 3, 20, false, true)};
+  WriteTableEntry(7, stored);
+  for (int clearing = 1; clearing <= 600; ++clearing) {
+    ClearTranspositionTable(false);
+    WriteTableEntry(1000, {0x42, PackEntryData(clearing % 500, 5, 1, 5, false, false)});  // another line moves on
+    ASSERT_EQ(ReadTableEntry(7).lock, 0u) << "after clearing " << clearing;
+    ASSERT_EQ(ReadTableEntry(7).data, RealClear(stored).data) << "after clearing " << clearing;
+  }
+}
+
+TEST_F(TranspositionTableTest, ARequestedTableIsBuiltBeforeTheFirstSearch) {
+  SetUpBoard(FourDiscs);
+  DepthLimit = 6;
+  StoreNode(Here(), 5, 4, false, false, 0, 2);
+
+  const int exponent = RequestTranspositionTable(18);
+  EXPECT_EQ(HashExponent, exponent);
+  EXPECT_EQ(TableEntryCount(), uint64_t{1} << MinHashExponent);  // not built yet
+  EXPECT_EQ(TableFillCount, 0u);
+
+  UseBook = false;
+  SearchPly = 1;
+  DepthLimit = 3;
+  EtcPlyLimit = -3;
+  IterationDepth = 3;
+  const int slot = DropDisc(4, Yellow);
+  NodeSearch(Red, -1000, 1000, 4, true);
+  TakeBackDisc(4, slot, Yellow);
+  EXPECT_EQ(TableEntryCount(), uint64_t{1} << exponent);
+  EXPECT_GT(TableFillCount, 0u);
+
+  EnsureTranspositionTable();  // nothing left to build: the table stays
+  EXPECT_GT(TableFillCount, 0u);
 }
 
 }  // namespace
