@@ -39,6 +39,13 @@ inline int ProbeDatabases() {
 int Node(int side, int alpha, int beta, int lastColumn, bool pv);
 int Threat(int side, int lastColumn, bool pv, int alpha, int beta);
 
+// The first position from `from` on whose column is not in `examined` (a bit per column),
+// or 7. Every position before `from` holds an examined column.
+inline int FirstUnexamined(const int32_t* order, uint32_t examined, int from) {
+  while (from < 7 && (examined & (2u << order[from]))) ++from;
+  return from;
+}
+
 }  // namespace
 
 int32_t NextRandom() {
@@ -171,8 +178,9 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
   }
 
   // Move loop: the hash slot, the killer slot, then the order of the ply. Moves are told
-  // apart by column, so that the re-sorting of ply 1 after each move neither repeats nor
-  // skips one.
+  // apart by column. The walk takes the first column of the order not yet examined: at
+  // ply 1 the order is re-sorted after each move, and a column that sinks behind the walk
+  // must still be searched.
   bool pvFound = false;
   int lastChild = NoValue;
   uint32_t examined = 0;  // bit per column
@@ -188,8 +196,9 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
       if (killerSlot == hashSlot) continue;
       j = killerSlot;
     } else {
+      next = FirstUnexamined(MoveOrder[ply], examined, next);
       if (next == 7) break;
-      j = next++;
+      j = next;
     }
     const int column = MoveOrder[ply][j] + 1;
     if (examined & (1u << column)) continue;
@@ -213,6 +222,7 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
     if (ply == 1) {
       OrderScore[1][j] = value;
       SortPly(1);
+      next = 0;  // the sort may have moved an unexamined column in front of the walk
     }
     if (value >= maximum) {
       maximum = value;

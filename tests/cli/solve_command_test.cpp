@@ -35,6 +35,18 @@ TEST(SolveCommand, WinAndLossSearchesPerLine) {
   }
 }
 
+// Only column 5 wins here, and in the deeper iterations the root's re-sort moved it behind
+// the walk over the root moves.
+TEST(SolveCommand, FindsAWinThatSankBehindTheRootWalk) {
+  const CliRun run = RunEngineCli({"--no-userbook", "--json", "solve", "--win", "6161171325365141723352242"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::smatch fields;
+  const std::string line = Lines(run.out).at(0);
+  ASSERT_TRUE(std::regex_match(line, fields, SolveJson)) << line;
+  EXPECT_EQ(fields[2], "true") << line;
+  EXPECT_EQ(fields[3], "5") << line;
+}
+
 TEST(SolveCommand, TextAnswerNamesTheWinningColumn) {
   const CliRun run = RunEngineCli({"solve", "--win", "324151"});
   EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -210,6 +210,40 @@ TEST_F(SearchTest, SortPlyIsStableLargestFirst) {
   for (int k = 0; k < 7; ++k) EXPECT_EQ(MoveOrder[1][k], order[k]) << k;
 }
 
+// A root at ply 1 whose moves come back below the scores they carried in (as in the next
+// iteration of a deepening search): each one sinks behind the walk after the re-sort. Every
+// legal column must still be searched exactly once, and the order stays a permutation.
+TEST_F(SearchTest, ARootReSortNeverSkipsAColumn) {
+  struct Case {
+    const char* situation;
+    int32_t scores[7];  // carried in, for the default order 4 3 5 6 2 1 7
+  } cases[] = {
+      {"every move sinks to the end", {10, 10, 10, 10, 10, 10, 10}},
+      {"falling scores", {60, 50, 40, 30, 20, 10, 5}},
+      {"the first half sinks, the rest ties the value", {9, 9, 9, 0, 0, 0, 0}},
+  };
+  ProofMode = true;  // every child is a horizon node worth 0 and counts no node of its own
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    SetPosition("4453");  // not its own mirror image, nothing threatened
+    ClearTranspositionTable(false);
+    ResetSearchTables();
+    for (int k = 0; k < 7; ++k) OrderScore[1][k] = c.scores[k];
+    SearchPly = 0;
+    DepthLimit = IterationDepth = 1;
+    EtcPlyLimit = -5;
+    NodeCount = 0;
+    EXPECT_EQ(NodeSearch(ColourToMove(), -1000, 1000, 3, false), 0);
+    EXPECT_EQ(NodeCount, 7u) << "moves searched";
+    std::set<int> columns;
+    for (int k = 0; k < 7; ++k) {
+      columns.insert(MoveOrder[1][k]);
+      EXPECT_EQ(OrderScore[1][k], 0) << "position " << k << " kept a score it carried in";
+    }
+    EXPECT_EQ(columns.size(), 7u);
+  }
+}
+
 // A database of one record answers for a position of 10 discs: decided results come back as
 // 850 with a random offset of at most 50, draws as 0.
 TEST_F(SearchTest, DatabaseAnswersCarryARandomOffset) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "analysis_fixture.h"
 #include "message_texts.h"
 
@@ -148,6 +151,37 @@ TEST_F(WinLossSearchTest, CancellingEndsWithTheCancelTextAndUnlocks) {
   EXPECT_EQ(StopSearch, 0);
   EXPECT_EQ(EngineBusy, 0);
   EXPECT_FALSE(ProofMode);
+}
+
+// The public sets with at most 14 plies to the end, whole: the win search proves exactly the
+// won positions and the loss search exactly the lost ones. A missed root move shows up here
+// as an unproven win or loss.
+class PublicSetTest : public WinLossSearchTest {
+ protected:
+  // Each search clears the table twice; a small one keeps 4,000 searches short.
+  static void SetUpTestSuite() { ResizeTranspositionTable(18); }
+};
+
+TEST_F(PublicSetTest, WinAndLossSearchesAgreeWithTheScores) {
+  AnalysisUserBook = false;
+  for (const char* set : {"Test_L3_R1", "Test_L2_R1"}) {
+    std::ifstream file(std::string(KORBALT_SHARED_DIR) + "/testsets/" + set);
+    if (!file) GTEST_SKIP() << set << " not found under " << KORBALT_SHARED_DIR;
+    int tested = 0;
+    for (std::string line; std::getline(file, line);) {
+      std::istringstream fields(line);
+      std::string moves;
+      int score = 0;
+      ASSERT_TRUE(fields >> moves >> score) << line;
+      SetPosition(moves);
+      SearchWinLoss(true);
+      EXPECT_EQ(LastWinLossResult.proven, score > 0) << set << " " << moves << " " << score;
+      SearchWinLoss(false);
+      EXPECT_EQ(LastWinLossResult.proven, score < 0) << set << " " << moves << " " << score;
+      ++tested;
+    }
+    EXPECT_EQ(tested, 1000) << set;
+  }
 }
 
 }  // namespace
