@@ -8,6 +8,7 @@
 #include "move_command.h"
 #include "play.h"
 #include "random_command.h"
+#include "score_command.h"
 #include "solve_command.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 const CliCommand Commands[] = {
     {"evaluate", "", "value and text of every column (evaluate all moves)", RunEvaluate},
     {"solve", "--win | --loss", "proof search for a forced win / forced loss of the side to move", RunSolve},
+    {"score", "[--time S] [--position]", "exact score of every column (or of the position), as the public test sets", RunScore},
     {"move", "[--time S | --infinite]", "the engine's move, value, depth, nodes, time", RunMove},
     {"match", "--games N --time S", "the engine against itself; prints each game's moves and result", RunMatch},
     {"random", "--plies N [--want +-=] [--time S]", "a random opening with a wanted outcome", RunRandom},

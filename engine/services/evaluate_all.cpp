@@ -5,6 +5,7 @@
 
 #include "database.h"
 #include "engine_flags.h"
+#include "exact_analysis.h"
 #include "learned_positions.h"
 #include "message_texts.h"
 #include "opening_book.h"
@@ -43,12 +44,9 @@ class Evaluation {
   void ForcedBlocks();
   void Books();
   void UserBook();
-  void Deepen();
-  bool DatabaseShortcut(int target) const;
-  void SearchColumn(int column);
-  int ValueAfterMove(int column);
-  void DeclareDraws();
-  void WriteUserBook(int column, int value, bool win) const;
+  void SolveColumns();
+  bool SolveColumn(int column);
+  void WriteUserBook(int column, int value) const;
   void Show(int column, const std::string& text) const {
     if (reports_) ReportInfoField(column, text);
   }
@@ -56,7 +54,6 @@ class Evaluation {
   bool reports_;
   int side_ = Yellow;
   bool decided_[8] = {};
-  bool ownFourBefore_ = false;  // the side to move can complete four at once
   int undecided_ = 7;
   uint64_t code_[8] = {};
   bool savedUseBook_ = false;
@@ -87,7 +84,6 @@ void Evaluation::OwnWins() {
     const int column = RootColumn(k);
     const int slot = FreeCells[column];
     if (slot != 0 && CompletesFour(column, slot, side_)) {
-      ownFourBefore_ = true;
       Decide(column, ImmediateWin, ValueText(ImmediateWin));
     }
   }
@@ -139,96 +135,70 @@ void Evaluation::UserBook() {
   }
 }
 
-bool DatabaseAvailable(int index) { return PositionDatabase[index] && PositionDatabase[index]->IsAvailable(); }
-
-bool Evaluation::DatabaseShortcut(int target) const {
-  const int reach = MoveCount + target;
-  return (MoveCount < 12 && reach >= 14 && DatabaseAvailable(2)) ||
-         (MoveCount < 10 && reach >= 12 && DatabaseAvailable(1)) || (MoveCount < 8 && reach >= 11 && DatabaseAvailable(0));
+// Every column not yet decided, in root order, by the exact solver. A column is decided
+// only by what the solver proved: with a database missing it searches on below that depth.
+void Evaluation::SolveColumns() {
+  const int reach = exact::DatabaseReach(MoveCount + 1);
+  if (reports_) ReportStatus(MessageText("_depthx") + " " + std::to_string((reach ? reach : FullBoard) - MoveCount));
+  for (int k = 0; k < 7; ++k)
+    if (StopSearch.load(std::memory_order_relaxed) || !SolveColumn(RootColumn(k))) return;
 }
 
-void Evaluation::Deepen() {
-  int depth = 3;
-  int target = 3;
-  MaxPlyReached = 3;
-  while (!StopSearch.load(std::memory_order_relaxed) && depth <= target) {
-    DepthLimit = depth;
-    EtcPlyLimit = depth - 6;
-    SearchPly = 1;
-    if (reports_) ReportStatus(MessageText("_depthx") + " " + std::to_string(depth));
-    for (int k = 0; k < 7 && !StopSearch.load(std::memory_order_relaxed); ++k) SearchColumn(RootColumn(k));
-    if (MoveCount + target < FullBoard && undecided_ > 0) target += 2;
-    if (DatabaseShortcut(target)) break;
-    depth += 2;
-  }
-}
-
-// A proof around zero: above +1 the column wins for the side to move, below -1 it loses,
-// anything else is undecided at this depth.
-void Evaluation::SearchColumn(int column) {
-  if (decided_[column]) return;
+// The column's exact score from the solver. With fewer than 12 discs, where a database lies
+// ahead, the solver answers win, draw or loss with the databases' help, and only a four that
+// comes before the database's depth is counted in plies, as the deepening of a search down
+// to the databases would find it; everything else is a database result. Returns false when
+// the run was stopped.
+bool Evaluation::SolveColumn(int column) {
+  if (decided_[column]) return true;
   if (FreeCells[column] == 0) {
     Decide(column, -NoValue, "%");
-    return;
+    return true;
   }
-  const int slot = DropDisc(column, side_);
-  const int value = ValueAfterMove(column);
-  TakeBackDisc(column, slot, side_);
-  if (StopSearch.load(std::memory_order_relaxed)) return;  // a cut-short search proves nothing
-  if (value > 1 || value < -1) {
+  solver::Solver& solver = exact::AnalysisSolver();
+  solver::Bitboard child = exact::CurrentBoard();
+  child.PlayColumn(column - 1);
+  const int reach = exact::DatabaseReach(child.plies);
+  solver.ResetNodes();
+  int value = 0;
+  if (reach == 0) {
+    value = exact::SearchValue(-solver.Score(child), MoveCount);
+  } else {
+    const solver::Outcome outcome = solver.Solve(child);
+    if (!solver.Aborted() && outcome != solver::Outcome::Draw) {
+      // The column wins (child lost) or loses (child won) for the side to move: is the four
+      // at most `reach` discs deep? Its score then is at least the score of that four.
+      const int soonest = outcome == solver::Outcome::Loss ? 1 : -1;  // the column's sign
+      const int plies = reach - MoveCount;
+      const int threshold = -exact::ScoreOfValue(soonest * (WinValue - plies), MoveCount);  // child's view
+      const bool soon = soonest > 0 ? !solver.ScoresAtLeast(child, threshold + 1) : solver.ScoresAtLeast(child, threshold);
+      if (!solver.Aborted() && soon) {
+        const int score = soonest > 0 ? solver.Score(child, exact::LowestScore(child.plies), threshold)
+                                      : solver.Score(child, threshold, exact::HighestScore(child.plies));
+        value = exact::SearchValue(-score, MoveCount);
+      } else {
+        value = soonest * BookValue;
+      }
+    }
+  }
+  NodeCount += solver.Nodes();
+  if (solver.Aborted()) return false;
+  if (value == 0) {
+    // A draw with a database ahead is the databases' verdict; without, it is proven to the end.
+    Decide(column, 0, reach ? "= (" + MessageText("_book") + ")" : "=");
+  } else {
     Decide(column, value, ValueText(value));
-    WriteUserBook(column, value, value > 0);
   }
+  WriteUserBook(column, value);
+  return true;
 }
 
-// The node search takes for granted that the side to move has no four to complete except on
-// top of the last disc or beside it, because every other one was a threat the opponent had to
-// block. That holds below the root but not after a move beside an own four-completing drop
-// the position already had: then the opponent's reply is forced here, and the search goes on
-// after it. A position the databases hold is the exception: its record is exact whatever
-// threats the board has, and it must be read, because the deepening stops short of the block
-// once the databases are in reach.
-int Evaluation::ValueAfterMove(int column) {
-  const int discs = MoveCount + 1;
-  const bool inDatabase = (discs == 8 || discs == 10 || discs == 12) && DatabaseAvailable((discs - 8) / 2);
-  if (!ownFourBefore_ || inDatabase) return -NodeSearch(-side_, -1, 1, column, false);
-  const int opponentsFour = FreeCells[column];
-  if (opponentsFour != 0 && CompletesFour(column, opponentsFour, -side_)) return -(WinValue - 2);
-  int ownFours = 0;
-  int ownFourColumn = 0;
-  for (int c = 1; c <= 7; ++c) {
-    if (FreeCells[c] != 0 && CompletesFour(c, FreeCells[c], side_)) {
-      ++ownFours;
-      ownFourColumn = c;
-    }
-  }
-  if (ownFours >= 2) return WinValue - 3;
-  ++NodeCount;
-  const int slot = DropDisc(ownFourColumn, -side_);
-  SearchPly = 2;
-  const int value = NodeSearch(side_, -1, 1, ownFourColumn, false);
-  SearchPly = 1;
-  TakeBackDisc(ownFourColumn, slot, -side_);
-  return value;
-}
-
-void Evaluation::WriteUserBook(int column, int value, bool win) const {
+// Won and lost columns with 1000 - |v|, drawn ones with the draw's count; the user book only
+// holds positions from 12 discs on, and a database result has no distance to store.
+void Evaluation::WriteUserBook(int column, int value) const {
   if (!reports_ || !AnalysisUserBook || MoveCount < 12) return;
-  WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), code_[column], WinValue - std::abs(value), win);
-}
-
-void Evaluation::DeclareDraws() {
-  for (int column = 1; column <= 7; ++column) {
-    if (decided_[column]) continue;
-    ColumnValue[column] = 0;
-    if (!reports_) continue;
-    if (MoveCount >= 12) {
-      Show(column, "=");
-      if (AnalysisUserBook) WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), code_[column], DrawCount, true);
-    } else {
-      Show(column, "= (" + MessageText("_book") + ")");
-    }
-  }
+  const int count = value == 0 ? DrawCount : WinValue - std::abs(value);
+  WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), code_[column], count, value >= 0);
 }
 
 int Evaluation::Run() {
@@ -258,10 +228,8 @@ int Evaluation::Run() {
   OwnWins();
   ForcedBlocks();
   Books();
-  Deepen();
-
+  SolveColumns();
   EvaluationCancelled = StopSearch.load(std::memory_order_relaxed) != 0;
-  if (!EvaluationCancelled) DeclareDraws();
 
   if (reports_) ReportStatus(MessageText("_fertig"));
   ProofMode = false;

@@ -5,6 +5,7 @@
 #include "engine_clock.h"
 #include "engine_flags.h"
 #include "evaluate_all.h"
+#include "exact_analysis.h"
 #include "learned_positions.h"
 #include "message_texts.h"
 #include "paths.h"
@@ -87,25 +88,23 @@ void StoreProof(bool win, int side) {
 
 class WinLossSearch {
  public:
-  explicit WinLossSearch(bool win) : win_(win), alpha_(win ? 0 : -WinValue), beta_(win ? WinValue : 0) {}
+  explicit WinLossSearch(bool win) : win_(win) {}
   void Run();
 
  private:
   bool ImmediateOutcome();
-  void Deepen();
+  void Prove();
   void Close();
   bool Proven() const { return win_ ? result_ > 0 : result_ < 0; }
 
   bool win_;
-  int alpha_, beta_;
   int side_ = Yellow;
   int result_ = 0;
-  int hint_ = 4;
   std::string status_;
   bool savedUseBook_ = false;
 };
 
-// An own four at once, or two opponent threats; otherwise the hint for the root search.
+// An own four at once, or two opponent threats: decided before any search.
 bool WinLossSearch::ImmediateOutcome() {
   for (int k = 0; k < 7; ++k) {
     const int column = MoveOrder[1][k] + 1;
@@ -120,12 +119,10 @@ bool WinLossSearch::ImmediateOutcome() {
     return true;
   }
   int threats = 0;
-  int threatColumn = 0;
   for (int k = 0; k < 7; ++k) {
     const int column = MoveOrder[1][k] + 1;
     const int slot = FreeCells[column];
     if (slot == 0 || !CompletesFour(column, slot, -side_)) continue;
-    threatColumn = column;
     if (++threats < 2) continue;
     if (!win_) {
       status_ = MessageText("_lostfound");
@@ -135,33 +132,45 @@ bool WinLossSearch::ImmediateOutcome() {
     }
     return true;
   }
-  hint_ = threats == 1 ? threatColumn : 4;
   return false;
 }
 
-void WinLossSearch::Deepen() {
-  uint32_t depth = 3;
-  while (!StopSearch.load(std::memory_order_relaxed) && depth <= IterationDepth) {
-    DepthLimit = depth;
-    EtcPlyLimit = static_cast<int32_t>(depth) - 6;
-    if (depth > MaxPlyReached) MaxPlyReached = depth;
-    SearchPly = 0;
-    result_ = NodeSearch(side_, alpha_, beta_, hint_, false);
-    const int32_t ms = ElapsedMs();
-    ReportStatus(MessageText(win_ ? "_lookwin" : "_looklost"));
-    ReportSearchInfo(RunningTexts(ms));
-    if (StopSearch.load(std::memory_order_relaxed)) {
-      result_ = 0;  // a cut-short search proves nothing
-      break;
-    }
-    if (Proven()) {
-      status_ = win_ ? MessageText("_winwith") + std::to_string(BestColumn()) : MessageText("_lostfound");
-      StoreProof(win_, side_);
-      break;
-    }
-    if (MoveCount + IterationDepth < 42) IterationDepth += 2;
-    depth += 2;
+// The position's exact score from the solver, then the first column in root order that
+// keeps it: the fastest win, or the slowest loss. The depth is the one at which a search
+// deepened two plies at a time from 3 would have ended: the ply of a win, one beyond the
+// ply of a loss, and otherwise the first that reaches the end of the game.
+void WinLossSearch::Prove() {
+  ReportStatus(MessageText(win_ ? "_lookwin" : "_looklost"));
+  ReportSearchInfo(RunningTexts(ElapsedMs()));
+  if (StopSearch.load(std::memory_order_relaxed)) return;
+  solver::Solver& solver = exact::AnalysisSolver();
+  const solver::Bitboard board = exact::CurrentBoard();
+  solver.ResetNodes();
+  const int score = solver.Score(board);
+  NodeCount += solver.Nodes();
+  if (solver.Aborted()) return;
+  while (MoveCount + IterationDepth < 42) IterationDepth += 2;
+  if (score == 0) return;
+  for (int k = 0; k < 7; ++k) {
+    const int column = MoveOrder[1][k] + 1;
+    if (FreeCells[column] == 0) continue;
+    solver::Bitboard child = board;
+    child.PlayColumn(column - 1);
+    solver.ResetNodes();
+    const bool keepsScore = !solver.ScoresAtLeast(child, 1 - score);
+    NodeCount += solver.Nodes();
+    if (solver.Aborted()) return;
+    if (!keepsScore) continue;
+    SetBestRootMove(column, exact::SearchValue(score, MoveCount));
+    break;
   }
+  result_ = BestScore();
+  if (!Proven()) return;
+  const int plies = exact::PliesToFour(score, MoveCount);
+  IterationDepth = static_cast<uint32_t>(win_ ? plies : plies + 1);
+  MaxPlyReached = IterationDepth;
+  status_ = win_ ? MessageText("_winwith") + std::to_string(BestColumn()) : MessageText("_lostfound");
+  StoreProof(win_, side_);
 }
 
 void WinLossSearch::Close() {
@@ -208,7 +217,7 @@ void WinLossSearch::Run() {
   ReportSideStatus("");
   ReportSearchLayout();
 
-  if (!ImmediateOutcome()) Deepen();
+  if (!ImmediateOutcome()) Prove();
   Close();
 }
 

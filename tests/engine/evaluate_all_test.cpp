@@ -69,9 +69,9 @@ TEST_F(EvaluateAllTest, ImmediateWinsAndForcedBlocks) {
       // One threat in column 4: the others lose at once, column 4 is left to the search.
       {"41424", {"", "- (2)", "- (2)", "- (2)", "?", "- (2)", "- (2)", "- (2)"}},
   };
-  // Stopped as the deepening begins: what is decided by then came from the short-cuts.
+  // Stopped as the search begins: what is decided by then came from the short-cuts.
   sink_.onStatus = [](const std::string& text) {
-    if (text == MessageText("_depthx") + " 3") StopSearch = 1;
+    if (text.starts_with(MessageText("_depthx"))) StopSearch = 1;
   };
   for (const auto& c : cases) {
     SetPosition(c.moves);
@@ -131,13 +131,12 @@ TEST_F(EvaluateAllTest, WithoutReportsNothingIsShownOrWritten) {
   EXPECT_TRUE(UserBookRecords(folder_, MoveCount).empty());
 }
 
-// Cancelled at depth 5: the undecided columns keep "?", nothing is declared drawn, and the
-// controls and cursor come back.
+// Cancelled once the first column is decided: the undecided columns keep "?", nothing is
+// declared drawn, and the controls and cursor come back.
 TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
   SetPosition("274552224131661");
-  const std::string depthFive = MessageText("_depthx") + " 5";
-  sink_.onStatus = [&](const std::string& text) {
-    if (text == depthFive) StopSearch = 1;
+  sink_.onField = [&](int, const std::string& text) {
+    if (text != "?") StopSearch = 1;
   };
   EvaluateAll(true);
   EXPECT_TRUE(EvaluationCancelled);
@@ -160,7 +159,7 @@ TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
 
 // A database of eight-disc positions holding a single record: every other such position is
 // won for yellow. From seven discs each red move is then lost by the database, also the one
-// that makes a red threat, and the deepening stops there.
+// that makes a red threat, and nothing is searched beyond it.
 TEST_F(EvaluateAllTest, DatabaseDecidesEveryColumnBeforeItsDepth) {
   folder_.Write("books/book.8", std::string("\0\0\0\x80\0\0\0", 7));
   cDB database(0, ProgramFolder);
@@ -173,8 +172,7 @@ TEST_F(EvaluateAllTest, DatabaseDecidesEveryColumnBeforeItsDepth) {
     EXPECT_EQ(sink_.fields[column], "- (" + MessageText("_book") + ")") << "column " << column;
     EXPECT_LE(ColumnValue[column], -800) << "column " << column;
   }
-  EXPECT_EQ(std::count(sink_.statuses.begin(), sink_.statuses.end(), MessageText("_depthx") + " 3"), 1);
-  EXPECT_EQ(std::count(sink_.statuses.begin(), sink_.statuses.end(), MessageText("_depthx") + " 5"), 0);
+  EXPECT_EQ(std::count(sink_.statuses.begin(), sink_.statuses.end(), MessageText("_depthx") + " 1"), 1);
 }
 
 // Red can complete four in column 1 and plays elsewhere: yellow must block, but the position

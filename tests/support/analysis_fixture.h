@@ -21,15 +21,17 @@
 #include "search_state.h"
 #include "transposition_table.h"
 
-// RecordingSink plus the single information fields and a hook in each status report, where
-// the window could cancel.
+// RecordingSink plus the single information fields and hooks in each status and field report,
+// where the window could cancel.
 class AnalysisSink : public RecordingSink {
  public:
   std::array<std::string, 8> fields{"", "?", "?", "?", "?", "?", "?", "?"};
   std::function<void(const std::string&)> onStatus;
+  std::function<void(int field, const std::string&)> onField;
 
   void InfoField(int field, const std::string& text) override {
     if (field >= 1 && field <= 7) fields[field] = text;
+    if (onField) onField(field, text);
   }
   void Status(const std::string& text) override {
     RecordingSink::Status(text);

@@ -1,0 +1,143 @@
+#include "score_command.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <thread>
+
+#include "analysis_positions.h"
+#include "console_options.h"
+#include "exact_analysis.h"
+#include "json_text.h"
+#include "position.h"
+
+namespace {
+
+constexpr int FullColumn = -1000;  // what the usual solver prints for a column that cannot be played
+
+// Sets StopSearch when the time is up, unless it is cancelled first.
+class StopWatchdog {
+ public:
+  explicit StopWatchdog(std::optional<double> seconds) {
+    if (!seconds) return;
+    const auto limit = std::chrono::duration<double>(*seconds);
+    thread_ = std::thread([this, limit] {
+      std::unique_lock lock(mutex_);
+      if (!woken_.wait_for(lock, limit, [this] { return done_; })) StopSearch = 1;
+    });
+  }
+  ~StopWatchdog() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    woken_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+struct Scores {
+  std::optional<int> values[7];  // nullopt: not finished in time
+  int count = 0;
+  int64_t ms = 0;
+  uint64_t nodes = 0;
+};
+
+// The solver answers, the available databases helping: a database's win or loss only bounds
+// the score, and the solver searches on below it for the exact figure.
+std::optional<int> Solved(solver::Solver& solver, const solver::Bitboard& board, uint64_t& nodes) {
+  solver.ResetNodes();
+  const int score = solver.Score(board);
+  nodes += solver.Nodes();
+  if (solver.Aborted()) return std::nullopt;
+  return score;
+}
+
+Scores ScoreColumns(const solver::Bitboard& board, bool wholePosition) {
+  solver::Solver& solver = exact::AnalysisSolver();
+  Scores scores;
+  if (wholePosition) {
+    scores.count = 1;
+    scores.values[0] = Solved(solver, board, scores.nodes);
+    return scores;
+  }
+  scores.count = 7;
+  for (int column = 0; column < 7; ++column) {
+    if (!board.CanPlay(column)) {
+      scores.values[column] = FullColumn;
+    } else if (board.CompletesFour(column)) {
+      scores.values[column] = exact::HighestScore(board.plies);
+    } else if (StopSearch.load(std::memory_order_relaxed) == 0) {
+      solver::Bitboard child = board;
+      child.PlayColumn(column);
+      const std::optional<int> score = Solved(solver, child, scores.nodes);
+      if (score) scores.values[column] = -*score;
+    }
+  }
+  return scores;
+}
+
+void AnswerScores(CliContext& context, const std::string& moves, const Scores& scores, bool wholePosition) {
+  if (context.options.json) {
+    context.out << "{\"moves\":" << JsonString(moves) << (wholePosition ? ",\"score\":" : ",\"scores\":[");
+    for (int i = 0; i < scores.count; ++i) {
+      if (i > 0) context.out << ",";
+      if (scores.values[i]) context.out << *scores.values[i];
+      else context.out << "null";
+    }
+    context.out << (wholePosition ? "" : "]") << ",\"ms\":" << scores.ms << ",\"nodes\":" << scores.nodes << "}\n";
+    return;
+  }
+  context.out << ShownMoves(moves);
+  for (int i = 0; i < scores.count; ++i) {
+    if (scores.values[i]) context.out << ' ' << *scores.values[i];
+    else context.out << " ?";
+  }
+  context.out << "\n";
+}
+
+}  // namespace
+
+int RunScore(CliContext& context, const std::vector<std::string>& args) {
+  bool wholePosition = false;
+  bool timed = false;
+  std::vector<std::string> rest;
+  for (const std::string& word : args) {
+    if (word == "--position") {
+      wholePosition = true;
+      continue;
+    }
+    if (word == "--time" || word.starts_with("--time=")) timed = true;
+    rest.push_back(word);
+  }
+  EngineCommandOptions options;
+  const std::string problem = ParseEngineCommandOptions(rest, {"--time"}, options);
+  if (!problem.empty()) {
+    context.err << "korbalt-cli score: " << problem << "\n";
+    return 2;
+  }
+  const std::optional<double> limit = timed ? std::optional<double>(options.seconds) : std::nullopt;
+  // The engine stays idle while the scores are computed here: the position and the
+  // databases are only read, and StopSearch is the solver's to use meanwhile.
+  return AnalyseEachPosition(context, "score", options.words, "", [&](cKorbalt&, ConsoleReports&, const std::string& moves) {
+    StopSearch = 0;
+    const auto start = std::chrono::steady_clock::now();
+    Scores scores;
+    {
+      StopWatchdog watchdog(limit);
+      scores = ScoreColumns(exact::CurrentBoard(), wholePosition);
+    }
+    StopSearch = 0;
+    scores.ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    AnswerScores(context, moves, scores, wholePosition);
+  });
+}

@@ -1,0 +1,97 @@
+#include "exact_analysis.h"
+
+#include <memory>
+
+#include "database.h"
+#include "solver/position_code.h"
+#include "position.h"
+#include "search.h"
+
+namespace exact {
+namespace {
+
+// 16 MiB: the analysed positions are single ones, and a table that fits the caches better
+// beats a larger one that keeps more (the data tools measured the same).
+constexpr int TableBits = 21;
+
+constexpr int DatabaseDiscs[3] = {8, 10, 12};
+
+bool Available(int index) { return PositionDatabase[index] && PositionDatabase[index]->IsAvailable(); }
+
+// The databases hold positions with yellow to move, the even disc counts.
+int LookUpDatabase(const void*, const solver::Bitboard& board) {
+  const int index = (board.plies - 8) / 2;
+  const uint64_t code = solver::PositionCodeOf(board);
+  const int value = PositionDatabase[index]->Probe(code, solver::MirrorCode(code));
+  if (value == NoValue || value == -NoValue) return solver::KnownResults::Unknown;
+  return (value > 0) - (value < 0);
+}
+
+struct Analysis {
+  solver::TranspositionTable table{TableBits};
+  solver::Solver solver{table};
+  solver::KnownResults databases;
+};
+
+}  // namespace
+
+solver::Bitboard CurrentBoard() {
+  uint64_t yellow = 0;
+  uint64_t occupied = 0;
+  for (int column = 1; column <= 7; ++column) {
+    for (int slot = 6; slot >= 1; --slot) {
+      const int disc = Cell(column, slot);
+      if (disc == Empty) break;
+      const uint64_t bit = uint64_t{1} << (7 * (column - 1) + (6 - slot));
+      occupied |= bit;
+      if (disc == Yellow) yellow |= bit;
+    }
+  }
+  return solver::FromDiscs(yellow, occupied);
+}
+
+solver::Solver& AnalysisSolver() {
+  static const std::unique_ptr<Analysis> analysis = [] {
+    auto made = std::make_unique<Analysis>();
+    made->databases.lookup = LookUpDatabase;
+    made->solver.SetStopFlag(&StopSearch);
+    made->solver.SetKnownResults(&made->databases);
+    return made;
+  }();
+  analysis->databases.discs = 0;
+  for (int i = 0; i < 3; ++i)
+    if (Available(i)) analysis->databases.discs |= uint64_t{1} << DatabaseDiscs[i];
+  return analysis->solver;
+}
+
+int DatabaseReach(int discs) {
+  for (int i = 0; i < 3; ++i)
+    if (DatabaseDiscs[i] >= discs && Available(i)) return DatabaseDiscs[i];
+  return 0;
+}
+
+// The winner completes four with its (22 - |score|)-th disc; yellow's k-th disc is the
+// (2k - 1)-th of the game, red's the 2k-th.
+int PliesToFour(int score, int discs) {
+  const bool moverIsYellow = discs % 2 == 0;
+  const bool winnerIsYellow = (score > 0) == moverIsYellow;
+  const int winnersDiscs = 22 - (score > 0 ? score : -score);
+  const int lastDisc = winnerIsYellow ? 2 * winnersDiscs - 1 : 2 * winnersDiscs;
+  return lastDisc - discs;
+}
+
+int SearchValue(int score, int discs) {
+  if (score == 0) return 0;
+  const int value = WinValue - PliesToFour(score, discs);
+  return score > 0 ? value : -value;
+}
+
+int ScoreOfValue(int value, int discs) {
+  if (value == 0) return 0;
+  const int plies = WinValue - (value > 0 ? value : -value);
+  const int lastDisc = discs + plies;
+  const int winnersDiscs = (lastDisc + 1) / 2;
+  return value > 0 ? 22 - winnersDiscs : -(22 - winnersDiscs);
+}
+
+}  // namespace exact
