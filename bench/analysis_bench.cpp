@@ -3,14 +3,30 @@
 // perfect play, taken from the public sets Test_L2_R1 and Test_L3_R1 with their scores:
 // the evaluation of all moves and the win and loss search, without books, databases or the
 // user book. `wrong` counts answers whose outcome contradicts the set's score.
+//
+// The *VsReference benchmarks run the same positions through the reference solver (Pascal
+// Pons' public solver, built outside the project; its path in KORBALT_REFERENCE_SOLVER,
+// default /tmp/ref-solver/c4solver) in the same run, and report both processor times per
+// position and their ratio.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "engine_flags.h"
 #include "engine_position.h"
 #include "evaluate_all.h"
+#include "exact_analysis.h"
 #include "paths.h"
 #include "position.h"
 #include "reports.h"
@@ -137,5 +153,202 @@ void BM_SearchWinLossSuite(benchmark::State& state) {
   SetSuiteCounters(state, nodes, wrong);
 }
 BENCHMARK(BM_SearchWinLossSuite)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// --- side by side with the reference solver -------------------------------------------
+
+struct SetLine {
+  std::string moves;
+  int score;
+};
+
+// The positions of the sets the comparison runs on: 0..2 the public sets, 3 the 25 middle
+// games of the suite above.
+const char* const kSetNames[] = {"Test_L3_R1", "Test_L2_R1", "Test_L2_R2", "middle games"};
+
+std::vector<SetLine> LoadSet(int index) {
+  std::vector<SetLine> positions;
+  if (index == 3) {
+    for (int i = 0; i < 25; ++i) positions.push_back({kAnalysisSuite[i].moves, kAnalysisSuite[i].score});
+    return positions;
+  }
+  std::ifstream in(std::string(KORBALT_SHARED_DIR) + "/testsets/" + kSetNames[index]);
+  std::string moves;
+  int score;
+  while (in >> moves >> score) positions.push_back({moves, score});
+  return positions;
+}
+
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+double ChildrenSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+std::string ReferenceSolver() {
+  const char* path = std::getenv("KORBALT_REFERENCE_SOLVER");
+  return path ? path : "/tmp/ref-solver/c4solver";
+}
+
+// Runs `command` with the positions on standard input; its output lines and processor time.
+struct ChildRun {
+  std::vector<std::string> lines;
+  double seconds = 0;
+};
+
+ChildRun RunProcess(const std::string& command, const std::vector<SetLine>& positions) {
+  const std::string input = (std::filesystem::temp_directory_path() / ("korbalt-bench-" + std::to_string(getpid()))).string();
+  {
+    std::ofstream out(input);
+    for (const auto& position : positions) out << position.moves << "\n";
+  }
+  ChildRun run;
+  const double before = ChildrenSeconds();
+  if (FILE* pipe = popen((command + " < " + input + " 2>/dev/null").c_str(), "r")) {
+    char buffer[256];
+    std::string line;
+    while (fgets(buffer, sizeof buffer, pipe)) {
+      line += buffer;
+      if (!line.empty() && line.back() == '\n') {
+        line.pop_back();
+        run.lines.push_back(line);
+        line.clear();
+      }
+    }
+    pclose(pipe);
+  }
+  run.seconds = ChildrenSeconds() - before;
+  std::filesystem::remove(input);
+  return run;
+}
+
+// The same, less the processor time of the process on empty input (start-up and exit), so
+// that a set of 25 positions is not charged with a table allocation of the solver.
+ChildRun RunChild(const std::string& command, const std::vector<SetLine>& positions) {
+  const double idle = RunProcess(command, {}).seconds;
+  ChildRun run = RunProcess(command, positions);
+  run.seconds = std::max(0.0, run.seconds - idle);
+  return run;
+}
+
+// The reference's answers: "MOVES SCORE" (plain) or "MOVES s1 .. s7" (-a, every column).
+int ReferenceWrong(const ChildRun& run, const std::vector<SetLine>& positions) {
+  int wrong = 0;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    if (i >= run.lines.size()) {
+      ++wrong;
+      continue;
+    }
+    std::istringstream line(run.lines[i]);
+    std::string moves;
+    line >> moves;
+    int best = -1000;
+    for (int score; line >> score;) best = std::max(best, score);
+    if (moves != positions[i].moves || best != positions[i].score) ++wrong;
+  }
+  return wrong;
+}
+
+void SetComparison(benchmark::State& state, size_t count, double ours, double reference, int wrong, int referenceWrong) {
+  state.counters["positions"] = static_cast<double>(count);
+  state.counters["ours_ms"] = 1000 * ours / count;
+  state.counters["ref_ms"] = 1000 * reference / count;
+  state.counters["ratio"] = reference > 0 ? ours / reference : 0;
+  state.counters["wrong"] = wrong;
+  state.counters["ref_wrong"] = referenceWrong;
+  state.SetLabel(kSetNames[state.range(0)]);
+}
+
+// `korbalt-cli evaluate` (every column's value, the table cleared before and after each
+// position as the command does) against the reference's analysis of every column (-a).
+// `wrong`: a column whose value differs from the exact score's (sign and plies to the four).
+void BM_EvaluateVsReference(benchmark::State& state) {
+  PrepareAnalysis();
+  const std::vector<SetLine> positions = LoadSet(static_cast<int>(state.range(0)));
+  if (positions.empty()) return state.SkipWithError("test set not found");
+  for (auto _ : state) {
+    int wrong = 0;
+    std::vector<std::array<int, 7>> values;
+    const double start = ProcessSeconds();
+    for (const auto& position : positions) {
+      SetPosition(position.moves.c_str());
+      const int best = EvaluateAll(true);
+      if (best != exact::SearchValue(position.score, MoveCount)) ++wrong;
+      std::array<int, 7> row;
+      std::copy(ColumnValue + 1, ColumnValue + 8, row.begin());
+      values.push_back(row);
+    }
+    const double ours = ProcessSeconds() - start;
+    const ChildRun reference = RunChild(ReferenceSolver() + " -a", positions);
+    if (reference.lines.empty()) return state.SkipWithError("reference solver not found: set KORBALT_REFERENCE_SOLVER");
+    // Every column against the reference's score for it.
+    for (size_t i = 0; i < positions.size() && i < reference.lines.size(); ++i) {
+      std::istringstream line(reference.lines[i]);
+      std::string moves;
+      line >> moves;
+      const int discs = static_cast<int>(positions[i].moves.size());
+      for (int column = 0; column < 7; ++column) {
+        int score = 0;
+        line >> score;
+        const int expected = score == -1000 ? -NoValue : exact::SearchValue(score, discs);
+        if (values[i][column] != expected) ++wrong;
+      }
+    }
+    SetComparison(state, positions.size(), ours, reference.seconds, wrong, ReferenceWrong(reference, positions));
+  }
+}
+BENCHMARK(BM_EvaluateVsReference)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// `korbalt-cli solve --win` (argument 1) or `--loss` (0) against the reference's exact score
+// of the position. `wrong`: a proof found or missed against the set, or a proven value that is
+// not the exact score's.
+void BM_SolveVsReference(benchmark::State& state) {
+  PrepareAnalysis();
+  const std::vector<SetLine> positions = LoadSet(static_cast<int>(state.range(0)));
+  if (positions.empty()) return state.SkipWithError("test set not found");
+  const bool win = state.range(1) == 1;
+  for (auto _ : state) {
+    int wrong = 0;
+    const double start = ProcessSeconds();
+    for (const auto& position : positions) {
+      SetPosition(position.moves.c_str());
+      SearchWinLoss(win);
+      const bool expected = win ? position.score > 0 : position.score < 0;
+      if (LastWinLossResult.proven != expected) ++wrong;
+      else if (expected && LastWinLossResult.value != exact::SearchValue(position.score, MoveCount)) ++wrong;
+    }
+    const double ours = ProcessSeconds() - start;
+    const ChildRun reference = RunChild(ReferenceSolver(), positions);
+    if (reference.lines.empty()) return state.SkipWithError("reference solver not found: set KORBALT_REFERENCE_SOLVER");
+    SetComparison(state, positions.size(), ours, reference.seconds, wrong, ReferenceWrong(reference, positions));
+  }
+}
+BENCHMARK(BM_SolveVsReference)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The whole `korbalt-cli score` process (per column, and --position) against the reference
+// process (-a, and plain), both fed the set on standard input. `wrong` compares with the set.
+void BM_ScoreVsReference(benchmark::State& state) {
+  const std::vector<SetLine> positions = LoadSet(static_cast<int>(state.range(0)));
+  if (positions.empty()) return state.SkipWithError("test set not found");
+  const bool columns = state.range(1) == 1;
+  const std::string cli = std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli --hash 16 score" + (columns ? "" : " --position");
+  for (auto _ : state) {
+    const ChildRun ours = RunChild(cli, positions);
+    const ChildRun reference = RunChild(ReferenceSolver() + (columns ? " -a" : ""), positions);
+    if (reference.lines.empty()) return state.SkipWithError("reference solver not found: set KORBALT_REFERENCE_SOLVER");
+    int wrong = ReferenceWrong(ours, positions);
+    if (columns) wrong += ours.lines != reference.lines;  // the very same lines
+    SetComparison(state, positions.size(), ours.seconds, reference.seconds, wrong, ReferenceWrong(reference, positions));
+  }
+}
+BENCHMARK(BM_ScoreVsReference)->ArgsProduct({{0, 1, 2, 3}, {1, 0}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

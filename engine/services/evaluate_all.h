@@ -1,6 +1,7 @@
-// "alle Züge bewerten": the game-theoretic value of every column of the current position,
-// proved by narrow searches around the draw, deepened two plies at a time, with immediate
-// wins, forced blocks, the books, the user book and the position databases as short-cuts.
+// "alle Züge bewerten": the game-theoretic value of every column of the current position.
+// Immediate wins, forced blocks, the books and the user book decide what they can; the exact
+// solver proves the rest, helped by the position databases that are available. A column is
+// only ever decided by a proof: without a database the solver searches on.
 #pragma once
 
 #include <cstdint>

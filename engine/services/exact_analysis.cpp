@@ -33,6 +33,17 @@ struct Analysis {
   solver::KnownResults databases;
 };
 
+Analysis& TheAnalysis() {
+  static const std::unique_ptr<Analysis> analysis = [] {
+    auto made = std::make_unique<Analysis>();
+    made->databases.lookup = LookUpDatabase;
+    made->solver.SetStopFlag(&StopSearch);
+    made->solver.SetKnownResults(&made->databases);
+    return made;
+  }();
+  return *analysis;
+}
+
 }  // namespace
 
 solver::Bitboard CurrentBoard() {
@@ -51,18 +62,14 @@ solver::Bitboard CurrentBoard() {
 }
 
 solver::Solver& AnalysisSolver() {
-  static const std::unique_ptr<Analysis> analysis = [] {
-    auto made = std::make_unique<Analysis>();
-    made->databases.lookup = LookUpDatabase;
-    made->solver.SetStopFlag(&StopSearch);
-    made->solver.SetKnownResults(&made->databases);
-    return made;
-  }();
+  Analysis* analysis = &TheAnalysis();
   analysis->databases.discs = 0;
   for (int i = 0; i < 3; ++i)
     if (Available(i)) analysis->databases.discs |= uint64_t{1} << DatabaseDiscs[i];
   return analysis->solver;
 }
+
+void ForgetResults() { TheAnalysis().table.Clear(); }
 
 int DatabaseReach(int discs) {
   for (int i = 0; i < 3; ++i)

@@ -18,6 +18,9 @@ solver::Bitboard CurrentBoard();
 // available at the moment of the call.
 solver::Solver& AnalysisSolver();
 
+// Empties the analysis table: for tests that change the databases within one process.
+void ForgetResults();
+
 // The fewest discs, at least `discs`, of a position an available database holds; 0 when no
 // database from there on is available.
 int DatabaseReach(int discs);

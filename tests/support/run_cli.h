@@ -12,6 +12,7 @@
 #include "match_command.h"
 #include "move_command.h"
 #include "random_command.h"
+#include "score_command.h"
 #include "solve_command.h"
 
 struct CliRun {
@@ -26,6 +27,7 @@ inline CliRun RunEngineCli(const std::vector<std::string>& args, const std::stri
       {"evaluate", "", "", RunEvaluate},
       {"solve", "", "", RunSolve},
       {"random", "", "", RunRandom},
+      {"score", "", "", RunScore},
   };
   TempFolder programFolder;
   std::istringstream in(input);
