@@ -1,6 +1,7 @@
 #include "search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "database.h"
@@ -21,10 +22,32 @@ namespace {
 
 uint64_t RandomState = 0x2545F4914F6CDD1DULL;
 
-// The cell (column, slot) shares a line with the disc at (lastColumn, lastSlot).
-inline bool SharesLine(int column, int slot, int lastColumn, int lastSlot) {
-  return slot == lastSlot || column == lastColumn || std::abs(lastSlot - slot) == std::abs(lastColumn - column);
-}
+// Per last move (its column and the free slot above its disc), the cells within three
+// columns that share a line with the disc: same slot, same column, or a diagonal. Only
+// there can that disc have made a threat. A root search names a column without a disc of
+// the opponent on top as its last column: its "disc" is then the border cell above the
+// bottom row, slot 7.
+struct LineTable {
+  uint64_t cells[8][7] = {};  // [last column][its free slot]
+  constexpr LineTable() {
+    for (int lastColumn = 1; lastColumn <= 7; ++lastColumn)
+      for (int lastFree = 0; lastFree <= 6; ++lastFree) {
+        const int lastSlot = lastFree + 1;
+        uint64_t mask = 0;
+        for (int column = 1; column <= 7; ++column)
+          for (int slot = 1; slot <= 6; ++slot) {
+            const int dc = column > lastColumn ? column - lastColumn : lastColumn - column;
+            const int ds = slot > lastSlot ? slot - lastSlot : lastSlot - slot;
+            if (dc <= 3 && (slot == lastSlot || column == lastColumn || ds == dc))
+              mask |= uint64_t{1} << CellBit(column, slot);
+          }
+        cells[lastColumn][lastFree] = mask;
+      }
+  }
+};
+constexpr LineTable LinesThrough;
+
+inline uint64_t HasBit(uint64_t cells, int column, int slot) { return (cells >> CellBit(column, slot)) & 1; }
 
 // A database answers for the position when it holds 8, 10 or 12 discs.
 inline int ProbeDatabases() {
@@ -73,11 +96,13 @@ void SortPly(int ply, int count) {
 // From outside the search: the table may still have to be built.
 int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
   EnsureTranspositionTable();
+  SyncPositionBits();
   return Node(side, alpha, beta, lastColumn, pv);
 }
 
 int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
   EnsureTranspositionTable();
+  SyncPositionBits();
   return Threat(side, lastColumn, pv, alpha, beta);
 }
 
@@ -112,10 +137,17 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
     return value;
   }
 
+  // The cells where either colour would complete four, for the win and threat tests and the
+  // evaluation.
+  const uint64_t yellowFours = SidewaysFours(ColourBits[0]);
+  const uint64_t redFours = SidewaysFours(ColourBits[1]);
+  const uint64_t ownWins = (side == Yellow ? yellowFours : redFours) | VerticalFours(DiscsOf(side));
+  const uint64_t opponentWins = (side == Yellow ? redFours : yellowFours) | VerticalFours(DiscsOf(-side));
+
   // Immediate win on top of the opponent's last disc; any other winning cell would have
   // been a threat the parent had to block.
   const int lastFree = FreeCells[lastColumn];
-  if (lastFree != 0 && CompletesFour(lastColumn, lastFree, side)) {
+  if (lastFree != 0 && HasBit(ownWins, lastColumn, lastFree)) {
     ++NodeCount;
     --SearchPly;
     return WinValue - static_cast<int>(ply);
@@ -124,7 +156,7 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
   const bool symmetric = HashKey == MirrorHashKey;
 
   // Pre-scan: child probes, the opponent's threats near its last disc, hash and killer slots.
-  const int lastSlot = lastFree + 1;
+  const uint64_t threatCells = opponentWins & LinesThrough.cells[lastColumn][lastFree];
   const bool childProbes = !ProofMode && !ExactDatabaseMode && ply < static_cast<uint32_t>(EtcPlyLimit);
   int legal = 0;
   int threatColumn = 0;
@@ -135,6 +167,8 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
     const int slot = FreeCells[column];
     if (slot != 0) {
       ++legal;
+      // The child's entry is read first thing when the child is searched: ask for it now.
+      PrefetchTableEntry(HashIndexKey ^ HashIndexTable[side == Yellow ? 0 : 1][column - 1][slot - 1]);
       if (childProbes) {
         int refutation;  // already the node's value: the child's stored value negated
         if (ProbeChild(column, slot, side, beta, refutation)) {
@@ -143,8 +177,7 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
           return refutation;
         }
       }
-      if (column >= lastColumn - 3 && column <= lastColumn + 3 && SharesLine(column, slot, lastColumn, lastSlot) &&
-          CompletesFour(column, slot, -side)) {
+      if (HasBit(threatCells, column, slot)) {
         if (threatColumn != 0) {
           NodeCount += legal;
           --SearchPly;
@@ -161,7 +194,7 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
 
   // One ply more for a forced or promising position, in the shallow iterations only.
   int extension = 0;
-  if (!ProofMode && IterationDepth <= 10) extension = (threatColumn != 0 || Evaluate() * side > 250) ? 1 : 0;
+  if (!ProofMode && IterationDepth <= 10) extension = (threatColumn != 0 || EvaluateBits(yellowFours, redFours) * side > 250) ? 1 : 0;
   DepthLimit += extension;
 
   int maximum = -NoValue;
@@ -255,25 +288,24 @@ int Threat(int side, int lastColumn, bool pv, int alpha, int beta) {
   if (SearchPly > MaxPlyReached) MaxPlyReached = SearchPly;
   const int ply = static_cast<int>(SearchPly);
 
+  const uint64_t yellowFours = SidewaysFours(ColourBits[0]);
+  const uint64_t redFours = SidewaysFours(ColourBits[1]);
+  const uint64_t ownWins = (side == Yellow ? yellowFours : redFours) | VerticalFours(DiscsOf(side));
   const int lastFree = FreeCells[lastColumn];
-  if (lastFree != 0 && CompletesFour(lastColumn, lastFree, side)) {
+  if (lastFree != 0 && HasBit(ownWins, lastColumn, lastFree)) {
     --SearchPly;
     return WinValue - ply;
   }
 
-  int threats = 0;
-  int threatColumn = 0;
-  for (int column = 1; column <= 7 && threats < 2; ++column) {
-    const int slot = FreeCells[column];
-    if (slot != 0 && CompletesFour(column, slot, -side)) {
-      if (++threats == 1) threatColumn = column;
-    }
-  }
-  if (threats == 2) {
+  // The opponent's winning cells among the playable ones, at most one per column.
+  const uint64_t threats = ((side == Yellow ? redFours : yellowFours) | VerticalFours(DiscsOf(-side))) &
+                           PlayableCells(OccupiedCells());
+  if ((threats & (threats - 1)) != 0) {  // two or more
     --SearchPly;
     return ply - 999;
   }
-  if (threats == 1) {
+  if (threats != 0) {
+    const int threatColumn = std::countr_zero(threats) / ColumnStride + 1;
     // The block is forced. The keys follow the disc too, so that an endgame re-search further
     // down probes and stores under the position it really searches.
     ++NodeCount;
@@ -302,7 +334,7 @@ int Threat(int side, int lastColumn, bool pv, int alpha, int beta) {
     return value;
   }
 
-  const int value = Evaluate() * side;
+  const int value = EvaluateBits(yellowFours, redFours) * side;
   --SearchPly;
   return value;
 }

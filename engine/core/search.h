@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "position.h"
+#include "position_bits.h"
 
 // Search state besides search_state.h, set by the callers before a search.
 extern uint32_t IterationDepth;    // nominal depth of the iteration; extensions only while <= 10
@@ -27,7 +28,8 @@ extern const cDB* PositionDatabase[3];
 
 // Value of the position for `side` (+1 yellow, -1 red), the colour to move. The caller has
 // played the move into `lastColumn` (Board, FreeCells, keys) and holds SearchPly at the
-// parent's value. `pv` lets the horizon search make its endgame re-search.
+// parent's value. Builds a requested transposition table first and takes the position's
+// bitboards from the Board. `pv` lets the horizon search make its endgame re-search.
 int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv);
 
 // The horizon search: immediate wins and forced blocks are played out; a quiet position gets
@@ -38,11 +40,12 @@ int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta);
 // equal scores keep their order.
 void SortPly(int ply, int count = 7);
 
-// A disc of `colour` on top of `column` for searching (Board, FreeCells, keys); returns its
-// slot. TakeBackDisc reverses it.
+// A disc of `colour` on top of `column` for searching (Board, its bits, FreeCells, keys);
+// returns its slot. TakeBackDisc reverses it.
 inline int DropDisc(int column, int colour) {
   const int slot = FreeCells[column];
   Cell(column, slot) = colour;
+  ColourBits[ColourIndex(colour)] ^= uint64_t{1} << CellBit(column, slot);
   FreeCells[column] = slot - 1;
   UpdateHashKeys(column, slot, colour);
   return slot;
@@ -51,6 +54,7 @@ inline int DropDisc(int column, int colour) {
 inline void TakeBackDisc(int column, int slot, int colour) {
   UpdateHashKeys(column, slot, colour);
   Cell(column, slot) = Empty;
+  ColourBits[ColourIndex(colour)] ^= uint64_t{1} << CellBit(column, slot);
   FreeCells[column] = slot;
 }
 

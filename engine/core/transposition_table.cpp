@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <mutex>
 
 #include "memory.h"
@@ -14,8 +13,7 @@ namespace {
 // The smallest table lives in the program image, zero from the start: it is the table
 // before the first build, and the one left when the system refuses every larger size.
 constexpr uint32_t SmallestEntryCount = uint32_t{1} << MinHashExponent;
-TableEntry SmallestTable[SmallestEntryCount];
-uint8_t SmallestTableEpochs[SmallestEntryCount / EntriesPerLine];
+alignas(64) TableEntry SmallestTable[SmallestEntryCount];
 
 }  // namespace
 
@@ -23,7 +21,6 @@ TableEntry* TranspositionTable = SmallestTable;
 uint32_t TableIndexMask = SmallestEntryCount - 1;
 int HashExponent = MinHashExponent;
 uint64_t TableFillCount = 0;
-uint8_t* TableLineEpochs = SmallestTableEpochs;
 uint8_t TableEpoch = 1;
 
 namespace {
@@ -32,24 +29,26 @@ std::mutex BuildMutex;                 // one build at a time; Ensure waits on i
 std::atomic<bool> BuildPending{false};  // a requested table is not built yet
 int RequestedExponent = MinHashExponent;
 
-uint64_t LineCount() { return TableEntryCount() / EntriesPerLine; }
-
 void StartNewEpoch() {
   if (++TableEpoch == 0) {
-    // After 255 epochs the numbers come round again: make every line an old one first.
-    std::memset(TableLineEpochs, 0, LineCount());
+    // After 255 epochs the numbers come round again: give every line epoch 0, which is never
+    // current, first. Lines never written are left untouched.
+    const uint64_t count = TableEntryCount();
+    for (uint64_t line = 0; line < count; line += EntriesPerLine) {
+      TableEntry* entries = TranspositionTable + line;
+      if (LineEpoch(entries) == 0) continue;
+      entries[0].data &= ~EntrySpareBits;
+      entries[1].data &= ~EntrySpareBits;
+    }
     TableEpoch = 1;
   }
   TableFillCount = 0;
 }
 
 void ReleaseTable() {
-  if (TranspositionTable != SmallestTable) {
+  if (TranspositionTable != SmallestTable)
     ReleaseTableMemory(TranspositionTable, TableEntryCount() * sizeof(TableEntry));
-    ReleaseTableMemory(TableLineEpochs, LineCount());
-  }
   TranspositionTable = SmallestTable;
-  TableLineEpochs = SmallestTableEpochs;
   TableIndexMask = SmallestEntryCount - 1;
 }
 
@@ -60,18 +59,14 @@ int Build(int exponent) {
   ReleaseTable();
   for (; exponent > MinHashExponent; --exponent) {
     const uint64_t entries = uint64_t{1} << exponent;
-    void* table = AllocateTableMemory(entries * sizeof(TableEntry));
-    void* epochs = table ? AllocateTableMemory(entries / EntriesPerLine) : nullptr;
-    if (epochs) {
+    if (void* table = AllocateTableMemory(entries * sizeof(TableEntry))) {
       TranspositionTable = static_cast<TableEntry*>(table);
-      TableLineEpochs = static_cast<uint8_t*>(epochs);
       TableIndexMask = static_cast<uint32_t>(entries - 1);
       TableEpoch = 1;
       TableFillCount = 0;
       HashExponent = exponent;
       return exponent;
     }
-    ReleaseTableMemory(table, entries * sizeof(TableEntry));
   }
   StartNewEpoch();  // the smallest table may hold entries of an earlier use
   HashExponent = MinHashExponent;
@@ -80,13 +75,13 @@ int Build(int exponent) {
 
 }  // namespace
 
-void ClaimTableLine(uint32_t line) {
-  TableEntry* entries = TranspositionTable + uint64_t{line} * EntriesPerLine;
-  for (int k = 0; k < EntriesPerLine; ++k) {
-    entries[k].lock = 0;
-    entries[k].data = (entries[k].data & EntryKeptOnClear) | ClearedEntryBits;
+void ClaimTableLine(TableEntry* line) {
+  for (uint32_t k = 0; k < EntriesPerLine; ++k) {
+    line[k].lock = 0;
+    line[k].data = (line[k].data & EntryKeptOnClear & ~EntrySpareBits) | ClearedEntryBits;
   }
-  TableLineEpochs[line] = TableEpoch;
+  line[0].data |= (uint32_t{TableEpoch} & 0xF) << EntrySpareShift;
+  line[1].data |= (uint32_t{TableEpoch} >> 4) << EntrySpareShift;
 }
 
 void ClearTranspositionTable(bool showStatus) {

@@ -14,7 +14,8 @@
 //    on first use, and an all-zero table reads as a cleared one. No size takes measurable time.
 //  - ClearTranspositionTable is logical: it starts a new epoch, and every cache line of
 //    entries stored in an earlier epoch reads as cleared. What the probe and store rules
-//    see is exactly what they would see after clearing every entry.
+//    see is exactly what they would see after clearing every entry. Only every 255th
+//    clearing, when the epoch numbers come round, walks the lines once.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,11 @@ constexpr uint32_t EntryFieldMask = 0x3F;  // ply number, best move and horizon 
 constexpr uint32_t ClearedEntryBits = (63u << EntryPlyShift) | 4u;
 constexpr uint32_t EntryKeptOnClear = 0x00FF0000;
 
+// Bits 19-22 are 0 in every entry the rules write (a best move needs 3 of its 6 bits, and
+// bit 22 is always 0). The table keeps its clearing epochs there; readers never see them.
+constexpr uint32_t EntrySpareBits = 0x00780000;
+constexpr int EntrySpareShift = 19;
+
 constexpr int MinHashExponent = 16;
 constexpr int MaxHashExponent = 27;
 constexpr int DefaultHashExponent = 24;
@@ -56,28 +62,41 @@ extern uint32_t TableIndexMask;         // entry count - 1
 extern int HashExponent;                // the size requested last (built, or to be built)
 extern uint64_t TableFillCount;         // stores into empty entries since the last clearing
 
-// Clearing by epochs. Each line of eight entries (one 64-byte cache line) carries the epoch
-// of its last store in TableLineEpochs; a line of another epoch than TableEpoch reads as
-// cleared. The epochs of fresh memory are 0, and TableEpoch never is.
-constexpr int EntriesPerLine = 8;
-extern uint8_t* TableLineEpochs;
+// Clearing by epochs. Each line of eight entries (one 64-byte cache line, the table is
+// aligned to them) carries the epoch of its last store, 8 bits kept in the spare bits of its
+// first two entries; a line of another epoch than TableEpoch reads as cleared. Fresh memory
+// holds epoch 0, and TableEpoch never is 0.
+constexpr uint32_t EntriesPerLine = 8;
 extern uint8_t TableEpoch;
+
+inline uint32_t LineEpoch(const TableEntry* line) {
+  return ((line[0].data & EntrySpareBits) >> EntrySpareShift) |
+         ((line[1].data & EntrySpareBits) >> (EntrySpareShift - 4));
+}
 
 // The entry as the rules see it: a line of an earlier epoch reads as a cleared entry.
 inline TableEntry ReadTableEntry(uint32_t indexKey) {
   const uint32_t index = indexKey & TableIndexMask;
   const TableEntry e = TranspositionTable[index];
-  const bool current = TableLineEpochs[index / EntriesPerLine] == TableEpoch;
-  return current ? e : TableEntry{0, (e.data & EntryKeptOnClear) | ClearedEntryBits};
+  const uint32_t data = e.data & ~EntrySpareBits;
+  if (LineEpoch(TranspositionTable + (index & ~(EntriesPerLine - 1))) == TableEpoch) return {e.lock, data};
+  return {0, (data & EntryKeptOnClear) | ClearedEntryBits};
 }
 
 // Brings a line of an earlier epoch into the current one, clearing its entries for real.
-void ClaimTableLine(uint32_t line);
+void ClaimTableLine(TableEntry* line);
 
 inline void WriteTableEntry(uint32_t indexKey, TableEntry entry) {
   const uint32_t index = indexKey & TableIndexMask;
-  if (TableLineEpochs[index / EntriesPerLine] != TableEpoch) ClaimTableLine(index / EntriesPerLine);
-  TranspositionTable[index] = entry;
+  TableEntry* line = TranspositionTable + (index & ~(EntriesPerLine - 1));
+  if (LineEpoch(line) != TableEpoch) ClaimTableLine(line);
+  TableEntry& slot = TranspositionTable[index];
+  slot = {entry.lock, (entry.data & ~EntrySpareBits) | (slot.data & EntrySpareBits)};
+}
+
+// Asks the memory system for the entry of a position the search is about to visit.
+inline void PrefetchTableEntry(uint32_t indexKey) {
+  __builtin_prefetch(TranspositionTable + (indexKey & TableIndexMask));
 }
 
 inline int EntryValue(const TableEntry& e) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "board_picture.h"
+#include "position_bits.h"
 #include "search_state.h"
 
 namespace {
@@ -111,6 +114,27 @@ TEST(ThreatAt, FindsThreeWithAGapThroughTheCell) {
     SetUpBoard(c.board);
     EXPECT_EQ(ThreatAt(c.column, c.slot, c.colour), c.threat);
   }
+}
+
+// The evaluation inside the search finds the potentials of all cells at once; it must
+// agree with the cell-by-cell reading everywhere, the edges included.
+TEST(ThreatAt, TheBitboardFormAgreesOnRandomBoards) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> cell(-1, 1);
+  for (int board = 0; board < 2000; ++board) {
+    ResetPosition();
+    for (int c = 1; c <= 7; ++c)
+      for (int s = 1; s <= 6; ++s) Cell(c, s) = cell(rng);
+    SyncPositionBits();
+    for (int colour : {Yellow, Red}) {
+      const uint64_t threats = ThreatCells(DiscsOf(colour), OccupiedCells());
+      for (int c = 1; c <= 7; ++c)
+        for (int s = 1; s <= 6; ++s)
+          ASSERT_EQ(((threats >> CellBit(c, s)) & 1) != 0, ThreatAt(c, s, colour))
+              << "board " << board << " cell " << c << s << " colour " << colour;
+    }
+  }
+  ResetPosition();
 }
 
 }  // namespace

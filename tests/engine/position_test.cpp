@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "position.h"
+#include "position_bits.h"
 
 namespace {
 
@@ -283,12 +284,21 @@ TEST_F(PositionTest, LineTestsAgreeWithAPlainReadingOnRandomBoards) {
   for (int board = 0; board < 2000; ++board) {
     for (int c = 1; c <= 7; ++c)
       for (int s = 1; s <= 6; ++s) Cell(c, s) = cell(rng);
+    SyncPositionBits();
     for (int c = 1; c <= 7; ++c) {
       for (int s = 1; s <= 6; ++s) {
         for (int colour : {Yellow, Red}) {
           ASSERT_EQ(CompletesFour(c, s, colour), ReferenceCompletesFour(c, s, colour, true))
               << "board " << board << " cell " << c << s << " colour " << colour;
           ASSERT_EQ(CompletesFourSideways(c, s, colour), ReferenceCompletesFour(c, s, colour, false))
+              << "board " << board << " cell " << c << s << " colour " << colour;
+          // The search's bitboard form of the same tests.
+          const uint64_t discs = DiscsOf(colour);
+          const bool sideways = (SidewaysFours(discs) >> CellBit(c, s)) & 1;
+          const bool vertical = (VerticalFours(discs) >> CellBit(c, s)) & 1;
+          ASSERT_EQ(sideways, ReferenceCompletesFour(c, s, colour, false))
+              << "board " << board << " cell " << c << s << " colour " << colour;
+          ASSERT_EQ(sideways || vertical, ReferenceCompletesFour(c, s, colour, true))
               << "board " << board << " cell " << c << s << " colour " << colour;
         }
       }
