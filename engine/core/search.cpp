@@ -47,6 +47,10 @@ struct LineTable {
 };
 constexpr LineTable LinesThrough;
 
+[[gnu::always_inline]] inline void PrefetchChildEntry(int column, int slot, int side) {
+  PrefetchTableEntry(HashIndexKey ^ HashIndexTable[side == Yellow ? 0 : 1][column - 1][slot - 1]);
+}
+
 inline uint64_t HasBit(uint64_t cells, int column, int slot) { return (cells >> CellBit(column, slot)) & 1; }
 
 // A database answers for the position when it holds 8, 10 or 12 discs.
@@ -158,6 +162,13 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
   // Pre-scan: child probes, the opponent's threats near its last disc, hash and killer slots.
   const uint64_t threatCells = opponentWins & LinesThrough.cells[lastColumn][lastFree];
   const bool childProbes = !ProofMode && !ExactDatabaseMode && ply < static_cast<uint32_t>(EtcPlyLimit);
+  // A child's entry is read first thing when the child is searched, and at once by a child
+  // probe: ask for all of them before the first is read, so that their reads overlap.
+  if (childProbes)
+    for (int j = 0; j < 7; ++j) {
+      const int column = MoveOrder[ply][j] + 1;
+      if (FreeCells[column] != 0) PrefetchChildEntry(column, FreeCells[column], side);
+    }
   int legal = 0;
   int threatColumn = 0;
   int hashSlot = 0;
@@ -167,8 +178,7 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
     const int slot = FreeCells[column];
     if (slot != 0) {
       ++legal;
-      // The child's entry is read first thing when the child is searched: ask for it now.
-      PrefetchTableEntry(HashIndexKey ^ HashIndexTable[side == Yellow ? 0 : 1][column - 1][slot - 1]);
+      if (!childProbes) PrefetchChildEntry(column, slot, side);
       if (childProbes) {
         int refutation;  // already the node's value: the child's stored value negated
         if (ProbeChild(column, slot, side, beta, refutation)) {

@@ -95,7 +95,8 @@ inline void WriteTableEntry(uint32_t indexKey, TableEntry entry) {
 }
 
 // Asks the memory system for the entry of a position the search is about to visit.
-inline void PrefetchTableEntry(uint32_t indexKey) {
+// Always inlined: GCC takes a wrapper of a prefetch for a call without effect and drops it.
+[[gnu::always_inline]] inline void PrefetchTableEntry(uint32_t indexKey) {
   __builtin_prefetch(TranspositionTable + (indexKey & TableIndexMask));
 }
 
