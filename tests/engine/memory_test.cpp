@@ -29,4 +29,24 @@ TEST(PhysicalMemoryBytes, ReadsTheSystemsMemory) {
   EXPECT_LE(available, total);
 }
 
+// The table is never cleared after it is obtained: the memory must come zero-filled, and
+// large tables 2 MiB aligned so that huge pages can back them.
+TEST(AllocateTableMemory, GivesZeroFilledAlignedMemory) {
+  for (const uint64_t bytes : {uint64_t{1} << 19, uint64_t{5} << 20}) {
+    auto* memory = static_cast<uint64_t*>(AllocateTableMemory(bytes));
+    ASSERT_NE(memory, nullptr) << bytes;
+    if (bytes >= (uint64_t{2} << 20)) {
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(memory) % (uintptr_t{2} << 20), 0u) << bytes;
+    }
+    const uint64_t words = bytes / sizeof(uint64_t);
+    uint64_t nonZero = 0;
+    for (uint64_t i = 0; i < words; i += 509) nonZero += memory[i] != 0;
+    EXPECT_EQ(nonZero, 0u) << bytes;
+    memory[0] = 1;
+    memory[words - 1] = 2;  // the whole size is usable
+    EXPECT_EQ(memory[words - 1], 2u);
+    ReleaseTableMemory(memory, bytes);
+  }
+}
+
 }  // namespace
