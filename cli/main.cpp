@@ -8,6 +8,7 @@
 #include "move_command.h"
 #include "play.h"
 #include "random_command.h"
+#include "review_command.h"
 #include "score_command.h"
 #include "solve_command.h"
 
@@ -21,6 +22,8 @@ const CliCommand Commands[] = {
     {"move", "[--time S | --infinite]", "the engine's move, value, depth, nodes, time", RunMove},
     {"match", "--games N --time S", "the engine against itself; prints each game's moves and result", RunMatch},
     {"random", "--plies N [--want +-=] [--time S]", "a random opening with a wanted outcome", RunRandom},
+    {"review", "", "where the game was thrown away: each move's value before and after, mistakes, better columns",
+     RunReview},
     {"play", "", "a two-player shell: type columns, b (back), f (forward), n (new), q (quit)", RunPlay},
 };
 

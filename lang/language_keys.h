@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 59> MessageKeys = {
+inline constexpr std::array<std::string_view, 68> MessageKeys = {
     "_yellow",
     "_gewinnt",
     "_red",
@@ -65,6 +65,15 @@ inline constexpr std::array<std::string_view, 59> MessageKeys = {
     "_booken",
     "_bookdis",
     "_wirklich",
+    "_reviewpos",
+    "_reviewof",
+    "_reviewmove",
+    "_reviewcolour",
+    "_reviewcolumn",
+    "_reviewbefore",
+    "_reviewafter",
+    "_reviewmistake",
+    "_reviewbetter",
 };
 
 enum class ControlProperty { Caption, Hint };
@@ -76,7 +85,7 @@ struct ControlKey {
   std::string_view designText;  // the German text the window shows before a language is loaded
 };
 
-inline constexpr std::array<ControlKey, 71> ControlKeys = {{
+inline constexpr std::array<ControlKey, 73> ControlKeys = {{
     {"lblOnMoveCaption", "lblOnMove", ControlProperty::Caption, "am Zuge"},
     {"lblTimerpermoveCaption", "lblTimerpermove", ControlProperty::Caption, "Zeit pro Zug"},
     {"lblHourCaption", "lblHour", ControlProperty::Caption, "Std."},
@@ -148,4 +157,6 @@ inline constexpr std::array<ControlKey, 71> ControlKeys = {{
     {"miUserbookCaption", "miUserbook", ControlProperty::Caption, "userbook"},
     {"miShowMoveCaption", "miShowMove", ControlProperty::Caption, "zeige letzten Zug"},
     {"miHintergrundCaption", "miBackground", ControlProperty::Caption, "Hintergrundbedienung"},
+    {"miReviewCaption", "miReview", ControlProperty::Caption, "&Partie analysieren"},
+    {"btnReviewHint", "btnReview", ControlProperty::Hint, "Partie analysieren"},
 }};

@@ -79,6 +79,7 @@ void GameController::NewGame(bool full) {
   if (full && (Mode() != OpponentKind::EngineEngine || !w_.sink.InReport())) StopAndWaitEngine();
   if (full) ProcessPendingEvents();
   w_.board->ClearLastMove();
+  w_.HideReview();
   ResetGameState();
   EngineBusy.store(0, std::memory_order_relaxed);
   StopSearch.store(1, std::memory_order_relaxed);
@@ -114,7 +115,7 @@ void GameController::SetIdleControls(bool idle) {
     menu->menuAction()->setEnabled(idle);
   }
   const ToolBar& t = w_.tools;
-  for (QToolButton* button : {t.btnLoad, t.btnSave, t.btnBack, t.btnFor, t.btnNew, t.btnSWe, t.btnAllWins})
+  for (QToolButton* button : {t.btnLoad, t.btnSave, t.btnBack, t.btnFor, t.btnNew, t.btnSWe, t.btnAllWins, t.btnReview})
     button->setEnabled(idle);
   t.btnNetz->setEnabled(idle && w_.NetworkAvailable());
   t.btnCancel->setEnabled(!idle);

@@ -108,6 +108,11 @@ void Tmainform::BuildPanels() {
   btnForceMove->setGeometry(0, 242, 105, 20);
   btnForceMove->setIcon(tools.btnZieh->icon());
 
+  review = new ReviewList(client);
+  review->setGeometry(pnlNormalPlay->geometry().right() + 4, pnlMove->y(), ReviewList::Width,
+                      pnlNormalPlay->geometry().bottom() + 1 - pnlMove->y());
+  review->hide();
+
   pnlNetz = MakePanel(client, "pnlNetz", pnlNormalPlay->geometry());
   pnlNetz->hide();
 
@@ -142,6 +147,7 @@ void Tmainform::ConnectActions() {
   connect(t.btnCancel, &QToolButton::clicked, this, [&c] { c.btnCancelClick(); });
   connect(t.btnSWe, &QToolButton::clicked, this, [&c] { c.miTheoreticClick(); });
   connect(t.btnAllWins, &QToolButton::clicked, this, [&c] { c.btnAllWinsClick(); });
+  connect(t.btnReview, &QToolButton::clicked, this, [this] { miReviewClick(); });
   connect(t.btnSpSp, &QToolButton::clicked, this, [&c] { c.btnSpSpClick(); });
   connect(t.btnExit, &QToolButton::clicked, this, [this] { close(); });
   connect(t.btnNewX, &QToolButton::clicked, this, [this] { mi3newClick(); });
@@ -172,6 +178,8 @@ void Tmainform::ConnectActions() {
   connect(m.miLast, &QAction::triggered, this, [this] { miLastClick(1); });
   connect(m.miZiehen, &QAction::triggered, this, [&c] { c.miZiehenClick(); });
   connect(m.miTheoretic, &QAction::triggered, this, [&c] { c.miTheoreticClick(); });
+  connect(m.miReview, &QAction::triggered, this, [this] { miReviewClick(); });
+  connect(review, &ReviewList::moveChosen, this, [this](int ply) { ReviewMoveChosen(ply); });
   connect(m.miWin, &QAction::triggered, this, [&c] { c.miLoseClick(1); });
   connect(m.miLose, &QAction::triggered, this, [&c] { c.miLoseClick(0); });
   connect(m.miDelHash, &QAction::triggered, this, [this] {

@@ -19,6 +19,7 @@
 #include "random_moves_dialog.h"
 #include "random_opening.h"
 #include "report_sink.h"
+#include "review_list.h"
 #include "time_control.h"
 #include "settings.h"
 #include "tool_bar.h"
@@ -72,6 +73,13 @@ class Tmainform : public QMainWindow,
 
   bool NetworkAvailable() const { return true; }
 
+  // The game review (review_window.cpp): "Partie analysieren" starts it; the engine's
+  // review reports fill the list beside the board, which stays until a new game or review.
+  void miReviewClick();
+  void ShowReview(const GameReview& review);
+  void HideReview();
+  void ReviewMoveChosen(int ply);
+
   // Network play (window_network.cpp).
   void btnNetzClick();
   void SetNetworkMode(bool on);
@@ -100,6 +108,7 @@ class Tmainform : public QMainWindow,
   QFrame* pnlInfo = nullptr;
   QLabel* lblInfo = nullptr;
   InfoDisplay* info = nullptr;
+  ReviewList* review = nullptr;  // beside pnlNormalPlay, shown while it holds a review
   QPushButton* btnForceMove = nullptr;
   QFrame* pnlNetz = nullptr;  // network play: the chat panel, hidden outside network mode
   KeyField* edtFocus = nullptr;

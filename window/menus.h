@@ -58,6 +58,7 @@ struct MainMenus {
   QAction* miWin = nullptr;
   QAction* miLose = nullptr;
   QAction* miTheoretic = nullptr;
+  QAction* miReview = nullptr;
   QAction* miDelHash = nullptr;
 
   // "&Hilfe"

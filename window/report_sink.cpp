@@ -51,6 +51,7 @@ void WindowReportSink::SideStatus(const std::string& text) {
 
 void WindowReportSink::ColumnLayout() { Run([&] { window_.info->SetInfoLayout(true); }); }
 void WindowReportSink::SearchLayout() { Run([&] { window_.info->SetInfoLayout(false); }); }
+void WindowReportSink::Review(const GameReview& review) { Run([&] { window_.ShowReview(review); }); }
 
 void WindowReportSink::ProcessEvents() {
   // Serves the blocking report the engine thread may be waiting on. Clicks and keys wait

@@ -26,6 +26,7 @@ class WindowReportSink : public QObject, public ReportSink {
   void SideStatus(const std::string& text) override;
   void ColumnLayout() override;
   void SearchLayout() override;
+  void Review(const GameReview& review) override;
   void ProcessEvents() override;
 
   // True while a report runs on the window's thread: the engine thread is waiting for it.

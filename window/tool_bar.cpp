@@ -1,5 +1,6 @@
 #include "tool_bar.h"
 
+#include "review_list.h"
 #include "tool_icons.h"
 
 namespace {
@@ -47,7 +48,9 @@ ToolBar BuildToolBar(QWidget* window, int width) {
   t.btnNetz->setEnabled(false);  // network play comes with its own module
   t.btnHelp = AddButton(p, "btnHelp", 398, 24, ToolIcon::Help, "Hilfe");
   t.btnExit = AddButton(p, "btnExit", 428, 24, ToolIcon::Exit, "Programmende");
-  for (int x : {127, 193, 259, 325, 391}) AddSeparator(p, x);
+  t.btnReview = AddButton(p, "btnReview", 464, 24, ToolIcon::EvaluateAll, "Partie analysieren");
+  t.btnReview->setIcon(DrawReviewIcon());
+  for (int x : {127, 193, 259, 325, 391, 457}) AddSeparator(p, x);
   t.btnConnect = new QPushButton("verbinden", p);
   t.btnConnect->setObjectName("btnConnect");
   t.btnConnect->setGeometry(536, 4, 87, 24);

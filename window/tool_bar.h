@@ -21,6 +21,7 @@ struct ToolBar {
   QToolButton* btnNetz = nullptr;
   QToolButton* btnHelp = nullptr;
   QToolButton* btnExit = nullptr;
+  QToolButton* btnReview = nullptr;
   QPushButton* btnConnect = nullptr;     // network play
   QPushButton* btnDisconnect = nullptr;
 };

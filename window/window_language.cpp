@@ -24,6 +24,7 @@ void Tmainform::LoadLanguage(const std::string& language) {
   SetStatusText("");
   SetStatusText2("");
   ClearSearchInfo();
+  review->ApplyTexts();
   menus.miHelp->setEnabled(texts.german);
   tools.btnHelp->setEnabled(texts.german);
   GermanTexts = texts.german;

@@ -46,7 +46,7 @@ void Tmainform::KeepEngineControlsOff(bool on) {
   for (QAction* entry : {menus.miDelHash, menus.miLoadPos, menus.mi3new, menus.miZiehen, menus.miFastLoad})
     entry->setEnabled(!on);
   menus.miLook->menuAction()->setEnabled(!on);
-  for (QToolButton* button : {tools.btnLoad, tools.btnCancel, tools.btnSWe, tools.btnAllWins, tools.btnZieh})
+  for (QToolButton* button : {tools.btnLoad, tools.btnCancel, tools.btnSWe, tools.btnAllWins, tools.btnZieh, tools.btnReview})
     button->setEnabled(!on);
   menus.miOptions->menuAction()->setVisible(!on);
 }

@@ -5,6 +5,7 @@
 #include "database.h"
 #include "engine_flags.h"
 #include "evaluate_all.h"
+#include "game_review.h"
 #include "paths.h"
 #include "position.h"
 #include "random_opening.h"
@@ -135,6 +136,9 @@ void cKorbalt::RunCommand(int32_t command) {
       break;
     case CmdEvaluateAll:
       EvaluateAll(true);
+      break;
+    case CmdReviewGame:
+      ReviewGame();
       break;
     default:
       break;

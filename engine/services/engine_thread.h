@@ -22,6 +22,7 @@ enum EngineCommandCode : int32_t {
   CmdSearchLoss = 4,
   CmdEvaluateAll = 6,
   CmdEngineMatch = 8,
+  CmdReviewGame = 11,  // the game review of MoveRecord up to MoveCount (game_review.h)
 };
 
 // Bits of RandomWanted.

@@ -45,5 +45,6 @@ void ReportSideStatus(const std::string& text) {
 void ReportColumnLayout() { Deliver([](ReportSink& s) { s.ColumnLayout(); }); }
 void ReportSearchLayout() { Deliver([](ReportSink& s) { s.SearchLayout(); }); }
 void ReportNewGame() { Deliver([](ReportSink& s) { s.NewGame(); }); }
+void ReportReview(const GameReview& review) { Deliver([&](ReportSink& s) { s.Review(review); }); }
 
 void RouteEngineStatusTexts() { ThreadStatusTexts = &EngineStatusTexts; }

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+struct GameReview;  // game_review.h
+
 using SearchInfoTexts = std::array<std::string, 7>;  // one text per InfoField 1..7
 
 class ReportSink {
@@ -31,6 +33,8 @@ class ReportSink {
   virtual void SideStatus(const std::string& text) { (void)text; }
   virtual void ColumnLayout() {}
   virtual void SearchLayout() {}
+  // The game review so far: its rows and how many positions are decided.
+  virtual void Review(const GameReview& review) { (void)review; }
 
   // Called on the waiting (window) side by StopAndWaitEngine and cKorbalt::WaitUntilIdle:
   // serves the reports the engine thread is blocked on. The window pumps its event loop
@@ -56,6 +60,7 @@ void ReportSideStatus(const std::string& text);
 void ReportColumnLayout();
 void ReportSearchLayout();
 void ReportNewGame();
+void ReportReview(const GameReview& review);
 
 // SetStatusText and SetStatusText2 called on the engine thread (by the transposition table's
 // clearing, for example) go out as ReportStatus and ReportSideStatus while this is in force.

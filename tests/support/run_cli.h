@@ -12,6 +12,7 @@
 #include "match_command.h"
 #include "move_command.h"
 #include "random_command.h"
+#include "review_command.h"
 #include "score_command.h"
 #include "solve_command.h"
 
@@ -28,6 +29,7 @@ inline CliRun RunEngineCli(const std::vector<std::string>& args, const std::stri
       {"solve", "", "", RunSolve},
       {"random", "", "", RunRandom},
       {"score", "", "", RunScore},
+      {"review", "", "", RunReview},
   };
   TempFolder programFolder;
   std::istringstream in(input);

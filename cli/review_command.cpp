@@ -1,0 +1,103 @@
+#include "review_command.h"
+
+#include <ostream>
+
+#include "analysis_positions.h"
+#include "console_options.h"
+#include "console_reports.h"
+#include "engine_clock.h"
+#include "engine_thread.h"
+#include "game_review.h"
+#include "json_text.h"
+#include "position.h"
+#include "position_argument.h"
+#include "position_lines.h"
+
+namespace {
+
+void AnswerJson(std::ostream& out, const GameReview& review) {
+  out << "{\"moves\":" << JsonString(review.moves) << ",\"plies\":[";
+  for (const ReviewedMove& move : review.plies) {
+    out << (move.ply > 1 ? "," : "") << "{\"ply\":" << move.ply << ",\"column\":" << move.column
+        << ",\"before\":" << move.before << ",\"after\":" << move.after
+        << ",\"mistake\":" << (move.mistake ? "true" : "false") << ",\"better\":[";
+    bool first = true;
+    for (int column = 1; column <= 7; ++column) {
+      if (!move.Better(column)) continue;
+      out << (first ? "" : ",") << column;
+      first = false;
+    }
+    out << "]}";
+  }
+  out << "],\"ms\":" << review.ms << "}\n";
+}
+
+// One line per move: number, colour, column, value before -> value of the move, and on a
+// mistake the columns that would have kept the value.
+void AnswerText(std::ostream& out, const GameReview& review) {
+  int mistakes = 0;
+  for (const ReviewedMove& move : review.plies) mistakes += move.mistake;
+  out << ShownMoves(review.moves) << "  " << review.plies.size() << " moves, " << mistakes
+      << (mistakes == 1 ? " mistake" : " mistakes") << (review.cancelled ? ", cancelled" : "") << "  time "
+      << TimeText(review.ms) << "\n";
+  for (const ReviewedMove& move : review.plies) {
+    std::string line = std::to_string(move.ply);
+    line.insert(0, 4 - std::min<size_t>(4, line.size()), ' ');
+    line += move.ply % 2 == 1 ? " yellow " : " red    ";
+    line += std::to_string(move.column) + "  " + ReviewValueText(move.before) + " -> " + ReviewValueText(move.after);
+    if (move.mistake) {
+      line += "  mistake";
+      if (move.betterKnown) {
+        line += ", better:";
+        for (int column = 1; column <= 7; ++column)
+          if (move.Better(column)) line += " " + std::to_string(column);
+      }
+    }
+    out << line << "\n";
+  }
+}
+
+void AnswerError(CliContext& context, const std::string& moves, const std::string& sentence) {
+  if (context.options.json) {
+    context.out << "{\"moves\":" << JsonString(moves) << ",\"error\":" << JsonString(sentence) << "}\n";
+  } else {
+    context.out << ShownMoves(moves) << "  error: " << sentence << "\n";
+  }
+  context.err << "korbalt-cli review: " << ShownMoves(moves) << ": " << sentence << "\n";
+}
+
+}  // namespace
+
+int RunReview(CliContext& context, const std::vector<std::string>& args) {
+  EngineCommandOptions options;
+  std::string problem = ParseEngineCommandOptions(args, {}, options);
+  if (problem.empty() && options.words.size() > 1) problem = "one game only, not also \"" + options.words[1] + "\"";
+  if (!problem.empty()) {
+    context.err << "korbalt-cli review: " << problem << "\n";
+    return 2;
+  }
+  PrepareEngine(context.options, options);
+  ConsoleReports reports;
+  cKorbalt engine(reports);
+
+  bool failed = false;
+  ForEachPosition(options.words, context.in, [&](const std::string& word) {
+    const std::string moves(MovesDigits(word));
+    // A finished game is what a review is for: only a game that cannot be played is refused.
+    const std::string bad = SetUpPosition(moves);
+    if (!bad.empty()) {
+      AnswerError(context, moves, bad);
+      failed = true;
+      return;
+    }
+    engine.StartEngine(CmdReviewGame);
+    engine.WaitUntilIdle(-1);
+    if (context.options.json) {
+      AnswerJson(context.out, LastGameReview);
+    } else {
+      AnswerText(context.out, LastGameReview);
+    }
+    context.out.flush();
+  });
+  return failed ? 2 : 0;
+}

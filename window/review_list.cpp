@@ -1,0 +1,100 @@
+#include "review_list.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "game_review.h"
+#include "message_texts.h"
+
+namespace {
+
+constexpr int ColumnWidths[ReviewList::ColumnCount] = {34, 44, 44, 62, 62, 36, 44};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString BetterColumns(const ReviewedMove& move) {
+  if (!move.mistake) return QString();
+  if (!move.betterKnown) return "?";
+  QStringList columns;
+  for (int column = 1; column <= 7; ++column)
+    if (move.Better(column)) columns << QString::number(column);
+  return columns.join(' ');
+}
+
+}  // namespace
+
+ReviewList::ReviewList(QWidget* parent) : QFrame(parent) {
+  setObjectName("pnlReview");
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  rows_ = new QTreeWidget(this);
+  rows_->setObjectName("lstReview");
+  rows_->setColumnCount(ColumnCount);
+  rows_->setRootIsDecorated(false);
+  rows_->setUniformRowHeights(true);
+  rows_->setAlternatingRowColors(true);
+  rows_->setSelectionMode(QAbstractItemView::SingleSelection);
+  rows_->setFocusPolicy(Qt::NoFocus);  // the board keys stay with the hidden key field
+  rows_->header()->setStretchLastSection(true);
+  rows_->header()->setSectionsMovable(false);
+  for (int column = 0; column < ColumnCount; ++column) rows_->setColumnWidth(column, ColumnWidths[column]);
+  layout->addWidget(rows_);
+  connect(rows_, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* item) { emit moveChosen(item->data(Number, Qt::UserRole).toInt()); });
+  ApplyTexts();
+}
+
+void ReviewList::ApplyTexts() {
+  rows_->setHeaderLabels({Text(MessageText("_reviewmove")), Text(MessageText("_reviewcolour")),
+                          Text(MessageText("_reviewcolumn")), Text(MessageText("_reviewbefore")),
+                          Text(MessageText("_reviewafter")), Text(MessageText("_reviewmistake")),
+                          Text(MessageText("_reviewbetter"))});
+}
+
+void ReviewList::ShowReview(const GameReview& review) {
+  moves_ = review.moves;
+  const int selected = rows_->currentItem() ? rows_->indexOfTopLevelItem(rows_->currentItem()) : -1;
+  rows_->clear();
+  const QColor mistakeColour(255, 205, 205);
+  for (const ReviewedMove& move : review.plies) {
+    auto* item = new QTreeWidgetItem(rows_);
+    item->setData(Number, Qt::UserRole, move.ply);
+    item->setText(Number, QString::number(move.ply));
+    item->setText(Colour, Text(MessageText(move.ply % 2 == 1 ? "_yellow" : "_red")));
+    item->setText(Played, QString::number(move.column));
+    item->setText(Before, Text(ReviewValueText(move.before)));
+    item->setText(After, Text(ReviewValueText(move.after)));
+    item->setText(Mistake, move.mistake ? MistakeMark : "");
+    item->setText(Better, BetterColumns(move));
+    for (int column : {Number, Played, Mistake}) item->setTextAlignment(column, Qt::AlignCenter);
+    if (move.mistake)
+      for (int column = 0; column < ColumnCount; ++column) item->setBackground(column, mistakeColour);
+  }
+  if (selected >= 0 && selected < rows_->topLevelItemCount()) rows_->setCurrentItem(rows_->topLevelItem(selected));
+}
+
+void ReviewList::Clear() {
+  moves_.clear();
+  rows_->clear();
+}
+
+QIcon DrawReviewIcon() {
+  QPixmap picture(20, 20);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(60, 60, 60), 1));
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(2.5, 1.5, 15, 17));
+  for (int row = 0; row < 5; ++row) {
+    const qreal y = 4.5 + 3 * row;
+    painter.setPen(QPen(row == 2 ? QColor(200, 30, 30) : QColor(90, 90, 90), row == 2 ? 2 : 1));
+    painter.drawLine(QPointF(5, y), QPointF(15, y));
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(230, 200, 0));
+  painter.drawEllipse(QRectF(11, 11, 8, 8));
+  return QIcon(picture);
+}

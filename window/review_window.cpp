@@ -1,0 +1,56 @@
+// The main window's side of the game review: starting it, the list beside the board that
+// widens the window while it is shown, and walking the record to a chosen move.
+#include <algorithm>
+
+#include "engine_thread.h"
+#include "game_review.h"
+#include "main_window.h"
+#include "move_record.h"
+#include "position.h"
+
+void Tmainform::miReviewClick() {
+  RestoreKeyFocus();
+  StopAndWaitEngine();
+  review->Clear();
+  controller.StartEngine(CmdReviewGame);
+}
+
+void Tmainform::ShowReview(const GameReview& result) {
+  if (review->isHidden()) {
+    review->show();
+    const int width = review->geometry().right() + 1 + 3;
+    tools.Panel1->resize(std::max(WindowDefaults::ClientWidth, width), tools.Panel1->height());
+    SetClientWidth(width);
+  }
+  review->ShowReview(result);
+}
+
+void Tmainform::HideReview() {
+  if (review == nullptr) return;
+  review->Clear();
+  if (review->isHidden()) return;
+  review->hide();
+  tools.Panel1->resize(WindowDefaults::ClientWidth, tools.Panel1->height());
+  SetClientWidth(pnlNormalPlay->geometry().right() + 1 + 3);
+}
+
+// The rows stand for the reviewed game; once the record holds another game (a move played
+// after a take back cuts the old moves off), a click has no position to show.
+void Tmainform::ReviewMoveChosen(int ply) {
+  const std::string& moves = review->ReviewedMoves();
+  if (ply < 1 || ply > static_cast<int>(moves.size())) return;
+  if (MoveRecordLength() < static_cast<int>(moves.size())) return;
+  for (size_t k = 0; k < moves.size(); ++k)
+    if (MoveRecord[k].column != moves[k] - '0') return;
+  const int target = ply - 1;
+  while (MoveCount > target) {
+    const int before = MoveCount;
+    miBackClick();
+    if (MoveCount == before) return;  // "Zug zurück" is disabled now
+  }
+  while (MoveCount < target) {
+    const int before = MoveCount;
+    btnForClick();
+    if (MoveCount == before) return;
+  }
+}
