@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int ColumnWidths[ReviewList::ColumnCount] = {34, 44, 44, 62, 62, 36, 44};
+// The last column takes the rest of the width.
+constexpr int ColumnWidths[ReviewList::ColumnCount - 1] = {32, 42, 50, 64, 64, 54};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -39,7 +40,8 @@ ReviewList::ReviewList(QWidget* parent) : QFrame(parent) {
   rows_->setFocusPolicy(Qt::NoFocus);  // the board keys stay with the hidden key field
   rows_->header()->setStretchLastSection(true);
   rows_->header()->setSectionsMovable(false);
-  for (int column = 0; column < ColumnCount; ++column) rows_->setColumnWidth(column, ColumnWidths[column]);
+  for (int column = 0; column < ColumnCount - 1; ++column) rows_->setColumnWidth(column, ColumnWidths[column]);
+  rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   layout->addWidget(rows_);
   connect(rows_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { emit moveChosen(item->data(Number, Qt::UserRole).toInt()); });

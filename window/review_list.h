@@ -14,7 +14,7 @@ class ReviewList : public QFrame {
   Q_OBJECT
  public:
   enum Column { Number, Colour, Played, Before, After, Mistake, Better, ColumnCount };
-  static constexpr int Width = 330;
+  static constexpr int Width = 380;
   // Shown in the mistake column of a move that threw the value away.
   static constexpr const char* MistakeMark = "??";
 
