@@ -1,6 +1,7 @@
 // Time to review a 30-move game with the shipped position databases (data/books): every
 // position's value from the start to the 30th move, distances from twelve discs on, and the
-// better columns of every mistake. Each review builds its own solver table, as in the program.
+// better columns of every mistake. The analysis table is emptied before each review, so the
+// figure is that of a first review in a fresh program.
 // Games: three random games of the public sets (many mistakes, short wins) and one game of
 // the engine against itself at 0.3 s per move (balanced, so the middle game is hardest).
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "database.h"
+#include "exact_analysis.h"
 #include "game_review.h"
 #include "position.h"
 #include "search.h"
@@ -34,7 +36,12 @@ void BM_ReviewGame(benchmark::State& state) {
   }
   const std::string game = kReviewedGames[state.range(0)];
   GameReview review;
-  for (auto _ : state) review = ReviewMoves(game);
+  for (auto _ : state) {
+    state.PauseTiming();
+    exact::ForgetResults();
+    state.ResumeTiming();
+    review = ReviewMoves(game);
+  }
   int mistakes = 0;
   for (const ReviewedMove& move : review.plies) mistakes += move.mistake;
   state.counters["positions"] = review.decided;

@@ -2,18 +2,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
-#include <new>
 
-#include "database.h"
 #include "engine_flags.h"
+#include "exact_analysis.h"
 #include "message_texts.h"
 #include "move_record.h"
 #include "position.h"
 #include "reports.h"
-#include "search.h"
-#include "solver/position_code.h"
-#include "solver/solver.h"
 #include "value_text.h"
 
 GameReview LastGameReview;
@@ -28,43 +23,6 @@ constexpr int LostNow = -WinValue;       // the opponent's last disc completed f
 bool DistanceKnown(int value) { return std::abs(value) > 950; }
 
 bool Stopped() { return StopSearch.load(std::memory_order_relaxed) != 0; }
-
-// 16 MiB: one game's positions share it, the last ones filling it for the earlier ones.
-constexpr int TableBits = 21;
-constexpr int DatabaseDiscs[3] = {8, 10, 12};
-
-// The databases hold positions with yellow to move, the even disc counts.
-int DatabaseOutcome(const void*, const solver::Bitboard& board) {
-  const uint64_t code = solver::PositionCodeOf(board);
-  const int value = PositionDatabase[(board.plies - 8) / 2]->Probe(code, solver::MirrorCode(code));
-  if (value == NoValue || value == -NoValue) return solver::KnownResults::Unknown;
-  return (value > 0) - (value < 0);
-}
-
-// The exact solver of one review: a table of its own, StopSearch as its stop flag and the
-// databases available at the start as known results.
-struct ReviewSolver {
-  ReviewSolver() {
-    for (int i = 0; i < 3; ++i)
-      if (PositionDatabase[i] && PositionDatabase[i]->IsAvailable()) known.discs |= uint64_t{1} << DatabaseDiscs[i];
-    known.lookup = DatabaseOutcome;
-    solver.SetStopFlag(&StopSearch);
-    solver.SetKnownResults(&known);
-  }
-  solver::TranspositionTable table{TableBits};
-  solver::Solver solver{table};
-  solver::KnownResults known;
-};
-
-// The search value of an exact score for the side to move of a position with `discs` discs:
-// the winner completes four with its (22 - |score|)-th disc; the side to move has played
-// discs / 2 of its own so far.
-int ValueOfScore(int score, int discs) {
-  if (score == 0) return 0;
-  const int winnersDisc = 22 - std::abs(score);
-  const int plies = score > 0 ? 2 * (winnersDisc - discs / 2) - 1 : 2 * (winnersDisc - (discs + 1) / 2);
-  return score > 0 ? WinValue - plies : -(WinValue - plies);
-}
 
 class Reviewer {
  public:
@@ -89,7 +47,6 @@ class Reviewer {
   void JudgeMove(int k);
 
   ReviewOptions options_;
-  std::unique_ptr<ReviewSolver> solver_;
   GameReview review_;
   std::vector<solver::Bitboard> boards_;
   bool finishedByFour_ = false;  // the last move of the game completed four
@@ -106,11 +63,11 @@ int Reviewer::PositionValue(int k) {
 
 int Reviewer::Value(const solver::Bitboard& board, bool exact) {
   if (board.CanWinAtOnce()) return WonAtOnce;
-  solver::Solver& solver = solver_->solver;
+  solver::Solver& solver = exact::AnalysisSolver();
   if (exact) {
     const int score = solver.Score(board);
     if (solver.Aborted()) return Undecided;
-    return ValueOfScore(score, board.plies);
+    return exact::SearchValue(score, board.plies);
   }
   const solver::Outcome outcome = solver.Solve(board);
   if (solver.Aborted()) return Undecided;
@@ -148,13 +105,6 @@ GameReview Reviewer::Run(void (*progress)(const GameReview&)) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   };
   if (progress) progress(review_);
-  try {
-    solver_ = std::make_unique<ReviewSolver>();
-  } catch (const std::bad_alloc&) {
-    // Without memory for the table nothing is decided: the review ends as a cancelled one.
-    review_.cancelled = true;
-    return review_;
-  }
   for (int k = static_cast<int>(boards_.size()) - 1; k >= 0 && !Stopped(); --k) {
     const int value = PositionValue(k);
     if (Stopped()) break;

@@ -1,9 +1,10 @@
 // "Partie analysieren": where was the game thrown away? For every position of the game from
 // the start to the current move, its theoretical value for the side to move; for every move
 // whether it kept that value, and for a move that lost it (won -> drawn or lost, drawn ->
-// lost) the columns that would have kept it. The exact solver answers, with the position
-// databases as known results; the positions are taken from the end of the game backwards,
-// so the solver's table already holds what the earlier, harder positions need.
+// lost) the columns that would have kept it. The analysis solver answers (exact_analysis.h:
+// the exact solver with the available position databases as known results); the positions
+// are taken from the end of the game backwards, so its table already holds what the
+// earlier, harder positions need.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "engine_position.h"
 #include "engine_thread.h"
 #include "evaluate_all.h"
+#include "exact_analysis.h"
 #include "game_record.h"
 #include "move_computation.h"
 #include "paths.h"
@@ -122,6 +123,7 @@ class GameReviewTest : public ::testing::Test {
       if (!ShippedDatabases[i]->IsAvailable()) GTEST_SKIP() << "data/books/book." << 8 + 2 * i << " is missing";
       PositionDatabase[i] = ShippedDatabases[i].get();
     }
+    exact::ForgetResults();  // nothing learnt with other databases
     StopSearch = 0;
   }
   void TearDown() override {
