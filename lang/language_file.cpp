@@ -1,6 +1,5 @@
 #include "language_file.h"
 
-#include "ini_file.h"
 #include "message_texts.h"
 
 namespace {
@@ -23,7 +22,10 @@ MessageTable ReadMessageTexts(const IniFile& file, const std::string& language) 
 }  // namespace
 
 LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, const std::string& language) {
-  const IniFile file = LoadLanguageFile(programFolder);
+  return LoadLanguage(LoadLanguageFile(programFolder), language);
+}
+
+LanguageTexts LoadLanguage(const IniFile& file, const std::string& language) {
   LanguageTexts result;
   constexpr const char* EndOfSets = "fertich";
   for (int n = 1;; ++n) {
@@ -42,7 +44,10 @@ LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, const std
 }
 
 std::vector<std::string> ListLanguages(const std::filesystem::path& programFolder) {
-  const IniFile file = LoadLanguageFile(programFolder);
+  return ListLanguages(LoadLanguageFile(programFolder));
+}
+
+std::vector<std::string> ListLanguages(const IniFile& file) {
   std::vector<std::string> names;
   for (int n = 1;; ++n) {
     std::string name = file.ReadString("languages", "lang" + std::to_string(n), MissingText);

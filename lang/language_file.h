@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ini_file.h"
 #include "language_keys.h"
 
 inline constexpr const char* LanguageFileName = "lang.cfg";
@@ -34,10 +35,13 @@ struct LanguageTexts {
 // Reads the section `language` of lang.cfg in programFolder: replaces MessageTexts with its
 // message keys (composed as the modules use them) and returns the control texts.
 LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, const std::string& language);
+// The same from the file's contents.
+LanguageTexts LoadLanguage(const IniFile& file, const std::string& language);
 
 // The names of the list "languages" (lang1, lang2, ... up to the first missing number),
 // each naming its section; empty when lang.cfg is missing.
 std::vector<std::string> ListLanguages(const std::filesystem::path& programFolder);
+std::vector<std::string> ListLanguages(const IniFile& file);
 
 // The caption of the hash-size menu: the "_hashsize" text and the table's size in megabytes
 // at 8 bytes an entry, followed by `unit` (" 0,5" and the unit for the smallest table).

@@ -1,13 +1,16 @@
 #include "ini_file.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "windows1252.h"
 
 namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -33,6 +36,8 @@ std::string StoredValue(const std::string& value) {
   return blankAtEnd || quotedAlready ? '"' + value + '"' : value;
 }
 
+QString FileName(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
 }  // namespace
 
 bool ParseDecimal(std::string_view text, int& value) {
@@ -42,48 +47,96 @@ bool ParseDecimal(std::string_view text, int& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-IniFile IniFile::Load(const std::filesystem::path& path) {
+std::string IniFile::Decode(std::string_view bytes) const {
+  return utf8_ ? ValidUtf8(bytes) : Windows1252ToUtf8(bytes);
+}
+
+std::string IniFile::Encode(std::string_view text) const {
+  return utf8_ ? ValidUtf8(text) : Utf8ToWindows1252(text);
+}
+
+IniFile IniFile::Parse(std::string_view bytes) {
   IniFile ini;
   ini.sections_.push_back({});
-  std::ifstream in(path, std::ios::binary);
-  std::string raw;
-  while (in && std::getline(in, raw)) {
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    const std::string_view bytes = Trim(raw);
-    if (!bytes.empty() && bytes.front() == '[' && bytes.find(']') != std::string_view::npos) {
-      const auto name = Trim(bytes.substr(1, bytes.find(']') - 1));
-      ini.sections_.push_back({Windows1252ToUtf8(name), {}});
+  ini.utf8_ = bytes.starts_with(ByteOrderMark);
+  for (size_t start = 0; start < bytes.size();) {
+    const size_t end = bytes.find('\n', start);
+    const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::string_view raw = bytes.substr(start, next - start);
+    // An editor's byte-order mark is no part of the first section's name or key.
+    std::string_view text = start == 0 && ini.utf8_ ? raw.substr(ByteOrderMark.size()) : raw;
+    start = next;
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+
+    const std::string_view trimmed = Trim(text);
+    if (!trimmed.empty() && trimmed.front() == '[' && trimmed.find(']') != std::string_view::npos) {
+      const auto name = Trim(trimmed.substr(1, trimmed.find(']') - 1));
+      ini.sections_.push_back({std::string(raw), ini.Decode(name), {}});
       continue;
     }
-    const auto equals = bytes.find('=');
-    const bool comment = !bytes.empty() && (bytes.front() == ';' || bytes.front() == '#');
-    if (comment || equals == std::string_view::npos || Trim(bytes.substr(0, equals)).empty()) {
-      ini.sections_.back().lines.push_back({"", Windows1252ToUtf8(raw)});
+    const auto equals = trimmed.find('=');
+    const bool comment = !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
+    if (comment || equals == std::string_view::npos || Trim(trimmed.substr(0, equals)).empty()) {
+      ini.sections_.back().lines.push_back({std::string(raw), "", ""});
       continue;
     }
-    auto value = Trim(bytes.substr(equals + 1));
+    auto value = Trim(trimmed.substr(equals + 1));
     if (value.size() > MaxValueBytes) value = Trim(value.substr(0, MaxValueBytes));
     // Quotes keep blanks at either end of a text that is glued to another ("_connectto").
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
       value = value.substr(1, value.size() - 2);
     ini.sections_.back().lines.push_back(
-        {Windows1252ToUtf8(Trim(bytes.substr(0, equals))), Windows1252ToUtf8(value)});
+        {std::string(raw), ini.Decode(Trim(trimmed.substr(0, equals))), ini.Decode(value)});
   }
   return ini;
 }
 
-bool IniFile::Save(const std::filesystem::path& path) const {
-  std::ostringstream text;
+std::optional<IniFile> IniFile::Read(const std::filesystem::path& path) {
+  QFile file(FileName(path));
+  if (!file.exists()) return IniFile();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return Parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+IniFile IniFile::Load(const std::filesystem::path& path) { return Read(path).value_or(IniFile()); }
+
+std::string IniFile::Render() const {
+  std::string out;
+  const auto append = [&out](std::string_view bytes) {
+    // A last line without its end gets one when something follows it.
+    if (!out.empty() && out.back() != '\n') out += "\r\n";
+    out += bytes;
+  };
   for (const auto& section : sections_) {
-    if (!section.name.empty()) text << '[' << section.name << "]\r\n";
+    if (!section.raw.empty())
+      append(section.raw);
+    else if (!section.name.empty())
+      append('[' + Encode(section.name) + "]\r\n");
     for (const auto& line : section.lines)
-      text << (line.key.empty() ? line.value : line.key + '=' + StoredValue(line.value)) << "\r\n";
+      append(!line.raw.empty() ? line.raw : Encode(line.key) + '=' + Encode(StoredValue(line.value)) + "\r\n");
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << Utf8ToWindows1252(text.str());
-  out.flush();
-  return static_cast<bool>(out);
+  return out;
+}
+
+bool IniFile::Save(const std::filesystem::path& path) const {
+  // A read-only file stays read-only, although its folder would allow the rename; a link is
+  // written through, so that it stays a link.
+  const QFileInfo target(FileName(path));
+  if (target.exists() && !target.isWritable()) return false;
+  // QSaveFile writes a temporary file beside the target, syncs it and renames it over the
+  // target. Unbuffered, so that a write the disk takes only in part reports its short count
+  // here; a buffered one would lose that in the flush and let the cut file replace the old.
+  QSaveFile file(target.isSymLink() ? target.canonicalFilePath() : target.filePath());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  const std::string bytes = Render();
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view section) const {
@@ -133,19 +186,22 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   Section* s = FindSection(section);
   if (s == nullptr) {
     if (sections_.empty()) sections_.push_back({});
-    s = &sections_.emplace_back(Section{std::string(section), {}});
+    s = &sections_.emplace_back(Section{"", std::string(section), {}});
   }
   size_t insertAt = 0;
   for (size_t i = 0; i < s->lines.size(); ++i) {
     Line& line = s->lines[i];
     if (line.key.empty()) continue;
     if (SameName(line.key, key)) {
+      // The same value again leaves the line as it was, however it was spelled.
+      if (line.value == value) return;
       line.value = value;
+      line.raw.clear();
       return;
     }
     insertAt = i + 1;
   }
-  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insertAt), {std::string(key), value});
+  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insertAt), {"", std::string(key), value});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

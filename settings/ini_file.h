@@ -2,11 +2,16 @@
 // Section and key names match without regard to ASCII letter case; a value is the
 // text after the first "=", trimmed, at most 2047 bytes of the file; a pair of quotes
 // around it is removed, so that a value can begin or end with blanks. The file is
-// Windows-1252 text; the strings of this interface are UTF-8. Writing keeps every
-// section, key and comment it does not touch.
+// Windows-1252 text, or UTF-8 when it begins with a UTF-8 byte-order mark; the strings of
+// this interface are UTF-8.
+// Writing changes only the lines of the keys written with a new value: every other byte of
+// the file (comments, long or quoted values, text after "]", line ends, the byte-order
+// mark) is written back as it was read. A file is replaced in one step, through a
+// temporary file beside it, so that a failed write leaves the old file as it was.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +24,16 @@ class IniFile {
 
   // Reads the file; a missing or unreadable file reads as empty.
   static IniFile Load(const std::filesystem::path& path);
+  // Reads the file; a missing file reads as empty, a file that exists but cannot be read
+  // gives nothing.
+  static std::optional<IniFile> Read(const std::filesystem::path& path);
+  // The file's bytes.
+  static IniFile Parse(std::string_view bytes);
 
-  // Writes the whole file; false when it cannot be created or written.
+  // The bytes Save writes.
+  std::string Render() const;
+  // Replaces the file in one step; false when it cannot be created or written, and then
+  // the file is as it was before.
   bool Save(const std::filesystem::path& path) const;
 
   bool HasSection(std::string_view section) const;
@@ -37,12 +50,13 @@ class IniFile {
   void WriteBool(std::string_view section, std::string_view key, bool value);
 
  private:
-  // A line of a section: a key with its value, or (empty key) a line kept as it was.
   struct Line {
-    std::string key;
-    std::string value;
+    std::string raw;    // the bytes as read, with the line end; empty when the line is new or rewritten
+    std::string key;    // empty for a line that holds no key (comment, blank, stray text)
+    std::string value;  // as read: trimmed, cut and unquoted
   };
   struct Section {
+    std::string raw;   // the section line as read; empty for a new section
     std::string name;  // empty for the lines before the first section
     std::vector<Line> lines;
   };
@@ -50,8 +64,11 @@ class IniFile {
   const std::string* Find(std::string_view section, std::string_view key) const;
   Section* FindSection(std::string_view section);
   const Section* FindSection(std::string_view section) const;
+  std::string Decode(std::string_view bytes) const;
+  std::string Encode(std::string_view text) const;
 
   std::vector<Section> sections_;
+  bool utf8_ = false;  // the file began with a UTF-8 byte-order mark
 };
 
 // Decimal digits with an optional sign, nothing else; false for anything that is no int.

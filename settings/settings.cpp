@@ -81,6 +81,7 @@ Settings ReadSettings(const IniFile& ini) {
   s.currentSet = ReadInteger(ini, Key::CurrentSet);
   s.cellGap = ini.ReadInteger(PictureSetSection(s.currentSet), PictureSetGapKey, 0);
   s.port = ReadInteger(ini, Key::Port);
+  s.listenAddress = ReadText(ini, Key::ListenAddress);
   s.version = ReadText(ini, Key::Version);
   return s;
 }
@@ -116,33 +117,36 @@ Settings LoadSettings(const SettingsStore& store) {
   const bool writable = store.ProbeSettingsFile();
   if (firstRun && writable) SeedShippedPictureSets(store);
 
-  IniFile source;
+  std::optional<IniFile> source;
   bool copySetsToUserFile = false;
   if (writable) {
-    source = store.LoadSettingsFile();
+    source = store.ReadSettingsFile();
   } else {
-    IniFile user = store.LoadUserFile();
+    std::optional<IniFile> user = store.ReadUserFile();
     const SettingsKey& currentSet = SettingOf(Key::CurrentSet);
-    if (user.ReadInteger(currentSet.section, currentSet.name, NothingStored) == NothingStored) {
+    if (user && user->ReadInteger(currentSet.section, currentSet.name, NothingStored) == NothingStored) {
       // A read-only settings file still supplies its values; its sets are copied so that
       // later runs, which read the per-user file, find them.
-      source = store.LoadSettingsFile();
+      source = store.ReadSettingsFile();
       copySetsToUserFile = true;
     } else {
       source = std::move(user);
     }
   }
 
-  Settings settings = ReadSettings(source);
-  settings.pictureSets = EnumeratePictureSets(source);
+  const IniFile& read = source ? *source : IniFile();
+  Settings settings = ReadSettings(read);
+  settings.pictureSets = EnumeratePictureSets(read);
   if (copySetsToUserFile && !settings.pictureSets.empty()) {
     IniFile user = store.LoadUserFile();
     for (const auto& set : settings.pictureSets)
       user.WriteInteger(PictureSetSection(set.number), PictureSetGapKey, set.gap);
     store.SaveUserFile(user);
   }
-  // Learned data stamped by another version is not trusted: the folders are emptied.
-  if (settings.version != KorbaltVersion) ClearLearnedFiles();
+  // The learned files are the program's work of many hours: only a stamp really read from
+  // settings of another version clears them, never a file that could not be read. (Writes
+  // replace the file in one step, so a failed one cannot leave a cut stamp behind.)
+  if (source && settings.version != KorbaltVersion) ClearLearnedFiles();
   return settings;
 }
 

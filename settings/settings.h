@@ -44,6 +44,7 @@ struct Settings {
   bool randomDraw = false;
 
   int port = 0;
+  std::string listenAddress;  // empty: every interface
   std::string version;  // the stamp that was stored; SaveSettings always writes the current one
 };
 

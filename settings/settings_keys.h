@@ -24,7 +24,7 @@ enum class Key : size_t {
   RandomWin, RandomLost, RandomDraw,
   Version,
   MasterMode, MemTest,
-  Port,
+  Port, ListenAddress,
   Count
 };
 
@@ -59,6 +59,9 @@ inline constexpr std::array<SettingsKey, static_cast<size_t>(Key::Count)> Settin
     {"Master", "MasterMode", ValueForm::Flag, "0", false},
     {"Master", "MemTest", ValueForm::Flag, "1", false},
     {"Netz", "Port", ValueForm::Integer, "1024", false},
+    // Beyond the key table of the Windows program: the address network play listens on;
+    // empty listens on every interface, so that two machines can meet as before.
+    {"Netz", "Adresse", ValueForm::Text, "", false},
 }};
 
 constexpr const SettingsKey& SettingOf(Key key) { return SettingsKeys[static_cast<size_t>(key)]; }

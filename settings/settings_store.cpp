@@ -22,7 +22,9 @@ SettingsStore::SettingsStore(std::filesystem::path programFolder, std::string_vi
       userFile_(std::move(userFolder) / UserFileName) {}
 
 bool SettingsStore::ProbeSettingsFile() const {
-  IniFile ini = IniFile::Load(settingsFile_);
+  std::optional<IniFile> read = IniFile::Read(settingsFile_);
+  if (!read) return false;
+  IniFile& ini = *read;
   const SettingsKey& hours = SettingOf(Key::Hours);
   ini.WriteString(hours.section, hours.name, ini.ReadString(hours.section, hours.name, "0"));
   return ini.Save(settingsFile_);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,15 @@ class SettingsStore {
   const std::filesystem::path& UserFile() const { return userFile_; }
 
   // Whether the settings file can be written: reads "Zeit"/"Stunden" (default "0") and
-  // writes it back, creating the file when it is missing. Recomputed at every call.
+  // writes it back, creating the file when it is missing. Recomputed at every call. A file
+  // that cannot be read is not touched and counts as not writable.
   bool ProbeSettingsFile() const;
 
   IniFile LoadUserFile() const { return IniFile::Load(userFile_); }
   IniFile LoadSettingsFile() const { return IniFile::Load(settingsFile_); }
+  // As above, but nothing when the file exists and cannot be read.
+  std::optional<IniFile> ReadUserFile() const { return IniFile::Read(userFile_); }
+  std::optional<IniFile> ReadSettingsFile() const { return IniFile::Read(settingsFile_); }
 
   // Saves into the per-user file, creating its folder on the first write.
   bool SaveUserFile(const IniFile& ini) const;

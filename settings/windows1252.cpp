@@ -73,3 +73,22 @@ std::string Utf8ToWindows1252(std::string_view text) {
   }
   return out;
 }
+
+std::string ValidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t cp = 0;
+    const size_t length = DecodeUtf8(text, pos, cp);
+    constexpr char32_t Smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool valid = length != 0 && cp >= Smallest[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    if (!valid) {
+      out += '?';
+      ++pos;
+      continue;
+    }
+    out.append(text.substr(pos, length));
+    pos += length;
+  }
+  return out;
+}

@@ -11,3 +11,7 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 
 // Characters without a Windows-1252 byte, and malformed UTF-8, become "?".
 std::string Utf8ToWindows1252(std::string_view text);
+
+// UTF-8 text as it was, except that every byte of a malformed, overlong or out-of-range
+// sequence becomes "?".
+std::string ValidUtf8(std::string_view text);

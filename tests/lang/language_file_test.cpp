@@ -95,6 +95,15 @@ TEST(LanguageFile, SectionNamesIgnoreCaseButGermanNeedsTheExactName) {
   EXPECT_TRUE(LoadLanguage(folder.Path(), "Deutsch").german);
 }
 
+// An editor that saves lang.cfg as UTF-8 puts a byte-order mark before the first section.
+TEST(LanguageFile, AByteOrderMarkHidesNeitherTheListNorItsTexts) {
+  TempFolder folder;
+  folder.Write("lang.cfg", "\xEF\xBB\xBF[languages]\r\nlang1=Deutsch\r\nlang2=English\r\n" + FullSection("Deutsch"));
+  EXPECT_EQ(ListLanguages(folder.Path()), (std::vector<std::string>{"Deutsch", "English"}));
+  const LanguageTexts texts = LoadLanguage(folder.Path(), "Deutsch");
+  EXPECT_EQ(TextOf(texts, "btnNew", ControlProperty::Hint), "Deutsch:btnNewHint");
+}
+
 TEST(LanguageFile, HashSizeCaptionGivesMegabytes) {
   TempFolder folder;
   folder.Write("lang.cfg", "[Deutsch]\n_hashsize=\"&Hashgr\xF6\xDF" "e = \"\n");  // Windows-1252

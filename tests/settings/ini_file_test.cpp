@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 namespace {
@@ -101,4 +102,78 @@ TEST(IniFile, MissingFileReadsEmptyAndUnwritablePathFailsToSave) {
   EXPECT_EQ(ini.ReadString("Zeit", "Stunden", "00"), "00");
   EXPECT_FALSE(ini.Save(folder.Path()));                       // a folder is no file
   EXPECT_FALSE(ini.Save(folder.Path() / "no" / "such.ini"));  // nor is a path into nowhere
+}
+
+// What the program does not write stays byte for byte: a value longer than it reads, quotes,
+// text after "]", line ends of either kind, a missing last line end, a byte-order mark.
+TEST(IniFile, LinesItDoesNotWriteStayByteForByte) {
+  const std::string longValue(3000, 'x');
+  const std::string files[] = {
+      "[Zeit] ; hand-made\r\nStunden=01\r\nNote=\"quoted\"\r\nLong=" + longValue + "\r\n",
+      "[Zeit]\nStunden = 01\nodd line without equals\n\n;comment\n[Netz]\nPort=1024",
+      "\xEF\xBB\xBF[Zeit]\r\nStunden=01\r\n",
+      "x=1\n[Zeit]\nStunden=01\r\n  [Deutsch]  trailing\nk=v\n",
+  };
+  for (const std::string& text : files) {
+    TempFolder folder;
+    IniFile ini = IniFile::Load(folder.Write("t.ini", text));
+    EXPECT_EQ(ini.Render(), text);
+    ini.WriteString("Zeit", "Stunden", "01");  // the same value: not even this line changes
+    EXPECT_EQ(ini.Render(), text);
+
+    ini.WriteString("zeit", "stunden", "02");
+    ini.WriteString("Netz", "Adresse", "127.0.0.1");
+    ASSERT_TRUE(ini.Save(folder.Path() / "t.ini"));
+    const std::string saved = folder.Read("t.ini");
+    // Every line of the old file but the one written is still there, in its place.
+    std::string expected = text;
+    const size_t at = expected.find("Stunden");
+    expected.replace(at, expected.find('\n', at) + 1 - at, "Stunden=02\r\n");
+    EXPECT_EQ(saved.substr(0, expected.size()), expected) << text.substr(0, 40);
+    const IniFile back = IniFile::Load(folder.Path() / "t.ini");
+    EXPECT_EQ(back.ReadString("Zeit", "Stunden", ""), "02");
+    EXPECT_EQ(back.ReadString("Netz", "Adresse", ""), "127.0.0.1");
+  }
+}
+
+TEST(IniFile, AByteOrderMarkHidesNoSectionAndMeansUtf8) {
+  const IniFile ini = Parse("\xEF\xBB\xBF[Zeit]\r\nStunden=01\r\n[Deutsch]\r\nmiBackCaption=Zug &zur\xC3\xBC" "ck\r\n");
+  EXPECT_EQ(ini.ReadString("Zeit", "Stunden", "none"), "01");
+  EXPECT_EQ(ini.ReadString("Deutsch", "miBackCaption", ""), "Zug &zurück");
+  // Without the mark the same bytes are Windows-1252.
+  EXPECT_EQ(Parse("[Deutsch]\nmiBackCaption=\xC3\xBC\n").ReadString("Deutsch", "miBackCaption", ""), "Ã¼");
+  // In a UTF-8 file a malformed byte is no character.
+  EXPECT_EQ(Parse("\xEF\xBB\xBF[s]\nk=a\xFF" "b\n").ReadString("s", "k", ""), "a?b");
+}
+
+TEST(IniFile, AFailedWriteLeavesTheOldFile) {
+  TempFolder folder;
+  const std::string old = "[Zeit]\r\nStunden=01\r\n[Oberflaeche]\r\nVersion=2.1.2\r\n";
+  const auto path = folder.Write("t.ini", old);
+  IniFile ini = IniFile::Load(path);
+  ini.WriteString("Oberflaeche", "Sprache", std::string(100000, 'a'));
+  {
+    FileSizeLimit full(old.size() + 10);  // the disk fills while the new file is written
+    EXPECT_FALSE(ini.Save(path));
+  }
+  EXPECT_EQ(folder.Read("t.ini"), old);
+  // Nothing is left behind beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// The file is replaced, not rewritten: what the user set up around it must survive that.
+TEST(IniFile, ReplacingKeepsALinkALinkAndTheFilesPermissions) {
+  TempFolder folder;
+  const auto real = folder.Write("elsewhere/t.ini", "[Zeit]\nStunden=01\n");
+  std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_read);
+  const auto link = folder.Path() / "t.ini";
+  std::filesystem::create_symlink(real, link);
+  IniFile ini = IniFile::Load(link);
+  ini.WriteString("Zeit", "Stunden", "02");
+  ASSERT_TRUE(ini.Save(link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(folder.Read("elsewhere/t.ini"), "[Zeit]\nStunden=02\r\n");
+  EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "file_size_limit.h"
 #include "memory.h"
 #include "paths.h"
 #include "settings_keys.h"
@@ -200,6 +201,43 @@ TEST_F(SettingsTest, VersionCheckEmptiesTheLearningFolders) {
     EXPECT_EQ(std::filesystem::exists(program_.Path() / "work/learnpos/learnpos.20"), !c.emptied) << c.versionLine;
     EXPECT_TRUE(std::filesystem::is_directory(program_.Path() / "work/learnpos"));
   }
+}
+
+// A start on a full disk: the write probe and the save fail part-way. The settings file
+// keeps every byte, so the version it holds still counts and no learned file is lost.
+TEST_F(SettingsTest, AFullDiskLosesNeitherTheSettingsNorTheLearnedFiles) {
+  const std::string file =
+      "[Zeit]\r\nStunden=01\r\nSekunden=25\r\n[Oberflaeche]\r\nSprache=English\r\nVersion=2.1.2\r\n";
+  WriteSettingsFile(file);
+  program_.Write("work/userbook/ub7", "1234567");
+  program_.Write("work/learnpos/lp9", "7654321");
+  Settings loaded;
+  bool saved = true;
+  {
+    const FileSizeLimit full(file.size() / 2);
+    loaded = LoadSettings(Store());
+    loaded.seconds = "40";
+    saved = SaveSettings(Store(), loaded);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(program_.Read("korbalt.INI"), file);
+  EXPECT_EQ(loaded.hours, "01");
+  EXPECT_EQ(loaded.language, "English");
+  EXPECT_TRUE(std::filesystem::exists(program_.Path() / "work/userbook/ub7"));
+  EXPECT_TRUE(std::filesystem::exists(program_.Path() / "work/learnpos/lp9"));
+  // With room on the disk again the next start reads the same settings.
+  EXPECT_EQ(LoadSettings(Store()).seconds, "25");
+}
+
+// Settings that cannot be read give the defaults, but they are no older version: the
+// learned files stay, and the probe does not overwrite what it could not read.
+TEST_F(SettingsTest, UnreadableSettingsKeepTheLearnedFiles) {
+  std::filesystem::create_directories(Store().SettingsFile());  // exists, but no file to read
+  program_.Write("work/userbook/ub7", "1234567");
+  const Settings s = LoadSettings(Store());
+  EXPECT_EQ(s.seconds, "10");
+  EXPECT_TRUE(std::filesystem::exists(program_.Path() / "work/userbook/ub7"));
+  EXPECT_TRUE(std::filesystem::is_directory(Store().SettingsFile()));
 }
 
 TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
