@@ -1,5 +1,7 @@
 #include "net_message.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsMoveDigit(char c) { return c >= '0' && c <= '6'; }
@@ -38,6 +40,64 @@ std::vector<NetMessage> SplitNetMessages(std::string_view received) {
     rest.remove_prefix(length);
   }
   return messages;
+}
+
+std::vector<NetMessage> CollapseRuns(std::vector<NetMessage> messages) {
+  std::vector<NetMessage> collapsed;
+  for (std::size_t start = 0; start < messages.size();) {
+    std::size_t end = start + 1;
+    while (end < messages.size() && messages[end] == messages[start]) ++end;
+    const std::size_t count = end - start;
+    std::size_t keep = count;
+    switch (messages[start].kind) {
+      case 'N':
+        keep = 1;
+        break;
+      case 'C':
+        keep = count % 2;
+        break;
+      case 'B':
+      case 'V':
+        keep = std::min<std::size_t>(count, 42);
+        break;
+      case 'Z':
+        keep = std::min<std::size_t>(count, 6);
+        break;
+      default:
+        break;
+    }
+    for (std::size_t i = 0; i < keep; ++i) collapsed.push_back(messages[start]);
+    start = end;
+  }
+  return collapsed;
+}
+
+void ApplyNetMessage(const NetMessage& message, NetMessageTarget& target) {
+  switch (message.kind) {
+    case 'T':
+      target.ShowChatLine(message.payload);
+      break;
+    case 'Z':
+      if (const std::optional<int> column = MoveColumnOf(message.payload)) {
+        target.SetRemoteToMove(false);
+        target.DropDisc(*column);
+      }
+      break;
+    case 'N':
+      target.NewGame();
+      break;
+    case 'B':
+      target.TakeBack();
+      break;
+    case 'V':
+      target.Forward();
+      break;
+    case 'C':
+      target.SetRemoteToMove(!target.RemoteToMove());
+      break;
+    default:
+      break;
+  }
 }
 
 std::optional<int> MoveColumnOf(std::string_view payload) {

@@ -22,6 +22,35 @@ struct NetMessage {
 // The payload of each is cut to MaxNetPayload.
 std::vector<NetMessage> SplitNetMessages(std::string_view received);
 
+// The most one read takes from the connection: one message of the longest payload. What a
+// peer sends beyond it waits for the next read.
+constexpr std::size_t MaxNetRead = 1 + MaxNetPayload;
+
+// The messages of one read with every run of one repeated message shrunk to what it does:
+// "N" repeated is one new game; "C" repeated is one change of colour or none (an even count);
+// "B" or "V" repeated act at most as often as a game has moves; "Z" repeated into one column
+// at most as often as the column has cells. Applying the result changes the game exactly as
+// applying every message would, in bounded work.
+std::vector<NetMessage> CollapseRuns(std::vector<NetMessage> messages);
+
+// What a peer's messages act on: the receiving program's game and its right to move.
+class NetMessageTarget {
+ public:
+  virtual ~NetMessageTarget() = default;
+  virtual void NewGame() = 0;             // NewGame in its full form
+  virtual void TakeBack() = 0;            // the action of "Zug zurück"
+  virtual void Forward() = 0;             // the action of "Zug vor"
+  virtual void DropDisc(int column) = 0;  // a click on the column button 1..7
+  virtual void SetRemoteToMove(bool flag) = 0;
+  virtual bool RemoteToMove() const = 0;
+  virtual void ShowChatLine(std::string_view windows1252) = 0;
+};
+
+// Applies one received message. "Z" first hands the move back to this side, then drops
+// the disc; a payload that is no column digit changes nothing. Kinds outside the table are
+// ignored.
+void ApplyNetMessage(const NetMessage& message, NetMessageTarget& target);
+
 // The column 1..7 of a move message's payload, which must be exactly one digit 0 to 6.
 std::optional<int> MoveColumnOf(std::string_view payload);
 

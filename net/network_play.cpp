@@ -3,6 +3,7 @@
 #include <QHostInfo>
 #include <QInputDialog>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "message_texts.h"
 #include "net_message.h"
@@ -22,9 +23,6 @@ QString NumericAddress(const QHostAddress& address) {
 }  // namespace
 
 NetworkPlay::NetworkPlay(NetworkHost& host, QObject* parent) : QObject(parent), host_(host) {
-  const QByteArray listenAt = qgetenv("KORBALT_LISTEN_ADDRESS");
-  if (QHostAddress address; !listenAt.isEmpty() && address.setAddress(QString::fromLatin1(listenAt)))
-    listenAddress_ = address;
   connect(&sockClient_, &QTcpSocket::connected, this, &NetworkPlay::sockClientConnect);
   connect(&sockClient_, &QTcpSocket::readyRead, this, &NetworkPlay::sockClientRead);
   connect(&sockClient_, &QTcpSocket::errorOccurred, this, &NetworkPlay::sockClientError);
@@ -55,6 +53,14 @@ void NetworkPlay::AttachPanels(const NetworkPanels& panels) {
   connect(panels_.btnChangeColor, &QPushButton::clicked, this, &NetworkPlay::btnChangeColorClick);
 }
 
+void NetworkPlay::SetListenAddress(const std::string& address) {
+  if (address.empty()) {
+    listenAddress_ = QHostAddress::Any;
+    return;
+  }
+  listenAddress_ = QHostAddress(QString::fromStdString(address));  // null when it is no address
+}
+
 void NetworkPlay::SetPort(int port) { port_ = port >= 1 && port <= 65535 ? port : DefaultNetPort; }
 
 bool NetworkPlay::IsConnected() const {
@@ -77,8 +83,10 @@ void NetworkPlay::SetListening(bool on) {
     const QSignalBlocker block(&sockClient_);
     sockClient_.abort();
   }
+  if (!IsConnected()) inbox_.clear();
   if (on) {
-    if (!sockServer_.isListening()) sockServer_.listen(listenAddress_, static_cast<quint16>(port_));
+    if (!sockServer_.isListening() && !listenAddress_.isNull())
+      sockServer_.listen(listenAddress_, static_cast<quint16>(port_));
     // A port another program holds: network mode stays on, and connecting still works.
     host_.NetStatusText(sockServer_.isListening() ? MessageText("_listening") : ConnectionErrorText);
     return;
@@ -93,6 +101,7 @@ void NetworkPlay::CloseServerConnection() {
   if (!serverConnection_) return;
   QTcpSocket* connection = serverConnection_;
   serverConnection_ = nullptr;
+  inbox_.clear();
   connection->disconnect(this);
   connection->abort();
   connection->deleteLater();
@@ -133,6 +142,8 @@ void NetworkPlay::SendIfNetworkGame(const std::string& text, bool turnFlag) {
 void NetworkPlay::SetRemoteToMove(bool flag) {
   remoteToMove_ = flag;
   host_.NetBoardCursor(flag);
+  // A peer's messages are drawn once, after their read.
+  if (!ApplyingRemoteMessage()) host_.NetRepaint();
 }
 
 void NetworkPlay::btnChangeColorClick() {
@@ -152,41 +163,62 @@ void NetworkPlay::btnSendClick() {
 // ---- Receiving ---------------------------------------------------------------------------
 
 void NetworkPlay::HandleNetMessage(std::string_view received) {
-  for (const NetMessage& message : SplitNetMessages(received)) {
+  for (const NetMessage& message : CollapseRuns(SplitNetMessages(received))) {
     if (shutDown_) return;
-    ApplyMessage(message.kind, message.payload);
+    ApplyMessage(message);
   }
 }
 
-void NetworkPlay::ApplyMessage(char kind, const std::string& payload) {
+QTcpSocket* NetworkPlay::GameConnection() const {
+  if (isServerSide_) return serverConnection_.data();
+  return const_cast<QTcpSocket*>(&sockClient_);
+}
+
+// One turn of reading: at most one read's bytes are taken, and at most MessagesPerTurn of
+// its messages applied, then the event loop serves the window before the next turn. So no
+// peer, whatever it sends, keeps the user from his keys and buttons ("trennen" above all).
+void NetworkPlay::Pump() {
+  if (pumping_ || shutDown_) return;  // a turn already runs further up: it goes on by itself
+  pumping_ = true;
+  QPointer<QTcpSocket> socket = GameConnection();
+  if (inbox_.empty() && socket && socket->bytesAvailable() > 0) {
+    const QByteArray data = socket->read(static_cast<qint64>(MaxNetRead));
+    for (NetMessage& message :
+         CollapseRuns(SplitNetMessages(std::string_view(data.constData(), static_cast<std::size_t>(data.size())))))
+      inbox_.push_back(std::move(message));
+  }
+  if (!inbox_.empty()) {
+    host_.NetHoldRepaint(true);
+    for (std::size_t applied = 0; applied < MessagesPerTurn && !inbox_.empty() && !shutDown_; ++applied) {
+      const NetMessage message = std::move(inbox_.front());
+      inbox_.pop_front();
+      ApplyMessage(message);
+    }
+    if (!shutDown_) host_.NetHoldRepaint(false);
+  }
+  pumping_ = false;
+  socket = GameConnection();
+  if (!shutDown_ && (!inbox_.empty() || (socket && socket->bytesAvailable() > 0))) SchedulePump();
+}
+
+void NetworkPlay::SchedulePump() {
+  if (pumpScheduled_) return;
+  pumpScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    pumpScheduled_ = false;
+    Pump();
+  });
+}
+
+void NetworkPlay::ShowChatLine(std::string_view windows1252) {
+  if (panels_.oEdit)
+    AppendChatLine(panels_.oEdit, QString::fromStdString(Windows1252ToUtf8(windows1252)), RemoteChatColour);
+}
+
+void NetworkPlay::ApplyMessage(const NetMessage& message) {
   ++applyingDepth_;
   if (BeforeApplying) BeforeApplying();
-  switch (kind) {
-    case 'T':
-      if (panels_.oEdit)
-        AppendChatLine(panels_.oEdit, QString::fromStdString(Windows1252ToUtf8(payload)), RemoteChatColour);
-      break;
-    case 'Z':
-      if (const std::optional<int> column = MoveColumnOf(payload)) {
-        SetRemoteToMove(false);
-        host_.NetDropDisc(*column);
-      }
-      break;
-    case 'N':
-      host_.NetNewGame();
-      break;
-    case 'B':
-      host_.NetTakeBack();
-      break;
-    case 'V':
-      host_.NetForward();
-      break;
-    case 'C':
-      SetRemoteToMove(!remoteToMove_);
-      break;
-    default:
-      break;
-  }
+  ApplyNetMessage(message, *this);
   if (AfterApplying) AfterApplying();
   if (--applyingDepth_ > 0 || pendingEnd_ == nullptr || shutDown_) return;
   const char* text = pendingEnd_;
@@ -244,13 +276,8 @@ void NetworkPlay::sockClientConnect() {
   });
 }
 
-// Qt does not signal a read again while its handler runs, so whatever arrived meanwhile
-// (while a move was applied) is taken here too.
 void NetworkPlay::sockClientRead() {
-  while (!shutDown_ && sockClient_.bytesAvailable() > 0) {
-    const QByteArray data = sockClient_.readAll();
-    HandleNetMessage(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
-  }
+  if (!isServerSide_) Pump();
 }
 
 void NetworkPlay::sockClientError(QAbstractSocket::SocketError error) {
@@ -282,16 +309,12 @@ void NetworkPlay::sockServerAccept() {
     host_.NetStatusText(MessageText("_connectto") + " " + NumericAddress(socket->peerAddress()).toStdString());
     SetRemoteToMove(true);
     host_.NetConnectedButtons(true);
-    if (socket->bytesAvailable() > 0) sockServerClientRead();
+    if (socket->bytesAvailable() > 0) Pump();
   }
 }
 
 void NetworkPlay::sockServerClientRead() {
-  for (QPointer<QTcpSocket> socket = serverConnection_; !shutDown_ && socket && socket == serverConnection_ &&
-                                                         socket->bytesAvailable() > 0;) {
-    const QByteArray data = socket->readAll();
-    HandleNetMessage(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
-  }
+  if (sender() == serverConnection_.data() && isServerSide_) Pump();
 }
 
 void NetworkPlay::sockServerClientError(QAbstractSocket::SocketError error) {

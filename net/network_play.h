@@ -10,11 +10,13 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "net_message.h"
 #include "network_panels.h"
 
 // What network play asks of the main window.
@@ -25,7 +27,10 @@ class NetworkHost {
   virtual void NetTakeBack() = 0;             // the action of "Zug zurück"
   virtual void NetForward() = 0;              // the action of "Zug vor"
   virtual void NetDropDisc(int column) = 0;   // a click on the column button 1..7
-  virtual void NetBoardCursor(bool noEntry) = 0;  // and repaint at once
+  virtual void NetBoardCursor(bool noEntry) = 0;
+  virtual void NetRepaint() = 0;  // at once
+  // While held, nothing of the window is drawn; the release draws it once.
+  virtual void NetHoldRepaint(bool hold) = 0;
   virtual void NetConnectedButtons(bool connected) = 0;  // "trennen" instead of "verbinden"
   virtual QWidget* NetDialogParent() = 0;
   // The window's first status field (each window its own, also with two in one process).
@@ -37,7 +42,7 @@ inline constexpr const char* ConnectionErrorText = "Verbindungsfehler";
 inline constexpr const char* NoConnectionText = "keine Verbindung";
 inline constexpr int DefaultNetPort = 1024;
 
-class NetworkPlay : public QObject {
+class NetworkPlay : public QObject, private NetMessageTarget {
   Q_OBJECT
  public:
   explicit NetworkPlay(NetworkHost& host, QObject* parent = nullptr);
@@ -49,21 +54,28 @@ class NetworkPlay : public QObject {
   // "Netz"/"Port" of both sockets; a value outside 1..65535 means the default.
   void SetPort(int port);
   int Port() const { return port_; }
-  // The address sockServer listens on: every interface, unless the environment variable
-  // KORBALT_LISTEN_ADDRESS names one (tests and local trials keep to the loopback).
-  void SetListenAddress(const QHostAddress& address) { listenAddress_ = address; }
+  // "Netz"/"Adresse": the address sockServer listens on; empty means every interface. An
+  // address that is no address listens nowhere (rather than everywhere by mistake).
+  void SetListenAddress(const std::string& address);
+  const QHostAddress& ListenAddress() const { return listenAddress_; }
 
   bool NetworkMode() const { return networkMode_; }
   void SetNetworkMode(bool on);
   void SetListening(bool on);
   void SendNetMessage(const std::string& text);
   void SendIfNetworkGame(const std::string& text, bool turnFlag);
-  void SetRemoteToMove(bool flag);
-  bool RemoteToMove() const { return remoteToMove_; }
+  void SetRemoteToMove(bool flag) override;
+  bool RemoteToMove() const override { return remoteToMove_; }
   bool IsServerSide() const { return isServerSide_; }
   bool ApplyingRemoteMessage() const { return applyingDepth_ > 0; }
-  // Applies the messages of one read.
+  // Applies the messages of one read at once.
   void HandleNetMessage(std::string_view received);
+  // Messages read from the connection and not applied yet.
+  std::size_t PendingMessages() const { return inbox_.size(); }
+
+  // Most messages applied in one turn of the event loop; the window's keys and clicks
+  // are served between turns.
+  static constexpr std::size_t MessagesPerTurn = 32;
 
   // "verbinden" asks for the partner's address in the dialog "dlgConnect" and connects;
   // "trennen" ends the connection and returns to listening.
@@ -88,7 +100,16 @@ class NetworkPlay : public QObject {
 
  private:
   std::optional<QString> AskHostAddress();
-  void ApplyMessage(char kind, const std::string& payload);
+  void ApplyMessage(const NetMessage& message);
+  // What the messages act on.
+  void NewGame() override { host_.NetNewGame(); }
+  void TakeBack() override { host_.NetTakeBack(); }
+  void Forward() override { host_.NetForward(); }
+  void DropDisc(int column) override { host_.NetDropDisc(column); }
+  void ShowChatLine(std::string_view windows1252) override;
+  QTcpSocket* GameConnection() const;
+  void Pump();
+  void SchedulePump();
   void sockClientConnect();
   void sockClientRead();
   void sockClientError(QAbstractSocket::SocketError error);
@@ -107,6 +128,9 @@ class NetworkPlay : public QObject {
   QTcpSocket sockClient_;
   QPointer<QTcpSocket> serverConnection_;  // the game connection sockServer accepted
   QHostAddress listenAddress_ = QHostAddress::Any;
+  std::deque<NetMessage> inbox_;  // read, collapsed, not applied yet
+  bool pumping_ = false;
+  bool pumpScheduled_ = false;
   int port_ = DefaultNetPort;
   bool networkMode_ = false;
   bool remoteToMove_ = false;

@@ -95,7 +95,8 @@ void GameController::NewGame(bool full) {
   w_.board->ShowSideToMove(Yellow);
   w_.imgSmall->setVisible(true);
   w_.board->RedrawBoard(true);
-  if (!firstNewGame_) ClearTranspositionTable(true);
+  // The engine does not play in network mode: clearing the table there would only cost time.
+  if (!firstNewGame_ && !w_.NetworkModeOn()) ClearTranspositionTable(true);
   firstNewGame_ = false;
   SetStatusText(MessageText("_newgame"));
   if (!full) return;

@@ -90,6 +90,8 @@ class Tmainform : public QMainWindow,
   void NetForward() override;
   void NetDropDisc(int column) override;
   void NetBoardCursor(bool noEntry) override;
+  void NetRepaint() override;
+  void NetHoldRepaint(bool hold) override;
   void NetConnectedButtons(bool connected) override;
   QWidget* NetDialogParent() override;
   void NetStatusText(const std::string& text) override;

@@ -1,5 +1,7 @@
 #include "position_file.h"
 
+#include <filesystem>
+
 #include "game_record.h"
 #include "move_record.h"
 #include "position.h"
@@ -22,7 +24,9 @@ std::string FormatPositionFile() { return PositionFileHeader + RecordDigits(); }
 std::string FormatAutosaveLine(char result) { return RecordDigits() + result + '\n'; }
 
 std::string WithPositionExtension(const std::string& name) {
-  if (name.find('.') != std::string::npos) return name;
+  // Only the file's own name counts: "/home/anna.berger/game" has no extension yet.
+  const std::string fileName = std::filesystem::path(name).filename().string();
+  if (fileName.find('.') != std::string::npos) return name;
   return name + std::string(PositionFileExtension);
 }
 

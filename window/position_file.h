@@ -21,7 +21,8 @@ std::string FormatPositionFile();
 // ('+' yellow won, '-' red won, '=' drawn) and a line feed.
 std::string FormatAutosaveLine(char result);
 
-// A name without any dot, also in its folder part, gets ".4gp"; otherwise it stays as typed.
+// A file name without any dot gets ".4gp"; one with a dot stays as typed. Dots in the
+// folder part do not count.
 std::string WithPositionExtension(const std::string& name);
 
 enum class PositionReadStatus {

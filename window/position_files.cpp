@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 
 #include "message_texts.h"
 #include "paths.h"
@@ -63,10 +64,12 @@ bool PositionFiles::SavePosition(const QString& name) {
   if (!host_.IsEngineMatchMode()) host_.StopAndWaitEngine();
   host_.RestoreKeyFocus();
 
-  QFile file(QString::fromStdString(WithPositionExtension(name.toStdString())));
+  // The old file is replaced only once the new one is complete: a full disk keeps the old game.
+  QSaveFile file(QString::fromStdString(WithPositionExtension(name.toStdString())));
   const QByteArray bytes = QByteArray::fromStdString(FormatPositionFile());
-  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-  file.close();
+  // Unbuffered: a short write on a full disk is seen here, not lost in a flush.
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
+                       file.commit();
   SetStatusText(MessageText(written ? "_saved" : "_saveerror"));
   return written;
 }
@@ -111,8 +114,10 @@ void PositionFiles::LoadPosition(const QString& name) {
 void PositionFiles::miSavePosClick() {
   const QString name = dialogs_.chooseSaveName(dialogParent_);
   if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && !dialogs_.confirmReplace(dialogParent_)) return;
-  SavePosition(name);
+  // The file that would be replaced is the one with the extension the save adds.
+  const QString target = QString::fromStdString(WithPositionExtension(name.toStdString()));
+  if (QFileInfo::exists(target) && !dialogs_.confirmReplace(dialogParent_)) return;
+  SavePosition(target);
 }
 
 void PositionFiles::miLoadPosClick() {

@@ -64,10 +64,12 @@ void Tmainform::NetTakeBack() { miBackClick(); }
 void Tmainform::NetForward() { btnForClick(); }
 void Tmainform::NetDropDisc(int column) { controller.btnNumbersClick(column); }
 
-void Tmainform::NetBoardCursor(bool noEntry) {
-  board->SetBoardCursor(noEntry ? Qt::ForbiddenCursor : Qt::CrossCursor);
-  board->repaint();
-}
+void Tmainform::NetBoardCursor(bool noEntry) { board->SetBoardCursor(noEntry ? Qt::ForbiddenCursor : Qt::CrossCursor); }
+
+void Tmainform::NetRepaint() { board->repaint(); }
+
+// Enabling the updates again asks for one drawing of everything a read changed.
+void Tmainform::NetHoldRepaint(bool hold) { setUpdatesEnabled(!hold); }
 
 void Tmainform::NetConnectedButtons(bool connected) {
   tools.btnDisconnect->setVisible(connected);

@@ -57,6 +57,7 @@ void Tmainform::LoadSettings() {
   BuildSetMenu(s.pictureSets);
   LoadLanguage(CurrentLanguage);
   network->SetPort(s.port);  // both network sockets
+  network->SetListenAddress(s.listenAddress);
 
   const int exponent = HashIndexToAllocate(s);
   const QList<QAction*> sizes = menus.hashSizes->actions();

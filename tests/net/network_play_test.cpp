@@ -17,6 +17,7 @@
 #include "net_message.h"
 #include "network_play.h"
 #include "position.h"
+#include "transposition_table.h"
 #include "window_fixture.h"
 
 namespace {
@@ -110,7 +111,7 @@ void WritePortSetting(int port) {
   const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   QFile file(QCoreApplication::applicationDirPath() + "/" + exe + ".INI");
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(QString("[Netz]\r\nPort=%1\r\n").arg(port).toLatin1());
+  file.write(QString("[Netz]\r\nPort=%1\r\nAdresse=127.0.0.1\r\n").arg(port).toLatin1());
 }
 
 // Answers the next connect dialog with `address`, or cancels it when `address` is empty.
@@ -370,6 +371,103 @@ class NetworkPlayTest : public QObject {
     send("N");
     QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "", WaitMs);
     QCOMPARE(received(""), QByteArray());  // nothing is sent back
+  }
+
+  // The listening address comes from the settings: the tests keep to the loopback.
+  void theServerListensWhereTheSettingsSay() {
+    Player a;
+    Open(a);
+    QCOMPARE(a.net().ListenAddress(), QHostAddress(QHostAddress::LocalHost));
+    a.net().SetListenAddress("");
+    QCOMPARE(a.net().ListenAddress(), QHostAddress(QHostAddress::Any));
+    a.net().SetListenAddress("127.0.01x");  // a typing error listens nowhere, not everywhere
+    EnterNetworkMode(a);
+    QVERIFY(!a.net().IsListening());
+    QCOMPARE(a.Status(), QString(ConnectionErrorText));
+  }
+
+  // A peer floods the window with 1 MB of runs of "N", "C" and "Z3" and then the same
+  // messages interleaved, which no run shrinks. The window keeps serving its own events:
+  // "trennen", clicked from the event loop, goes through at once, long before the burst is
+  // applied, and after it nothing more of the burst reaches the game. Runs of one message
+  // act once; the table the engine does not use in network mode is not cleared.
+  void aFloodingPeerCannotKeepTheUserFromDisconnecting() {
+    Player a;
+    Open(a);
+    EnterNetworkMode(a);
+    QTcpSocket peer;
+    peer.connectToHost(Loopback, port_);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
+    TranspositionTable[0].lock = 0x5AFE;
+
+    // Runs in one read shrink to what they do: "C" twice is no change, "Z3" beyond the
+    // column's six cells none.
+    peer.write(QByteArray(1000, 'N') + QByteArray(2000, 'C'));
+    QVERIFY(peer.waitForBytesWritten(WaitMs));
+    QTest::qWait(50);
+    peer.write(QByteArray("Z3").repeated(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "444444", WaitMs);
+    QVERIFY(!a.net().RemoteToMove());
+    QCOMPARE(a.net().PendingMessages(), std::size_t{0});
+
+    QByteArray burst = QByteArray(1000, 'N') + QByteArray(20000, 'C') + QByteArray("Z3").repeated(100000);
+    while (burst.size() < (1 << 20)) burst += "NCZ3";
+    peer.write(burst);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().PendingMessages() > 0, WaitMs);  // the window is at it
+    QElapsedTimer clock;
+    clock.start();
+    qint64 servedAfter = -1;
+    std::size_t pendingAtClick = 0;
+    QTimer::singleShot(0, a.w.get(), [&] {
+      servedAfter = clock.elapsed();
+      pendingAtClick = a.net().PendingMessages();
+      QVERIFY(a.w->tools.btnDisconnect->isVisibleTo(a.w.get()));
+      Act(a, [&] { QTest::mouseClick(a.w->tools.btnDisconnect, Qt::LeftButton); });
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(servedAfter >= 0, WaitMs);
+    // The click was served, and the window came back to its own event loop, within 1 s.
+    QVERIFY2(servedAfter < 1000 && clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!a.net().IsConnected());
+    QVERIFY(a.net().IsListening());
+    QCOMPARE(a.net().PendingMessages(), std::size_t{0});
+    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, WaitMs);
+    QVERIFY(pendingAtClick > 0);  // the burst was still under way
+    const std::string movesAtDisconnect = Moves(a.game);
+    const bool turnAtDisconnect = a.net().RemoteToMove();
+    QTest::qWait(200);
+    QCOMPARE(Moves(a.game), movesAtDisconnect);
+    QCOMPARE(a.net().RemoteToMove(), turnAtDisconnect);
+    QCOMPARE(TranspositionTable[0].lock, 0x5AFEu);
+  }
+
+  // The board is drawn once per read, however many messages the read brings: a read of
+  // eight messages costs the drawing of a read of one.
+  void oneReadIsDrawnOnce() {
+    Player a;
+    Open(a);
+    EnterNetworkMode(a);
+    QTcpSocket peer;
+    peer.connectToHost(Loopback, port_);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
+    QTest::qWait(100);
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+      }
+    } counter;
+    a.w->board->installEventFilter(&counter);
+    peer.write("Z0");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "1", WaitMs);
+    QTest::qWait(200);
+    const int paintsOfOne = counter.paints;
+    counter.paints = 0;
+    peer.write("Z1Z2Z3Z0Z1Z2CC");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "1234123", WaitMs);
+    QTest::qWait(200);
+    QVERIFY(paintsOfOne >= 1);
+    QCOMPARE(counter.paints, paintsOfOne);
   }
 
   void aThirdClientIsRefusedWhileAGameRuns() {

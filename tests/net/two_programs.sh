@@ -4,9 +4,8 @@
 # Each program runs from its own copy of the program folder with "Netz"/"Port" 47123.
 set -e
 BIN=$(realpath "$1"); OUT=$(realpath "${2:-.}")
-export KORBALT_LISTEN_ADDRESS=127.0.0.1
 WORK=$(mktemp -d)
-for d in a b; do cp -r "$BIN" "$WORK/$d"; printf '[Netz]\r\nPort=47123\r\n' > "$WORK/$d/korbalt.INI"; done
+for d in a b; do cp -r "$BIN" "$WORK/$d"; printf '[Netz]\r\nPort=47123\r\nAdresse=127.0.0.1\r\n' > "$WORK/$d/korbalt.INI"; done
 cd "$WORK"
 ./a/korbalt & A=$!
 sleep 3

@@ -114,17 +114,19 @@ class PositionFileTest : public QObject {
     QCOMPARE(FormatAutosaveLine('='), DrawnGame.toStdString() + "=\n");
   }
 
-  void ExtensionOnlyForNamesWithoutAnyDot_data() {
+  void ExtensionOnlyForFileNamesWithoutAnyDot_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("used");
     QTest::newRow("bare name") << "game" << "game.4gp";
     QTest::newRow("folder and name") << "/tmp/games/end" << "/tmp/games/end.4gp";
     QTest::newRow("own extension") << "game.txt" << "game.txt";
-    QTest::newRow("dot in the folder") << "/tmp/my.games/end" << "/tmp/my.games/end";
+    QTest::newRow("dot in the folder") << "/home/anna.berger/end" << "/home/anna.berger/end.4gp";
+    QTest::newRow("hidden folder") << "/home/anna/.local/share/end" << "/home/anna/.local/share/end.4gp";
+    QTest::newRow("dot in both") << "/home/anna.berger/end.txt" << "/home/anna.berger/end.txt";
     QTest::newRow("trailing dot") << "game." << "game.";
   }
 
-  void ExtensionOnlyForNamesWithoutAnyDot() {
+  void ExtensionOnlyForFileNamesWithoutAnyDot() {
     QFETCH(QString, typed);
     QFETCH(QString, used);
     QCOMPARE(QString::fromStdString(WithPositionExtension(typed.toStdString())), used);

@@ -193,12 +193,28 @@ class PositionFilesTest : public QObject {
     files_.miSavePosClick();
     QCOMPARE(replaceQuestions_, 2);
     QCOMPARE(ReadAll(Path("fresh.4gp")), QByteArray("25"));
+    // The same name typed again names the file saved with the extension: it asks first.
+    Play("33");
+    replaceAnswer_ = false;
+    files_.miSavePosClick();
+    QCOMPARE(replaceQuestions_, 3);
+    QCOMPARE(ReadAll(Path("fresh.4gp")), QByteArray("25"));
 
     chosenName_.clear();  // cancelled
     StatusShown.clear();
     files_.miSavePosClick();
     files_.miLoadPosClick();
     QVERIFY(StatusShown.empty());
+  }
+
+  // A dot in the folder ("anna.berger") does not stop the extension, so the load dialog's
+  // filter still shows the file.
+  void ADotInTheFolderStillGivesTheExtension() {
+    QVERIFY(QDir(folder_.path()).mkpath("anna.berger"));
+    Play("12");
+    QVERIFY(files_.SavePosition(Path("anna.berger/game")));
+    QCOMPARE(ReadAll(Path("anna.berger/game.4gp")), QByteArray("212"));
+    QVERIFY(!QFile::exists(Path("anna.berger/game")));
   }
 
   void LoadDialogReplaysTheChosenFile() {

@@ -1,0 +1,42 @@
+// The command-line tool's position parsing: the MOVES argument and the lines of standard
+// input. A game it accepts is played legally move for move; one it refuses leaves the empty
+// board and says why.
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "game_check.h"
+#include "position_argument.h"
+#include "position_lines.h"
+
+using fuzz::Require;
+
+namespace {
+
+void RequireSetUp(std::string_view moves) {
+  const std::string error = SetUpPosition(moves);
+  if (!error.empty()) {
+    Require(MoveCount == 0 && MoveRecordLength() == 0, "a refused game left moves behind");
+    return;
+  }
+  const std::string_view digits = MovesDigits(moves);
+  Require(MoveCount == digits.size(), "an accepted game with another number of moves");
+  for (size_t i = 0; i < digits.size(); ++i)
+    Require(MoveRecord[i].column == digits[i] - '0', "an accepted game with other moves");
+  fuzz::RequireConsistentGame();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  RequireSetUp(text);
+  std::istringstream in(text);
+  ForEachPosition({}, in, [&](const std::string& moves) {
+    Require(!moves.empty() && moves.find_first_of(" \t\n\r\v\f") == std::string::npos && moves[0] != '#',
+            "a position word that is blank, spaced or a comment");
+    RequireSetUp(moves);
+  });
+  return 0;
+}
