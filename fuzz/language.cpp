@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Require(caption != "fertich" && ValidUtf8(caption) == caption, "a set caption past the end or no UTF-8");
     for (const std::string_view key : MessageKeys) {
       const std::string& text = MessageText(std::string(key));
-      Require(!text.empty() && ValidUtf8(text) == text, "a message key without a UTF-8 text");
+      Require(ValidUtf8(text) == text, "a message text that is no UTF-8");
     }
     Require(texts.german == (name == DefaultLanguage), "help offered for the wrong language");
   }

@@ -179,6 +179,8 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view text) {
+  // The value a key holds written back (the write probe does this) leaves its line as it was.
+  if (const std::string* held = Find(section, key); held != nullptr && *held == text) return;
   // A line break inside a value would end it early on the next read.
   std::string value(text);
   for (char& c : value)
@@ -193,8 +195,6 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     Line& line = s->lines[i];
     if (line.key.empty()) continue;
     if (SameName(line.key, key)) {
-      // The same value again leaves the line as it was, however it was spelled.
-      if (line.value == value) return;
       line.value = value;
       line.raw.clear();
       return;

@@ -105,7 +105,7 @@ ReplayedGame Replay() {
   return replayed;
 }
 
-enum class Action { Start, Stop, Force, TakeBack, NewGame, Evaluate, SearchWin, HumanMove, Count };
+enum class Action { Start, Stop, Force, Answer, TakeBack, NewGame, Evaluate, SearchWin, HumanMove, Count };
 
 }  // namespace
 
@@ -128,6 +128,7 @@ TEST(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRecor
   WindowLikeSink sink(record);
   ResetGameState();
   int counts[static_cast<int>(Action::Count)] = {};
+  int answers = 0;
   {
     cKorbalt engine(sink);
     std::mt19937 random(20261216);
@@ -143,6 +144,14 @@ TEST(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRecor
           break;
         case Action::Stop:
           stop();
+          break;
+        case Action::Answer:  // the engine's move, computed to its end
+          stop();
+          if (startable()) {
+            ++answers;
+            engine.StartEngine(CmdComputeMove);
+            ASSERT_TRUE(engine.WaitUntilIdle(10000)) << "the engine did not answer";
+          }
           break;
         case Action::Force:  // "ziehen" while the engine thinks: its best move so far
           if (EngineBusy.load()) MoveNow = 1;
@@ -197,6 +206,7 @@ TEST(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRecor
     EXPECT_EQ(MirrorHashKey, replayed.keys[2]);
   }
   // The sequence did exercise what it claims to.
-  for (const int count : counts) EXPECT_GT(count, 100);
-  EXPECT_GT(sink.moves, 10);
+  for (const int count : counts) EXPECT_GT(count, 200);
+  EXPECT_GE(sink.moves, answers);
+  EXPECT_GT(answers, 100);
 }
