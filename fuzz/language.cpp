@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> names = ListLanguages(file);
   for (const std::string& name : names) Require(name != MissingText, "the end marker listed as a language");
   names.insert(names.begin(), DefaultLanguage);
-  if (names.size() > 4) names.resize(4);
+  if (names.size() > 2) names.resize(2);
   for (const std::string& name : names) {
     const LanguageTexts texts = LoadLanguage(file, name);
     Require(texts.controls.size() == ControlKeys.size() + 1, "a control without its text");

@@ -398,7 +398,8 @@ class NetworkPlayTest : public QObject {
     QTcpSocket peer;
     peer.connectToHost(Loopback, port_);
     QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
-    TranspositionTable[0].lock = 0x5AFE;
+    EnsureTranspositionTable();
+    WriteTableEntry(0, TableEntry{0x5AFE, 0});
 
     // Runs in one read shrink to what they do: "C" twice is no change, "Z3" beyond the
     // column's six cells none.
@@ -437,7 +438,7 @@ class NetworkPlayTest : public QObject {
     QTest::qWait(200);
     QCOMPARE(Moves(a.game), movesAtDisconnect);
     QCOMPARE(a.net().RemoteToMove(), turnAtDisconnect);
-    QCOMPARE(TranspositionTable[0].lock, 0x5AFEu);
+    QCOMPARE(ReadTableEntry(0).lock, 0x5AFEu);
   }
 
   // The board is drawn once per read, however many messages the read brings: a read of
