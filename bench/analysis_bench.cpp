@@ -254,6 +254,22 @@ int ReferenceWrong(const ChildRun& run, const std::vector<SetLine>& positions) {
   return wrong;
 }
 
+// A small set is run this many times, each with a fresh table on both sides, so that the
+// processor time of a few milliseconds is measured above the clock's granularity.
+int Repeats(size_t positions) { return positions < 100 ? 40 : 1; }
+
+// Runs the reference `repeats` times on the set, each a fresh process.
+ChildRun RunReference(const std::string& options, const std::vector<SetLine>& positions) {
+  ChildRun total;
+  for (int i = 0; i < Repeats(positions.size()); ++i) {
+    ChildRun run = RunChild(ReferenceSolver() + options, positions);
+    total.seconds += run.seconds;
+    if (i == 0) total.lines = std::move(run.lines);
+  }
+  total.seconds /= Repeats(positions.size());
+  return total;
+}
+
 void SetComparison(benchmark::State& state, size_t count, double ours, double reference, int wrong, int referenceWrong) {
   state.counters["positions"] = static_cast<double>(count);
   state.counters["ours_ms"] = 1000 * ours / count;
@@ -274,17 +290,23 @@ void BM_EvaluateVsReference(benchmark::State& state) {
   for (auto _ : state) {
     int wrong = 0;
     std::vector<std::array<int, 7>> values;
-    const double start = ProcessSeconds();
-    for (const auto& position : positions) {
-      SetPosition(position.moves.c_str());
-      const int best = EvaluateAll(true);
-      if (best != exact::SearchValue(position.score, MoveCount)) ++wrong;
-      std::array<int, 7> row;
-      std::copy(ColumnValue + 1, ColumnValue + 8, row.begin());
-      values.push_back(row);
+    double ours = 0;
+    for (int repeat = 0; repeat < Repeats(positions.size()); ++repeat) {
+      exact::ForgetResults();
+      values.clear();
+      const double start = ProcessSeconds();
+      for (const auto& position : positions) {
+        SetPosition(position.moves.c_str());
+        const int best = EvaluateAll(true);
+        if (repeat == 0 && best != exact::SearchValue(position.score, MoveCount)) ++wrong;
+        std::array<int, 7> row;
+        std::copy(ColumnValue + 1, ColumnValue + 8, row.begin());
+        values.push_back(row);
+      }
+      ours += ProcessSeconds() - start;
     }
-    const double ours = ProcessSeconds() - start;
-    const ChildRun reference = RunChild(ReferenceSolver() + " -a", positions);
+    ours /= Repeats(positions.size());
+    const ChildRun reference = RunReference(" -a", positions);
     if (reference.lines.empty()) return state.SkipWithError("reference solver not found: set KORBALT_REFERENCE_SOLVER");
     // Every column against the reference's score for it.
     for (size_t i = 0; i < positions.size() && i < reference.lines.size(); ++i) {
@@ -314,16 +336,22 @@ void BM_SolveVsReference(benchmark::State& state) {
   const bool win = state.range(1) == 1;
   for (auto _ : state) {
     int wrong = 0;
-    const double start = ProcessSeconds();
-    for (const auto& position : positions) {
-      SetPosition(position.moves.c_str());
-      SearchWinLoss(win);
-      const bool expected = win ? position.score > 0 : position.score < 0;
-      if (LastWinLossResult.proven != expected) ++wrong;
-      else if (expected && LastWinLossResult.value != exact::SearchValue(position.score, MoveCount)) ++wrong;
+    double ours = 0;
+    for (int repeat = 0; repeat < Repeats(positions.size()); ++repeat) {
+      exact::ForgetResults();
+      const double start = ProcessSeconds();
+      for (const auto& position : positions) {
+        SetPosition(position.moves.c_str());
+        SearchWinLoss(win);
+        const bool expected = win ? position.score > 0 : position.score < 0;
+        if (repeat > 0) continue;
+        if (LastWinLossResult.proven != expected) ++wrong;
+        else if (expected && LastWinLossResult.value != exact::SearchValue(position.score, MoveCount)) ++wrong;
+      }
+      ours += ProcessSeconds() - start;
     }
-    const double ours = ProcessSeconds() - start;
-    const ChildRun reference = RunChild(ReferenceSolver(), positions);
+    ours /= Repeats(positions.size());
+    const ChildRun reference = RunReference("", positions);
     if (reference.lines.empty()) return state.SkipWithError("reference solver not found: set KORBALT_REFERENCE_SOLVER");
     SetComparison(state, positions.size(), ours, reference.seconds, wrong, ReferenceWrong(reference, positions));
   }
@@ -341,8 +369,13 @@ void BM_ScoreVsReference(benchmark::State& state) {
   const bool columns = state.range(1) == 1;
   const std::string cli = std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli --hash 16 score" + (columns ? "" : " --position");
   for (auto _ : state) {
-    const ChildRun ours = RunChild(cli, positions);
-    const ChildRun reference = RunChild(ReferenceSolver() + (columns ? " -a" : ""), positions);
+    ChildRun ours;
+    for (int repeat = 0; repeat < Repeats(positions.size()); ++repeat) {
+      ChildRun run = RunChild(cli, positions);
+      ours.seconds += run.seconds / Repeats(positions.size());
+      if (repeat == 0) ours.lines = std::move(run.lines);
+    }
+    const ChildRun reference = RunReference(columns ? " -a" : "", positions);
     if (reference.lines.empty()) return state.SkipWithError("reference solver not found: set KORBALT_REFERENCE_SOLVER");
     int wrong = ReferenceWrong(ours, positions);
     if (columns) wrong += ours.lines != reference.lines;  // the very same lines

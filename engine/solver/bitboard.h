@@ -24,6 +24,16 @@ constexpr uint64_t BottomRow() {
 }
 constexpr uint64_t FieldBits() { return BottomRow() * 0x3F; }
 
+// Set bits of a board. Written out because the default x86-64 target has no popcount
+// instruction, and the library call the builtin becomes cost the move ordering a fifth of
+// its time.
+inline int CountCells(uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555ull;
+  bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+}
+
 // Empty cells that would complete four for the discs in `own`. Counts cells anywhere on the
 // field, not only the playable ones: a threat higher up matters for the play below it.
 inline uint64_t FourCompletingCells(uint64_t own, uint64_t occupied) {

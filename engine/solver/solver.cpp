@@ -46,7 +46,7 @@ int MoveRank(const Bitboard& board, uint64_t cell) {
   const uint64_t own = board.mover | cell;
   const uint64_t threats = FourCompletingCells(own, board.occupied | cell);
   const uint64_t goodRows = (board.plies % 2 == 0) ? RowsFromBottom(0) : RowsFromBottom(1);
-  return 2 * __builtin_popcountll(threats & goodRows) + __builtin_popcountll(threats & ~goodRows);
+  return 2 * CountCells(threats & goodRows) + CountCells(threats & ~goodRows);
 }
 
 }  // namespace
