@@ -91,7 +91,8 @@ class TranspositionTable {
   }
 
   struct FreeSlots {
-    void operator()(std::atomic<uint64_t>* slots) const { std::free(slots); }
+    // Not named "slots": Qt code that includes this header defines that word away.
+    void operator()(std::atomic<uint64_t>* entries) const { std::free(entries); }
   };
 
   int bits_;

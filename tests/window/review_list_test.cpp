@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "database.h"
+#include "exact_analysis.h"
 #include "message_texts.h"
 #include "paths.h"
 #include "search.h"
@@ -53,6 +54,8 @@ void ReviewListTest::cleanup() {
   ProgramFolder = savedFolder_;
   for (auto& database : PositionDatabase) database = nullptr;
   for (auto& database : databases_) database.reset();
+  // The table keeps what the databases proved; a case without them must search for itself.
+  exact::ForgetResults();
 }
 
 void ReviewListTest::reviewListsEveryMoveAndARowShowsItsPosition() {
