@@ -9,6 +9,7 @@
 #include "book_settings.h"
 #include "engine_flags.h"
 #include "korbalt_version.h"
+#include "move_computation.h"
 #include "paths.h"
 
 namespace {
@@ -68,6 +69,8 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       options.book = value;
     } else if (arg == "--no-userbook") {
       options.userBook = false;
+    } else if (arg == "--no-learn") {
+      options.learn = false;
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg.starts_with("-") && arg != "-") {
@@ -88,10 +91,11 @@ void ApplyGlobalOptions(const CliOptions& options) {
   UseBook = options.book != "none";
   UsePerfectBook = options.book == "perfect";
   UseUserBook = options.userBook;
+  LearnPositions = options.learn;
 }
 
 void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
-  out << "usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--json]"
+  out << "usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] [--json]"
          " COMMAND [options] [MOVES]\n"
          "commands:\n";
   for (const CliCommand& command : commands) {

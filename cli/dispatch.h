@@ -13,6 +13,7 @@ struct CliOptions {
   int hashExponent = 24;      // --hash: 2^K table entries, fitted to memory by the engine
   std::string book = "perfect";  // --book: none | wide | perfect
   bool userBook = true;       // cleared by --no-userbook
+  bool learn = true;          // cleared by --no-learn: move and match store no learned positions
   bool json = false;          // --json: one JSON object per answer
 };
 

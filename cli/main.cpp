@@ -21,7 +21,7 @@ const CliCommand Commands[] = {
     {"score", "[--time S] [--position]", "exact score of every column (or of the position), as the public test sets", RunScore},
     {"move", "[--time S | --infinite]", "the engine's move, value, depth, nodes, time", RunMove},
     {"match", "--games N --time S", "the engine against itself; prints each game's moves and result", RunMatch},
-    {"random", "--plies N [--want +-=] [--time S]", "a random opening with a wanted outcome", RunRandom},
+    {"random", "--plies N [--want +-=] [--time S]", "a random opening with a wanted outcome (default: any)", RunRandom},
     {"review", "", "where the game was thrown away: each move's value before and after, mistakes, better columns",
      RunReview},
     {"play", "", "a two-player shell: type columns, b (back), f (forward), n (new), q (quit)", RunPlay},

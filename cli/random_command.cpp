@@ -8,6 +8,7 @@
 
 #include "console_options.h"
 #include "console_reports.h"
+#include "database.h"
 #include "engine_flags.h"
 #include "engine_thread.h"
 #include "evaluate_all.h"
@@ -51,6 +52,11 @@ std::string ParseRandomOptions(const std::vector<std::string>& args, RandomOptio
     }
   }
   if (options.plies == 0) return "--plies N is needed";
+  if (options.wanted == 0) {
+    // Without a wish any judged outcome will do; wanting none would never end.
+    options.wanted = RandomWantsWin | RandomWantsLoss | RandomWantsDraw;
+    options.wantText = "+-=";
+  }
   return "";
 }
 
@@ -80,6 +86,13 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
   AnalysisUserBook = context.options.userBook;
   ConsoleReports reports;
   cKorbalt engine(reports);
+  if (options.seconds < 0 && !engine.Database(0).IsAvailable() && !engine.Database(1).IsAvailable() &&
+      !engine.Database(2).IsAvailable()) {
+    // The evaluation from a few discs would run for ever without them, with nobody to stop it.
+    context.err << "korbalt-cli random: no position database (books/book.8, book.10, book.12) in \""
+                << context.options.dataDir << "\"; give --time S to try without them\n";
+    return 2;
+  }
 
   const auto start = std::chrono::steady_clock::now();
   RandomOpeningRunning = 1;

@@ -1,7 +1,7 @@
 // korbalt-cli random --plies N [--want +-=] [--time S]: a new game from N random plies whose
 // position is won (+), lost (-) or drawn (=) for the side then to move, as the position
-// databases of the program folder judge it. Without --want no opening is ever accepted: the
-// command tries until --time runs out (or for ever).
+// databases of the program folder judge it. Without --want any of the three is accepted.
+// Without --time it needs a database: the evaluation from a few discs would never end.
 #pragma once
 
 #include <string>
@@ -9,5 +9,6 @@
 
 #include "dispatch.h"
 
-// Exit code 0 with an opening, 1 when the time ran out first, 2 for bad arguments.
+// Exit code 0 with an opening, 1 when the time ran out first, 2 for bad arguments or no
+// database without --time.
 int RunRandom(CliContext& context, const std::vector<std::string>& args);

@@ -21,6 +21,7 @@ OpponentKind OpponentMode = OpponentKind::PlayerEngine;
 uint32_t TimePerMove = 1000;
 bool InfiniteTime = false;
 std::atomic<uint8_t> WinBlinkRunning{0};
+bool LearnPositions = true;
 ComputedMove LastComputedMove;
 
 namespace {
@@ -122,7 +123,7 @@ void MoveComputation::Run() {
   EngineBusy = 1;
   ReportLockControls();
   ReportStatus(MessageText("_calculating"));
-  StopSearch = 0;
+  ClearStopSearch();
   ReportSearchInfo(Blanks());
   ReportSideStatus("");
   ReportSearchLayout();
@@ -196,21 +197,24 @@ bool MoveComputation::Shortcut() {
   }
 
   // A book answer into a full column would be an illegal move: it counts as no answer.
-  auto takeBookMove = [this](int column) {
+  auto takeBookMove = [this](int column, int value) {
     if (column < 1 || column > 7 || FreeCells[column] == 0) return false;
     MoveOrder[RootPly][0] = column - 1;
-    OrderScore[RootPly][0] = BookValue;
+    OrderScore[RootPly][0] = value;
     bestMove_ = column;
-    finalValue_ = BookValue;
+    finalValue_ = value;
     fromBook_ = true;
     return true;
   };
-  if (UsePerfectBook && takeBookMove(PerfectBookLookup())) {
+  // The perfect book holds won positions only; the opening book also holds drawn ones, so
+  // its move gets the value the databases prove.
+  if (UsePerfectBook && takeBookMove(PerfectBookLookup(), BookValue)) {
     ReportStatus("");
     ReportSideStatus(MessageText(BookStatusKey));
     return true;
   }
-  if (takeBookMove(OpeningBookLookup())) {
+  const int bookColumn = OpeningBookLookup();
+  if (bookColumn != 0 && takeBookMove(bookColumn, BookMoveValue(bookColumn))) {
     ReportSideStatus(MessageText(BookStatusKey));
     ReportStatus("");
     return true;
@@ -381,7 +385,11 @@ bool MoveComputation::EndIteration() {
     }
     if (OrderScore[RootPly][0] > DecidedValue) stop_ = true;
 
-    if (UseBook && bestOfIteration_ > -950 && bestOfIteration_ < -750 && MoveCount > 4) {
+    const bool databaseLoss = UseBook && bestOfIteration_ > -950 && bestOfIteration_ < -750 && MoveCount > 4;
+    // Without a clock nothing would end the search without the databases short of the end
+    // of the game: a complete iteration that shows every move lost has decided the move.
+    if (databaseLoss && !TimeLimited() && rootCounter_ >= legalCount_) return false;
+    if (databaseLoss) {
       // The databases show the best move lost: search the others without them.
       UseBook = false;
       stop_ = false;
@@ -470,6 +478,7 @@ void MoveComputation::LearnAfterMove(int slot) {
 }
 
 void MoveComputation::Learn(int countBase, bool winWhenPositive) {
+  if (!LearnPositions) return;
   if (finalValue_ <= DecidedValue && finalValue_ >= -DecidedValue) return;
   if (MoveCount == 0) return;
   --MoveCount;

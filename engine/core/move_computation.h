@@ -15,6 +15,9 @@ extern OpponentKind OpponentMode;
 extern uint32_t TimePerMove;                  // hundredths of a second; 1000 = 10 s
 extern bool InfiniteTime;                     // "unendlich": no time limit
 extern std::atomic<uint8_t> WinBlinkRunning;  // a won game is blinking on the board
+// The computation stores its decided results among the learned positions; scripted runs of
+// the command-line tool may leave the program folder untouched instead.
+extern bool LearnPositions;
 
 // What the last computation handed to the window (column 0: it played nothing).
 struct ComputedMove {

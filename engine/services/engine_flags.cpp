@@ -1,5 +1,7 @@
 #include "engine_flags.h"
 
+#include "position.h"
+
 std::atomic<uint8_t> MoveNow{0};
 std::atomic<uint8_t> EngineBusy{0};
 std::atomic<uint8_t> TwoPlayerMode{0};
@@ -8,3 +10,10 @@ std::atomic<uint8_t> StopRequested{0};
 
 bool UseBook = true;
 bool DatabaseCache = true;
+
+void ClearStopSearch() {
+  // Sequentially consistent, against StopAndWaitEngine's stores in the opposite order: either
+  // this load sees the request, or the window's StopSearch comes after the clear.
+  StopSearch.store(0, std::memory_order_seq_cst);
+  if (StopRequested.load(std::memory_order_seq_cst)) StopSearch.store(1, std::memory_order_seq_cst);
+}

@@ -15,6 +15,10 @@ extern std::atomic<uint8_t> RandomOpeningRunning;  // the random-opening dialog 
 // window's stop by it.
 extern std::atomic<uint8_t> StopRequested;
 
+// Clears StopSearch as a command begins its search, unless the window has asked the command
+// to stop since the thread took it: such a stop would otherwise be lost.
+void ClearStopSearch();
+
 // Settings, changed by the window only while the engine is idle.
 extern bool UseBook;        // the search probes the position databases
 extern bool DatabaseCache;  // "Buch"/"cache": the databases may answer through their index

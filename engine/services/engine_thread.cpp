@@ -100,12 +100,15 @@ bool cKorbalt::StopAndWaitEngine() {
     // A command resumed but not yet begun would clear StopSearch as it starts and then run
     // in full: the stop withdraws it instead.
     std::lock_guard lock(mutex_);
-    StopSearch.store(1, std::memory_order_relaxed);
-    StopRequested.store(1, std::memory_order_relaxed);
+    StopRequested.store(1, std::memory_order_seq_cst);  // before StopSearch: see ClearStopSearch
+    StopSearch.store(1, std::memory_order_seq_cst);
     resumePending_ = false;
     idle_ = !running_;
   }
-  return WaitUntilIdle(StopWaitLimitMs);
+  if (!WaitUntilIdle(StopWaitLimitMs)) return false;
+  // The stop has been served; left set, it would cancel a command called without the thread.
+  StopRequested.store(0, std::memory_order_relaxed);
+  return true;
 }
 
 void cKorbalt::StartEngine(int32_t command) {
@@ -146,7 +149,7 @@ void cKorbalt::RunCommand(int32_t command) {
 }
 
 void cKorbalt::RunEngineMatch() {
-  StopSearch.store(0, std::memory_order_relaxed);
+  ClearStopSearch();
   while (!StopSearch.load(std::memory_order_relaxed)) {
     const uint16_t movesBefore = MoveCount;
     if (ComputeMoveFunction) ComputeMoveFunction();
@@ -163,6 +166,6 @@ void cKorbalt::RunEngineMatch() {
     }
     if (StopSearch.load(std::memory_order_relaxed)) break;
     ReportNewGame();
-    StopSearch.store(0, std::memory_order_relaxed);
+    ClearStopSearch();
   }
 }

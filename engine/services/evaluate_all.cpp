@@ -204,7 +204,7 @@ void Evaluation::WriteUserBook(int column, int value) const {
 int Evaluation::Run() {
   ExactDatabaseMode = true;
   if (reports_) ReportBusyCursor();
-  StopSearch = 0;
+  ClearStopSearch();
   if (reports_) ClearTranspositionTable(true);
   if (reports_) ReportLockControls();
   EngineBusy = 1;

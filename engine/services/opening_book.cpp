@@ -1,7 +1,9 @@
 #include "opening_book.h"
 
+#include <algorithm>
 #include <fstream>
 
+#include "database.h"
 #include "engine_flags.h"
 #include "position.h"
 #include "search.h"
@@ -24,6 +26,41 @@ std::string ColumnDigits(int32_t number) {
     if (c >= '1' && c <= '7') digits += c;
   }
   return digits;
+}
+
+// Outcomes for the side to move.
+constexpr int Lost = -1;
+constexpr int Won = 1;
+constexpr int Unproven = 2;
+
+// Negamax over the shared position (Board and FreeCells only) down to the database of
+// `discs`'s level. A four at once ends a line first: the databases hold no such position.
+int ProvenOutcome(int side, int discs, int level, int alpha, int beta) {
+  for (int column = 1; column <= 7; ++column) {
+    const int slot = FreeCells[column];
+    if (slot != 0 && CompletesFour(column, slot, side)) return Won;
+  }
+  if (discs == level) {
+    const uint64_t code = ComputePositionCode();
+    const int result = PositionDatabase[(level - 8) / 2]->Probe(code, MirrorPositionCode(code));
+    if (result == NoValue) return Unproven;
+    return (result > 0) - (result < 0);
+  }
+  int best = Lost;
+  for (const int column : {4, 3, 5, 2, 6, 1, 7}) {
+    const int slot = FreeCells[column];
+    if (slot == 0) continue;
+    Cell(column, slot) = side;
+    FreeCells[column] = slot - 1;
+    const int child = ProvenOutcome(-side, discs + 1, level, -beta, -alpha);
+    FreeCells[column] = slot;
+    Cell(column, slot) = Empty;
+    if (child == Unproven) return Unproven;
+    best = std::max(best, -child);
+    alpha = std::max(alpha, best);
+    if (alpha >= beta) break;
+  }
+  return best;
 }
 
 }  // namespace
@@ -64,4 +101,20 @@ std::array<bool, 8> OpeningBookMoves() {
     }
   }
   return columns;
+}
+
+int BookMoveValue(int column) {
+  const int discs = MoveCount + 1;  // after the book move
+  const int level = discs <= 8 ? 8 : discs <= 10 ? 10 : 12;
+  const cDB* database = PositionDatabase[(level - 8) / 2];
+  if (column < 1 || column > 7 || discs > 12 || FreeCells[column] == 0 || !database || !database->IsAvailable()) return BookValue;
+  const int side = ColourToMove();
+  const int slot = FreeCells[column];
+  if (CompletesFour(column, slot, side)) return BookValue;
+  Cell(column, slot) = side;
+  FreeCells[column] = slot - 1;
+  const int outcome = ProvenOutcome(-side, discs, level, Lost, Won);
+  FreeCells[column] = slot;
+  Cell(column, slot) = Empty;
+  return outcome == Unproven ? BookValue : -outcome * BookValue;
 }

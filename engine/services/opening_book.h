@@ -28,6 +28,12 @@ bool LoadBook(const std::string& path);
 // Digits outside 1..7 are never answered.
 int OpeningBookLookup();
 
+// The value of the book move `column` of the current position for the side to move, as the
+// position databases prove it: 850 won, 0 drawn, -850 lost. The proof plays on to the first
+// database level (8, 10 or 12 discs); without that database, or past 12 discs, the move keeps
+// the 850 of a book that carries no value. Reads FreeCells, as a move computation has set them.
+int BookMoveValue(int column);
+
 // Every book column of the current position, direct and mirrored; only with MoveCount 12 or
 // more and even. Index 1..7.
 std::array<bool, 8> OpeningBookMoves();

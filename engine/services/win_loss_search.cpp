@@ -196,7 +196,7 @@ void WinLossSearch::Close() {
 
 void WinLossSearch::Run() {
   ReportBusyCursor();
-  StopSearch = 0;
+  ClearStopSearch();
   ClearTranspositionTable(true);
   ReportLockControls();
   EngineBusy = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "run_cli.h"
@@ -67,6 +68,65 @@ TEST(MoveCommand, AnswersEveryInputLineAndExitsTwoAfterABadOne) {
   EXPECT_TRUE(std::regex_match(lines[0], MoveJson)) << lines[0];
   EXPECT_EQ(lines[1].rfind(R"re({"moves":"48","error":)re", 0), 0u) << lines[1];
   EXPECT_TRUE(std::regex_match(lines[2], MoveJson)) << lines[2];
+}
+
+// The shipped books and databases. 45212 is lost: the databases show every move lost, which
+// ends even an infinite search. 312 is drawn, and its book move says so; the empty board is
+// won. Without the databases a book move keeps the book's 850.
+TEST(MoveCommand, BookAndDatabaseAnswersCarryTheValueTheDataProves) {
+  const std::string shipped = std::string(KORBALT_SOURCE_DIR) + "/data";
+  if (!std::filesystem::exists(shipped + "/books/book.8") || !std::filesystem::exists(shipped + "/books/book.sbk"))
+    GTEST_SKIP() << "the shipped books are missing";
+  TempFolder bookOnly;
+  std::filesystem::create_directories(bookOnly.Path() / "books");
+  std::filesystem::copy_file(shipped + "/books/book.sbk", bookOnly.Path() / "books" / "book.sbk");
+  const struct {
+    std::string data;
+    std::vector<std::string> command;
+    bool book;
+    int lowest, highest;
+  } cases[] = {
+      {shipped, {"move", "--infinite", "45212"}, false, -999, -750},
+      {shipped, {"move", "--time", "0.2", "312"}, true, 0, 0},
+      {shipped, {"move", "--time", "0.2", "-"}, true, 850, 850},
+      {bookOnly.Path().string(), {"move", "--time", "0.2", "312"}, true, 850, 850},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--data", c.data, "--book", "wide", "--no-learn", "--json"};
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    const CliRun run = RunEngineCli(args);
+    SCOPED_TRACE(c.command.back() + " in " + c.data);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::smatch fields;
+    const std::string line = Lines(run.out).at(0);
+    ASSERT_TRUE(std::regex_match(line, fields, MoveJson)) << line;
+    EXPECT_EQ(fields[4], c.book ? "true" : "false") << line;
+    EXPECT_GE(std::stoi(fields[3]), c.lowest) << line;
+    EXPECT_LE(std::stoi(fields[3]), c.highest) << line;
+  }
+}
+
+// A proven win after some 240,000 nodes is stored among the learned positions (before and
+// after the move) unless --no-learn keeps the program folder as it was.
+TEST(MoveCommand, LearnsProvenResultsUnlessTold) {
+  for (const bool learn : {false, true}) {
+    TempFolder data;
+    std::vector<std::string> args = {"--data", data.Path().string(), "--json"};
+    if (!learn) args.push_back("--no-learn");
+    for (const char* word : {"move", "--infinite", "165713352355467777"}) args.push_back(word);
+    const CliRun run = RunEngineCli(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::smatch fields;
+    const std::string line = Lines(run.out).at(0);
+    ASSERT_TRUE(std::regex_match(line, fields, MoveJson)) << line;
+    ASSERT_GT(std::stoi(fields[3]), 700) << line;
+    const auto learned = data.Path() / "work" / "learnpos";
+    EXPECT_EQ(std::filesystem::exists(learned / "learnpos.17"), learn) << line;
+    EXPECT_EQ(std::filesystem::exists(learned / "learnpos.18"), learn) << line;
+    if (!learn) {
+      EXPECT_TRUE(std::filesystem::is_empty(data.Path())) << "the folder was written";
+    }
+  }
 }
 
 TEST(MoveCommand, RejectsBadOptions) {

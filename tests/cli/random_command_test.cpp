@@ -8,17 +8,38 @@
 
 namespace {
 
-// Without databases the evaluation from so few discs never ends within the time, and without
-// --want no opening is ever accepted: either way the command stops cleanly when --time is up.
+// Without databases the evaluation from so few discs never ends within the time: the command
+// stops cleanly when --time is up, whatever it wants.
 TEST(RandomCommand, StopsWhenTheTimeIsUp) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--json", "random", "--plies", "3", "--time", "0.3"},
                                                {"--json", "random", "--plies", "3", "--want", "+=", "--time", "0.3"}}) {
     const CliRun run = RunEngineCli(args);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_TRUE(std::regex_match(Lines(run.out).at(0),
-                                 std::regex(R"re(\{"plies":3,"want":"[+=]*","stopped":true,"ms":\d+\})re")))
+                                 std::regex(R"re(\{"plies":3,"want":"[-+=]*","stopped":true,"ms":\d+\})re")))
         << run.out;
   }
+}
+
+// Without --want every outcome the databases can tell is accepted, so the command ends on its
+// own. A database of one record calls every eight-disc position won for the side to move, so
+// seven plies are lost for the side then to move.
+TEST(RandomCommand, WithoutAWishAnyJudgedOpeningIsAccepted) {
+  TempFolder data;
+  data.Write("books/book.8", std::string("\0\0\0\x80\0\0\0", 7));
+  const CliRun run = RunEngineCli({"--data", data.Path().string(), "--json", "random", "--plies", "7"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::regex_match(Lines(run.out).at(0),
+                               std::regex(R"re(\{"plies":7,"want":"\+-=","moves":"[1-6]{7}","value":-[89]\d\d,"ms":\d+\})re")))
+      << run.out;
+}
+
+// With nothing to judge by and no time limit the command would never end: it refuses.
+TEST(RandomCommand, WithoutDatabasesItNeedsATimeLimit) {
+  const CliRun run = RunEngineCli({"random", "--plies", "3", "--want", "+"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.out.empty()) << run.out;
+  EXPECT_NE(run.err.find("korbalt-cli random: no position database"), std::string::npos) << run.err;
 }
 
 TEST(RandomCommand, RejectsBadArguments) {

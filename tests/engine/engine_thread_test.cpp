@@ -10,7 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include "../settings/temp_folder.h"
+#include "book_settings.h"
+#include "engine_flags.h"
+#include "evaluate_all.h"
 #include "game_record.h"
+#include "paths.h"
+#include "transposition_table.h"
+#include "win_loss_search.h"
 #include "position.h"
 #include "status_text.h"
 
@@ -207,6 +214,46 @@ TEST_F(EngineThreadTest, ShutdownEndsAnIdleOrARunningThread) {
     while (Runs == 0) std::this_thread::yield();
   }
   EXPECT_EQ(Runs, 1);
+}
+
+// ---- A stop that arrives as a command begins ---------------------------------------------
+
+// Holds the engine thread in the first busy-cursor report of a command, after the thread has
+// taken the command and before the command clears StopSearch, until the stop has arrived.
+class StopAtStartSink : public InlineSink {
+ public:
+  void BusyCursor() override {
+    if (reached.exchange(true)) return;
+    while (!StopRequested.load()) std::this_thread::yield();
+  }
+  std::atomic<bool> reached{false};
+};
+
+// The real commands on the empty board, with nothing to lean on, would run for minutes: the
+// stop must end each of them at once, without a move.
+TEST_F(EngineThreadTest, AStopBeforeTheCommandClearsStopSearchEndsIt) {
+  TempFolder folder;  // no books, no databases
+  ProgramFolder = folder.Path().string() + "/";
+  ResizeTranspositionTable(16);
+  UseBook = false;
+  UsePerfectBook = false;
+  UseUserBook = false;
+  InfiniteTime = true;
+  AnalysisUserBook = false;
+  for (int command : {int{CmdComputeMove}, int{CmdSearchWin}, int{CmdEvaluateAll}}) {
+    SCOPED_TRACE(command);
+    ResetGameState();
+    StopAtStartSink sink;
+    cKorbalt engine(sink);
+    engine.StopWaitLimitMs = 1000;
+    engine.StartEngine(command);
+    while (!sink.reached) std::this_thread::yield();
+    EXPECT_TRUE(engine.StopAndWaitEngine()) << "the command ran on";
+    EXPECT_TRUE(sink.moves.empty());
+  }
+  InfiniteTime = false;
+  UseBook = UsePerfectBook = UseUserBook = AnalysisUserBook = true;
+  ResetGameState();
 }
 
 // ---- The engine-against-engine loop ---------------------------------------------------

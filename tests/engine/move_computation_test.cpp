@@ -522,4 +522,28 @@ TEST_F(MoveComputationTest, RootMovesTheDatabasesShowLostAreSearchedAgainWithout
   EXPECT_EQ(depth5, 7 + 6);
 }
 
+// Without a clock the search without the databases would run for ever from 7 discs: the
+// complete iteration that shows every move lost decides the move, with the loss.
+TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
+  WriteBytes(folder_ / "books" / "book.8", std::string("\0\0\0\x40\0\0\0", 7));
+  cDB database(0, ProgramFolder);
+  ASSERT_TRUE(database.IsAvailable());
+  PositionDatabase[0] = &database;
+  SetPosition("4453322");
+  UseBook = true;
+  InfiniteTime = true;
+  int deepest = 0;
+  sink_.onSearchInfo = [&](const SearchInfoTexts& texts) {
+    if (!IsProgressLine(texts)) return;
+    deepest = std::max<int>(deepest, ParseProgress(texts).depth);
+    if (deepest > 7) StopSearch = 1;  // would run on without the databases
+  };
+  ComputeMove();
+  PositionDatabase[0] = nullptr;
+  EXPECT_EQ(deepest, 5);
+  EXPECT_NE(LastComputedMove.column, 0);
+  EXPECT_LT(LastComputedMove.value, -DecidedValue);
+  EXPECT_TRUE(UseBook);
+}
+
 }  // namespace

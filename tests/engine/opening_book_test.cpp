@@ -5,9 +5,11 @@
 #include <map>
 
 #include "../settings/temp_folder.h"
+#include "database.h"
 #include "engine_flags.h"
 #include "play_moves.h"
 #include "position.h"
+#include "search.h"
 
 namespace {
 
@@ -135,6 +137,34 @@ TEST_F(OpeningBookTest, BookMovesGatherEveryMatchingEntryFromTwelveDiscsOnEvenCo
     PlayMoves(c.moves);
     EXPECT_EQ(OpeningBookMoves(), c.columns) << "after " << c.moves;
   }
+}
+
+// A move is valued by what the databases prove for it: on the empty board column 4 wins,
+// columns 3 and 5 draw and column 1 loses (seven plies below the move); after 312, a drawn
+// position of the shipped book, column 2 draws and column 4 loses; 4453322 reaches the
+// database with the move.
+TEST_F(OpeningBookTest, ABookMoveIsValuedByTheDatabases) {
+  const cDB shipped(0, std::string(KORBALT_SOURCE_DIR) + "/data/");
+  if (!shipped.IsAvailable()) GTEST_SKIP() << "data/books/book.8 not found";
+  const struct {
+    const char* moves;
+    int column;
+    int value;
+  } cases[] = {
+      {"", 4, 850},    {"", 3, 0},      {"", 5, 0},          {"", 1, -850},
+      {"312", 2, 0},   {"312", 4, -850}, {"4453322", 3, 850}, {"4453322", 1, -850},
+  };
+  PositionDatabase[0] = &shipped;
+  for (const auto& c : cases) {
+    PlayMoves(c.moves);
+    ResetSearchTables();  // FreeCells, as a move computation sets them
+    EXPECT_EQ(BookMoveValue(c.column), c.value) << c.moves << " column " << c.column;
+  }
+  PositionDatabase[0] = nullptr;
+  // Without the database the move keeps the value of a book that carries none.
+  PlayMoves("312");
+  ResetSearchTables();
+  EXPECT_EQ(BookMoveValue(2), BookValue);
 }
 
 }  // namespace
