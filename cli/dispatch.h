@@ -13,8 +13,8 @@ struct CliOptions {
   int hashExponent = 24;      // --hash: 2^K table entries, fitted to memory by the engine
   std::string book = "perfect";  // --book: none | wide | perfect
   bool userBook = true;       // cleared by --no-userbook
-  bool learn = true;          // cleared by --no-learn: move and match store no learned positions
   bool json = false;          // --json: one JSON object per answer
+  bool learn = true;          // cleared by --no-learn: move and match store no learned positions
 };
 
 // What a command gets: the options and the three streams (standard ones in the program,
