@@ -158,7 +158,9 @@ TEST_F(EngineThreadTest, ACommandQueuedBehindABusyOneRunsUnlessAStopWithdrawsIt)
 
     engine.StartEngine(CmdComputeMove);  // waits 30 ms in vain, then queues the command
     EXPECT_FALSE(engine.IsIdle());
-    if (stopAgain) EXPECT_FALSE(engine.StopAndWaitEngine());
+    if (stopAgain) {
+      EXPECT_FALSE(engine.StopAndWaitEngine());
+    }
     Release = true;
     ASSERT_TRUE(engine.WaitUntilIdle(2000));
     EXPECT_EQ(Runs, stopAgain ? 1 : 2) << (stopAgain ? "stopped again" : "not stopped");
