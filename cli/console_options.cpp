@@ -49,6 +49,7 @@ std::string ParseEngineCommandOptions(const std::vector<std::string>& args,
     if (word == "--time" && !ParseSeconds(text, options.seconds)) {
       return "--time takes seconds, such as 0.5, not \"" + text + "\"";
     }
+    if (word == "--time") options.timed = true;
     if (word == "--games" && (!ParseInteger(text, options.games) || options.games < 1)) {
       return "--games takes a number of games from 1, not \"" + text + "\"";
     }

@@ -9,6 +9,7 @@
 
 struct EngineCommandOptions {
   double seconds = 10;  // --time S: time per move
+  bool timed = false;   // --time was given
   bool infinite = false;
   int games = 1;                   // --games N (match)
   std::vector<std::string> words;  // what is not an option: MOVES

@@ -1,5 +1,6 @@
 #include "console_reports.h"
 
+#include "command_progress.h"
 #include "position.h"
 #include "transposition_table.h"
 
@@ -22,6 +23,18 @@ void ConsoleReports::NewGame() {
 }
 
 void ConsoleReports::ClearBoard() {
+  attempts.fetch_add(1, std::memory_order_relaxed);
   NewGame();
   ClearTranspositionTable(false);
+}
+
+void ConsoleReports::SearchInfo(const SearchInfoTexts& texts) {
+  searchInfo = texts;
+  for (const std::string& text : texts)
+    if (const int reported = DepthInReport(text); reported > 0) depth.store(reported, std::memory_order_relaxed);
+}
+
+void ConsoleReports::Status(const std::string& text) {
+  status = text;
+  if (const int reported = DepthInReport(text); reported > 0) depth.store(reported, std::memory_order_relaxed);
 }

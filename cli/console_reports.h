@@ -3,6 +3,7 @@
 // the information display and the status bar are kept for whoever prints them.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -16,8 +17,8 @@ class ConsoleReports : public ReportSink, public NullGameView {
   void Move(int column, int slot) override;
   void ClearBoard() override;
   void NewGame() override;
-  void SearchInfo(const SearchInfoTexts& texts) override { searchInfo = texts; }
-  void Status(const std::string& text) override { status = text; }
+  void SearchInfo(const SearchInfoTexts& texts) override;
+  void Status(const std::string& text) override;
   void SideStatus(const std::string& text) override { sideStatus = text; }
   void InfoField(int field, const std::string& text) override {
     if (field >= 1 && field <= 7) infoFields[field - 1] = text;
@@ -37,6 +38,11 @@ class ConsoleReports : public ReportSink, public NullGameView {
   SearchInfoTexts infoFields;  // the single fields, such as the column texts of an evaluation
   std::string status;
   std::string sideStatus;
+
+  // For the progress line, read by the waiting thread: the depth the engine reported last,
+  // and the number of cleared boards (each attempt of a random opening clears one).
+  std::atomic<int> depth{0};
+  std::atomic<int> attempts{0};
 
  private:
   GameRecord record_;

@@ -10,9 +10,15 @@
 #include "engine_flags.h"
 #include "korbalt_version.h"
 #include "move_computation.h"
+#include "node_clock.h"
 #include "paths.h"
+#include "search.h"
 
 namespace {
+
+constexpr const char* MovesHelp =
+    "MOVES is the game from the empty board as column digits 1 to 7 (\"-\" for the empty board);\n"
+    "without MOVES a command reads one position per line from standard input.\n";
 
 constexpr int MinHashExponent = 16;
 constexpr int MaxHashExponent = 27;
@@ -37,6 +43,15 @@ bool IsOption(const std::string& arg, std::string_view name) {
   return arg == name || (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 && arg[name.size()] == '=');
 }
 
+// Without books/ the engine has no opening book and no position database: a mistyped --data
+// would otherwise only show as answers that take minutes instead of milliseconds.
+void WarnWithoutBooks(const std::string& dataDir, std::ostream& err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::path(dataDir) / "books", ec)) return;
+  err << "korbalt-cli: warning: \"" << dataDir << "\" has no books folder; without the opening books and the"
+      << " position databases the analysis can take minutes\n";
+}
+
 }  // namespace
 
 int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
@@ -50,6 +65,7 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
         return -1;
       }
       options.dataDir = value;
+      options.dataGiven = true;
     } else if (IsOption(arg, "--hash")) {
       if (!TakeValue(args, i, "--hash", value, error)) return -1;
       int k = 0;
@@ -73,6 +89,19 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       options.learn = false;
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--progress") {
+      options.progress = true;
+    } else if (IsOption(arg, "--seed")) {
+      if (!TakeValue(args, i, "--seed", value, error)) return -1;
+      uint64_t seed = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (ec != std::errc() || end != value.data() + value.size()) {
+        error = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+        return -1;
+      }
+      options.seed = seed;
+    } else if (arg == "--help" || arg == "-h" || arg == "--version") {
+      return static_cast<int>(i);  // answered in place of a command
     } else if (arg.starts_with("-") && arg != "-") {
       error = "unknown option \"" + arg + "\"";
       return -1;
@@ -92,31 +121,50 @@ void ApplyGlobalOptions(const CliOptions& options) {
   UsePerfectBook = options.book == "perfect";
   UseUserBook = options.userBook;
   LearnPositions = options.learn;
+  // A seeded run repeats: the random source starts at the seed, and the engine's clock counts
+  // positions, so that a time per move ends each search at the same node. One process answers
+  // many runs in the tests: a run without --seed goes back to the clock.
+  RandomSeedFixed = options.seed.has_value();
+  if (options.seed) SeedRandom(*options.seed);
+  UseNodeClock(options.seed.has_value());
 }
 
 void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
   out << "usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] [--json]"
-         " COMMAND [options] [MOVES]\n"
+         " [--progress] [--seed N] COMMAND [options] [MOVES]\n"
          "commands:\n";
   for (const CliCommand& command : commands) {
     std::string head = std::string(command.name) + " " + std::string(command.arguments);
     head.resize(std::max<size_t>(head.size() + 1, 29), ' ');
     out << "  " << head << command.summary << '\n';
   }
-  out << "MOVES is the game from the empty board as column digits 1 to 7 (\"-\" for the empty board);\n"
-         "without MOVES a command reads one position per line from standard input.\n";
+  out << "options:\n"
+         "  --data DIR     the program folder with books/ and work/ (default: the executable's folder)\n"
+         "  --hash K       2^K transposition table entries, 16 to 27, fitted to memory (default 24)\n"
+         "  --book B       opening books: none, wide or perfect (default perfect)\n"
+         "  --no-userbook  neither read nor write the user book\n"
+         "  --no-learn     move and match store no learned positions\n"
+         "  --json         each answer as one JSON object on one line\n"
+         "  --progress     depth and elapsed time of long commands on standard error\n"
+         "                 (the default when standard error is a terminal)\n"
+         "  --seed N       start the random source at N: move, match and random repeat their choices\n"
+         "  --version      the program's version\n"
+      << MovesHelp
+      << "\"korbalt-cli COMMAND --help\" shows the options of a command.\n";
+}
+
+void PrintCommandHelp(const CliCommand& command, std::ostream& out) {
+  out << "usage: korbalt-cli [options] " << command.name;
+  if (!command.arguments.empty()) out << ' ' << command.arguments;
+  out << '\n' << command.summary << '\n';
+  if (!command.options.empty()) out << "options:\n" << command.options;
+  if (command.arguments.find("MOVES") != std::string_view::npos) out << MovesHelp;
+  out << "\"korbalt-cli --help\" shows the options that go before the command.\n";
 }
 
 int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
-           const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-    PrintUsage(commands, out);
-    return 0;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    out << "korbalt-cli " << KorbaltVersion << "\n";
-    return 0;
-  }
+           const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
+           bool errIsTerminal) {
   CliOptions options;
   options.dataDir = defaultDataDir;
   std::string error;
@@ -126,11 +174,34 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
     PrintUsage(commands, err);
     return 2;
   }
+  const std::string& word = args[at];
+  if (word == "--version") {
+    out << "korbalt-cli " << KorbaltVersion << "\n";
+    return 0;
+  }
+  if (word == "--help" || word == "-h" || word == "help") {
+    // "help COMMAND" as "COMMAND --help"
+    const std::string topic = at + 1 < static_cast<int>(args.size()) ? args[at + 1] : "";
+    for (const CliCommand& command : commands) {
+      if (command.name != topic) continue;
+      PrintCommandHelp(command, out);
+      return 0;
+    }
+    PrintUsage(commands, out);
+    return 0;
+  }
+  if (errIsTerminal) options.progress = true;
   for (const CliCommand& command : commands) {
     if (command.name != args[at]) continue;
+    const std::vector<std::string> commandArgs(args.begin() + at + 1, args.end());
+    if (std::find(commandArgs.begin(), commandArgs.end(), "--help") != commandArgs.end()) {
+      PrintCommandHelp(command, out);
+      return 0;
+    }
+    if (options.dataGiven) WarnWithoutBooks(options.dataDir, err);
     ApplyGlobalOptions(options);
-    CliContext context{options, in, out, err};
-    return command.run(context, std::vector<std::string>(args.begin() + at + 1, args.end()));
+    CliContext context{options, in, out, err, errIsTerminal};
+    return command.run(context, commandArgs);
   }
   err << "korbalt-cli: unknown command \"" << args[at] << "\"\n";
   PrintUsage(commands, err);

@@ -2,7 +2,9 @@
 // Each command lives in its own file and is added to the table in main.cpp with one line.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +17,9 @@ struct CliOptions {
   bool userBook = true;       // cleared by --no-userbook
   bool json = false;          // --json: one JSON object per answer
   bool learn = true;          // cleared by --no-learn: move and match store no learned positions
+  bool progress = false;      // --progress, or standard error is a terminal: depth and time of long commands
+  std::optional<uint64_t> seed;  // --seed N: the random source starts here and the clock stays out of it
+  bool dataGiven = false;     // the folder was named with --data
 };
 
 // What a command gets: the options and the three streams (standard ones in the program,
@@ -24,6 +29,7 @@ struct CliContext {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  bool errIsTerminal = false;  // progress is then one line rewritten in place
 };
 
 // A command's own arguments follow its name; the result is the process exit code.
@@ -34,6 +40,7 @@ struct CliCommand {
   std::string_view arguments;  // "--win | --loss", shown after the name in the usage
   std::string_view summary;    // what it does, one line
   CliCommandFunction run;
+  std::string_view options = {};  // its own options, one "  --name  what it does" line each, for COMMAND --help
 };
 
 // Reads the global options from args (without the program name) up to the command.
@@ -45,10 +52,15 @@ void ApplyGlobalOptions(const CliOptions& options);
 
 void PrintUsage(std::span<const CliCommand> commands, std::ostream& out);
 
-// The whole tool: options, command lookup, run. Unknown or missing commands and bad
-// options print the usage on `err` and give exit code 2.
+// What "korbalt-cli COMMAND --help" prints: the command's usage line, what it does, its options.
+void PrintCommandHelp(const CliCommand& command, std::ostream& out);
+
+// The whole tool: --help, --version, options, command lookup, COMMAND --help, run. Unknown
+// or missing commands and bad options print the usage on `err` and give exit code 2. A
+// --data folder without books/ gets one warning on `err`. `errIsTerminal` turns progress on.
 int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
-           const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err);
+           const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
+           bool errIsTerminal = false);
 
 // The folder of the running executable, "" when it cannot be found.
 std::string ExecutableFolder();

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "analysis_positions.h"
+#include "command_progress.h"
 #include "console_reports.h"
 #include "engine_clock.h"
 #include "engine_thread.h"
@@ -42,8 +43,7 @@ int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
                                reports.infoFields.fill("?");
                                NodeCount = 0;
                                const auto start = std::chrono::steady_clock::now();
-                               engine.StartEngine(CmdEvaluateAll);
-                               engine.WaitUntilIdle(-1);
+                               RunEngineCommand(context, engine, reports, CmdEvaluateAll, "evaluate");
                                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now() - start);
                                AnswerEvaluation(context, moves, {reports.infoFields, ms.count(), NodeCount});

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,16 +16,32 @@
 
 namespace {
 
-// One line per command; each command lives in its own file.
+// One entry per command; each command lives in its own file.
 const CliCommand Commands[] = {
-    {"evaluate", "", "value and text of every column (evaluate all moves)", RunEvaluate},
-    {"solve", "--win | --loss", "proof search for a forced win / forced loss of the side to move", RunSolve},
-    {"score", "[--time S] [--position]", "exact score of every column (or of the position), as the public test sets", RunScore},
-    {"move", "[--time S | --infinite]", "the engine's move, value, depth, nodes, time", RunMove},
-    {"match", "--games N --time S", "the engine against itself; prints each game's moves and result", RunMatch},
-    {"random", "--plies N [--want +-=] [--time S]", "a random opening with a wanted outcome (default: any)", RunRandom},
-    {"review", "", "where the game was thrown away: each move's value before and after, mistakes, better columns",
+    {"evaluate", "[MOVES]", "value and text of every column (evaluate all moves)", RunEvaluate},
+    {"solve", "--win | --loss [--time S] [MOVES]", "proof search for a forced win / forced loss of the side to move",
+     RunSolve,
+     "  --win          prove that the side to move wins, and with which column\n"
+     "  --loss         prove that the side to move loses whatever it plays\n"
+     "  --time S       give up each position after S seconds (default: no limit)\n"},
+    {"score", "[--time S] [--position] [MOVES]",
+     "exact score of every column (or of the position), as the public test sets", RunScore,
+     "  --time S       leave a column (or the position) not finished after S seconds as \"?\"\n"
+     "                 (default: no limit)\n"
+     "  --position     the position's own score instead of one per column\n"},
+    {"review", "[MOVES]", "where the game was thrown away: each move's value before and after, mistakes, better columns",
      RunReview},
+    {"move", "[--time S | --infinite] [MOVES]", "the engine's move, value, depth, nodes, time", RunMove,
+     "  --time S       thinking time per move in seconds, at least 0.2 (default 10)\n"
+     "  --infinite     think until the result is proven (or the process is stopped)\n"},
+    {"match", "--games N --time S", "the engine against itself; prints each game's moves and result", RunMatch,
+     "  --games N      the number of games (default 1)\n"
+     "  --time S       thinking time per move in seconds, at least 0.2 (default 10)\n"},
+    {"random", "--plies N [--want +-=] [--time S]", "a random opening with a wanted outcome (default: any)", RunRandom,
+     "  --plies N      random plies from the empty board, 1 to 10\n"
+     "  --want +-=     the outcomes to accept for the side then to move: + won, - lost, = drawn\n"
+      "                 (default: any of the three)\n"
+     "  --time S       give up after S seconds (default: no limit)\n"},
     {"play", "", "a two-player shell: type columns, b (back), f (forward), n (new), q (quit)", RunPlay},
 };
 
@@ -31,5 +49,5 @@ const CliCommand Commands[] = {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return RunCli(Commands, args, ExecutableFolder(), std::cin, std::cout, std::cerr);
+  return RunCli(Commands, args, ExecutableFolder(), std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }

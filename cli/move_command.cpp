@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "command_progress.h"
 #include "console_options.h"
 #include "console_reports.h"
 #include "engine_thread.h"
@@ -67,8 +68,7 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
     // Each position is answered on its own, whatever the lines before it were.
     ClearTranspositionTable(false);
     LastComputedMove = {};
-    engine.StartEngine(CmdComputeMove);
-    engine.WaitUntilIdle(-1);
+    RunEngineCommand(context, engine, reports, CmdComputeMove, "move");
     if (LastComputedMove.column == 0) {
       AnswerError(context, moves, "the engine played no move");
       failed = true;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "command_progress.h"
 #include "console_options.h"
 #include "console_reports.h"
 #include "database.h"
@@ -60,19 +61,6 @@ std::string ParseRandomOptions(const std::vector<std::string>& args, RandomOptio
   return "";
 }
 
-// Waits for the command, stopping it when the time is over; answers whether it ended by itself.
-bool WaitForOpening(cKorbalt& engine, double seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!engine.WaitUntilIdle(50)) {
-    if (seconds >= 0 && std::chrono::steady_clock::now() >= deadline) {
-      engine.StopAndWaitEngine();
-      engine.WaitUntilIdle(-1);
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 int RunRandom(CliContext& context, const std::vector<std::string>& args) {
@@ -98,8 +86,8 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
   RandomOpeningRunning = 1;
   engine.RandomCount = options.plies - 1;
   engine.RandomWanted = options.wanted;
-  engine.StartEngine(CmdRandomOpening);
-  const bool found = WaitForOpening(engine, options.seconds) && !reports.moves.empty();
+  const bool found =
+      RunEngineCommand(context, engine, reports, CmdRandomOpening, "random", options.seconds) && !reports.moves.empty();
   RandomOpeningRunning = 0;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   const int value = found ? *std::max_element(ColumnValue + 1, ColumnValue + 8) : -NoValue;

@@ -3,6 +3,8 @@
 #include <ostream>
 
 #include "analysis_positions.h"
+#include "command_progress.h"
+#include "console_options.h"
 #include "console_reports.h"
 #include "engine_clock.h"
 #include "engine_thread.h"
@@ -40,11 +42,16 @@ int RunSolve(CliContext& context, const std::vector<std::string>& args) {
       rest.push_back(word);
     }
   }
-  const std::string problem = wins + losses == 1 ? "" : "give one of --win and --loss";
-  return AnalyseEachPosition(context, "solve", rest, problem, [&](cKorbalt& engine, ConsoleReports&, const std::string& moves) {
+  std::string problem = wins + losses == 1 ? "" : "give one of --win and --loss";
+  // --time S bounds each position's search; without it the search runs until it proves or
+  // runs out of depth.
+  EngineCommandOptions timeOption;
+  if (problem.empty()) problem = ParseEngineCommandOptions(rest, {"--time"}, timeOption);
+  const double seconds = timeOption.timed ? timeOption.seconds : -1;
+  return AnalyseEachPosition(context, "solve", timeOption.words, problem,
+                             [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
     LastWinLossResult = {};
-    engine.StartEngine(wins ? CmdSearchWin : CmdSearchLoss);
-    engine.WaitUntilIdle(-1);
+    RunEngineCommand(context, engine, reports, wins ? CmdSearchWin : CmdSearchLoss, "solve", seconds);
     AnswerSolve(context, moves, LastWinLossResult);
   });
 }

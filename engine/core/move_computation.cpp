@@ -129,7 +129,8 @@ void MoveComputation::Run() {
   ReportSearchLayout();
   MaxPlyReached = 0;
   step_ = 2;
-  for (int64_t n = MillisecondClock() % 32; n > 0; --n) NextRandom();
+  if (!RandomSeedFixed)
+    for (int64_t n = MillisecondClock() % 32; n > 0; --n) NextRandom();
   side_ = ColourToMove();
   NodeCount = 0;
   ResetSearchTables();

@@ -61,3 +61,6 @@ inline void TakeBackDisc(int column, int slot, int colour) {
 // The program's random source: uniform integers 0..2147483647, one state for the whole run.
 int32_t NextRandom();
 void SeedRandom(uint64_t seed);
+// Set for a run given a seed (korbalt-cli --seed): the engine then mixes no clock into the
+// random source, so the same seed repeats the same choices.
+inline bool RandomSeedFixed = false;

@@ -65,7 +65,7 @@ bool MeetsWanted(int value, int32_t wanted) {
 void RandomOpening(int32_t count, int32_t wanted) {
   ReportBusyCursor();
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-  SeedRandom(static_cast<uint64_t>(seconds.count()));
+  if (!RandomSeedFixed) SeedRandom(static_cast<uint64_t>(seconds.count()));
   const bool savedUseBook = UseBook;
 
   std::vector<Ply> moves;

@@ -9,6 +9,8 @@
 #include "book_settings.h"
 #include "engine_flags.h"
 #include "paths.h"
+#include "search.h"
+#include "../settings/temp_folder.h"
 
 namespace {
 
@@ -26,9 +28,18 @@ int RecordCall(CliContext& context, const std::vector<std::string>& args) {
 }
 
 const CliCommand TestCommands[] = {
-    {"evaluate", "", "value and text of every column", RecordCall},
-    {"solve", "--win | --loss", "proof search", RecordCall},
+    {"evaluate", "[MOVES]", "value and text of every column", RecordCall},
+    {"solve", "--win | --loss [MOVES]", "proof search", RecordCall,
+     "  --win          prove a win\n"
+     "  --loss         prove a loss\n"},
+    {"play", "", "two players", RecordCall},
 };
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
 
 struct CliRun {
   int exitCode;
@@ -51,6 +62,7 @@ class DispatchTest : public ::testing::Test {
   }
   void TearDown() override {
     ProgramFolder.clear();
+    RandomSeedFixed = false;
     UseBook = true;
     UsePerfectBook = true;
     UseUserBook = true;
@@ -58,31 +70,44 @@ class DispatchTest : public ::testing::Test {
 };
 
 TEST_F(DispatchTest, OptionsReachTheCommand) {
+  struct Expected {
+    std::string dataDir;
+    int hashExponent;
+    std::string book;
+    bool userBook, json, progress;
+    std::optional<uint64_t> seed;
+  };
   const struct {
     std::vector<std::string> args;
-    CliOptions expected;
+    Expected expected;
     std::vector<std::string> commandArgs;
   } cases[] = {
-      {{"evaluate"}, {"/opt/korbalt", 24, "perfect", true, false}, {}},
+      {{"evaluate"}, {"/opt/korbalt", 24, "perfect", true, false, false, {}}, {}},
       {{"--data", "/tmp/d", "--hash", "16", "--book", "none", "--no-userbook", "--json", "solve", "--win", "44"},
-       {"/tmp/d", 16, "none", false, true},
+       {"/tmp/d", 16, "none", false, true, false, {}},
        {"--win", "44"}},
-      {{"--data=/x", "--hash=27", "--book=wide", "evaluate", "-"}, {"/x", 27, "wide", true, false}, {"-"}},
+      {{"--data=/x", "--hash=27", "--book=wide", "evaluate", "-"}, {"/x", 27, "wide", true, false, false, {}}, {"-"}},
+      {{"--progress", "--seed", "18446744073709551615", "evaluate"},
+       {"/opt/korbalt", 24, "perfect", true, false, true, 18446744073709551615u},
+       {}},
+      {{"--seed=0", "evaluate"}, {"/opt/korbalt", 24, "perfect", true, false, false, 0}, {}},
       // Options after the command belong to the command.
-      {{"solve", "--json"}, {"/opt/korbalt", 24, "perfect", true, false}, {"--json"}},
+      {{"solve", "--json", "--seed", "1"}, {"/opt/korbalt", 24, "perfect", true, false, false, {}}, {"--json", "--seed", "1"}},
   };
   for (const auto& c : cases) {
     SetUp();
     const CliRun run = RunTool(c.args);
     EXPECT_EQ(run.exitCode, 7) << c.args[0];
     EXPECT_EQ(run.out, "ran\n");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err.empty(), !SeenOptions.dataGiven) << run.err;
     EXPECT_EQ(Calls, 1);
     EXPECT_EQ(SeenOptions.dataDir, c.expected.dataDir);
     EXPECT_EQ(SeenOptions.hashExponent, c.expected.hashExponent);
     EXPECT_EQ(SeenOptions.book, c.expected.book);
     EXPECT_EQ(SeenOptions.userBook, c.expected.userBook);
     EXPECT_EQ(SeenOptions.json, c.expected.json);
+    EXPECT_EQ(SeenOptions.progress, c.expected.progress);
+    EXPECT_EQ(SeenOptions.seed, c.expected.seed);
     EXPECT_EQ(SeenArgs, c.commandArgs);
   }
 }
@@ -121,6 +146,9 @@ TEST_F(DispatchTest, MistakesPrintTheUsageAndExit2) {
       {{"--book", "narrow", "evaluate"}, "--book takes none, wide or perfect"},
       {{"--data=", "evaluate"}, "--data needs a folder"},
       {{"--verbose", "evaluate"}, "unknown option \"--verbose\""},
+      {{"--seed", "-1", "evaluate"}, "--seed takes a whole number"},
+      {{"--seed=1e3", "evaluate"}, "not \"1e3\""},
+      {{"--seed"}, "--seed needs a value"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunTool(c.args);
@@ -133,20 +161,86 @@ TEST_F(DispatchTest, MistakesPrintTheUsageAndExit2) {
   }
 }
 
-TEST_F(DispatchTest, HelpGoesToStandardOutput) {
-  const CliRun run = RunTool({"--help"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.out.find("usage: korbalt-cli"), std::string::npos);
-  EXPECT_NE(run.out.find("  evaluate "), std::string::npos);
-  EXPECT_EQ(run.err, "");
+TEST_F(DispatchTest, HelpAndVersionGoToStandardOutputWhereverTheyStand) {
+  const struct {
+    std::vector<std::string> args;
+    std::string starts;    // the first line
+    std::string contains;
+  } cases[] = {
+      {{"--help"}, "usage: korbalt-cli [--data DIR]", "  evaluate [MOVES]"},
+      {{"-h"}, "usage: korbalt-cli [--data DIR]", "  --seed N "},
+      {{"help"}, "usage: korbalt-cli [--data DIR]", "korbalt-cli COMMAND --help"},
+      {{"--json", "--data", "/nowhere", "--help"}, "usage: korbalt-cli [--data DIR]", "  solve --win | --loss"},
+      {{"--version"}, "korbalt-cli 2.1.2\n", ""},
+      {{"--hash", "16", "--version", "evaluate"}, "korbalt-cli 2.1.2\n", ""},
+      // A command's own help: its usage, its options, and the MOVES it reads.
+      {{"solve", "--help"}, "usage: korbalt-cli [options] solve --win | --loss [MOVES]\nproof search\n",
+       "options:\n  --win          prove a win\n  --loss         prove a loss\nMOVES is the game"},
+      {{"--json", "solve", "--win", "--help", "44"}, "usage: korbalt-cli [options] solve", "  --loss "},
+      {{"help", "evaluate"}, "usage: korbalt-cli [options] evaluate [MOVES]\n", "without MOVES a command reads"},
+      {{"play", "--help"}, "usage: korbalt-cli [options] play\ntwo players\n", "korbalt-cli --help"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.exitCode, 0) << c.args[0];
+    EXPECT_EQ(Calls, 0) << c.args[0];
+    EXPECT_EQ(run.err, "") << c.args[0];
+    EXPECT_EQ(run.out.rfind(c.starts, 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(c.contains), std::string::npos) << run.out;
+  }
+  EXPECT_EQ(RunTool({"play", "--help"}).out.find("MOVES"), std::string::npos) << "play reads no positions";
 }
 
-TEST_F(DispatchTest, VersionIsTheProjectVersion) {
-  const CliRun run = RunTool({"--version"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out, "korbalt-cli 2.1.2\n");
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(Calls, 0);
+TEST_F(DispatchTest, DataFolderWithoutBooksIsWarnedOnce) {
+  TempFolder withBooks, withoutBooks;
+  std::filesystem::create_directories(withBooks.Path() / "books");
+  withoutBooks.Write("book.8", "not where the engine looks");
+  const std::string missing = (withoutBooks.Path() / "mistyped").string();
+  const struct {
+    std::vector<std::string> args;
+    bool warned;
+  } cases[] = {
+      {{"--data", withBooks.Path().string(), "evaluate", "44"}, false},
+      {{"--data", withoutBooks.Path().string(), "evaluate", "44"}, true},
+      {{"--data=" + missing, "--json", "solve", "--win"}, true},
+      // The default folder is the executable's own; only a named folder can be mistyped.
+      {{"evaluate"}, false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.exitCode, 7);
+    EXPECT_EQ(run.out, "ran\n") << "the answers stay clean";
+    if (!c.warned) {
+      EXPECT_EQ(run.err, "") << c.args[1];
+      continue;
+    }
+    EXPECT_EQ(Count(run.err, "\n"), 1) << run.err;
+    EXPECT_NE(run.err.find("warning: \"" + SeenOptions.dataDir + "\" has no books folder"), std::string::npos)
+        << run.err;
+  }
+}
+
+TEST_F(DispatchTest, SeedFixesTheRandomSourceForOneRun) {
+  ASSERT_EQ(RunTool({"--seed", "42", "evaluate"}).exitCode, 7);
+  EXPECT_TRUE(RandomSeedFixed);
+  const int32_t first = NextRandom();
+  ASSERT_EQ(RunTool({"--seed=42", "evaluate"}).exitCode, 7);
+  EXPECT_EQ(NextRandom(), first) << "the same seed, the same numbers";
+  ASSERT_EQ(RunTool({"evaluate"}).exitCode, 7);
+  EXPECT_FALSE(RandomSeedFixed) << "a later run without --seed mixes the clock in again";
+}
+
+TEST_F(DispatchTest, ProgressFollowsTheOptionOrATerminal) {
+  ASSERT_EQ(RunTool({"evaluate"}).exitCode, 7);
+  EXPECT_FALSE(SeenOptions.progress);
+  ASSERT_EQ(RunTool({"--progress", "evaluate"}).exitCode, 7);
+  EXPECT_TRUE(SeenOptions.progress);
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCli(TestCommands, {"evaluate"}, "/opt/korbalt", in, out, err, true), 7);
+  EXPECT_TRUE(SeenOptions.progress);
 }
 
 }  // namespace

@@ -65,4 +65,12 @@ TEST(MatchCommand, RejectsBadOptions) {
   }
 }
 
+TEST(MatchCommand, SeedRepeatsTheGames) {
+  const std::vector<std::string> args = {"--book", "wide", "--seed", "7", "match", "--games", "1", "--time", "0.2"};
+  const CliRun first = RunEngineCliWithBooks(args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(RunEngineCliWithBooks(args).out, first.out);
+  ResetGameState();
+}
+
 }  // namespace

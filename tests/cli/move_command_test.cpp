@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "run_cli.h"
 
@@ -139,6 +140,30 @@ TEST(MoveCommand, RejectsBadOptions) {
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_FALSE(run.err.empty());
   }
+}
+
+// With --seed the same seed plays the same move, whether the opening book draws among its
+// moves (after "3" the wide book has several) or a search is cut by its time per move,
+// which a seeded run counts in positions: even the node count repeats.
+TEST(MoveCommand, SeedRepeatsTheMove) {
+  std::set<std::string> columns;
+  for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+    const std::vector<std::string> args = {"--json", "--book", "wide", "--seed", seed, "move", "--time", "0.2", "3"};
+    const CliRun first = RunEngineCliWithBooks(args);
+    std::smatch fields;
+    ASSERT_TRUE(std::regex_match(Lines(first.out).at(0), fields, MoveJson)) << first.out;
+    EXPECT_EQ(fields[4], "true") << "a book move";
+    columns.insert(fields[2]);
+    EXPECT_EQ(RunEngineCliWithBooks(args).out, first.out) << "seed " << seed;
+  }
+  EXPECT_GT(columns.size(), 1u) << "the seed chooses among the book's moves";
+
+  const std::vector<std::string> search = {"--json", "--seed", "3", "move", "--time", "0.3", "44445"};
+  const CliRun first = RunEngineCli(search);
+  std::smatch fields;
+  ASSERT_TRUE(std::regex_match(Lines(first.out).at(0), fields, MoveJson)) << first.out;
+  EXPECT_EQ(fields[4], "false") << "a searched move";
+  EXPECT_EQ(RunEngineCli(search).out, first.out);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "run_cli.h"
 
@@ -54,6 +55,24 @@ TEST(RandomCommand, RejectsBadArguments) {
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_NE(run.err.find("korbalt-cli random:"), std::string::npos) << run.err;
   }
+}
+
+TEST(RandomCommand, SeedRepeatsTheOpening) {
+  const std::regex opening(R"re(\{"plies":4,"want":"\+-=","moves":"([1-7]{4})","value":-?\d+,"ms":\d+\})re");
+  std::set<std::string> openings;
+  for (const char* seed : {"1", "2", "3"}) {
+    const std::vector<std::string> args = {"--json", "--seed", seed, "random", "--plies", "4", "--want", "+-="};
+    std::string moves[2];
+    for (std::string& run : moves) {
+      const CliRun answer = RunEngineCliWithBooks(args);
+      std::smatch fields;
+      ASSERT_TRUE(std::regex_match(Lines(answer.out).at(0), fields, opening)) << answer.out << answer.err;
+      run = fields[1];
+    }
+    EXPECT_EQ(moves[0], moves[1]) << "seed " << seed;
+    openings.insert(moves[0]);
+  }
+  EXPECT_GT(openings.size(), 1u);
 }
 
 }  // namespace

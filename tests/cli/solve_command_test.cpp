@@ -57,7 +57,8 @@ TEST(SolveCommand, TextAnswerNamesTheWinningColumn) {
 TEST(SolveCommand, RejectsBadArgumentsAndPositions) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"solve", "4"},
                                                {"solve", "--win", "--loss", "4"},
-                                               {"solve", "--win", "--time", "1", "4"},
+                                               {"solve", "--win", "--time", "soon", "4"},
+                                               {"solve", "--win", "--infinite", "4"},
                                                {"solve", "--loss", "4", "5"}}) {
     const CliRun run = RunEngineCli(args);
     EXPECT_EQ(run.exitCode, 2) << args[1];
@@ -67,6 +68,22 @@ TEST(SolveCommand, RejectsBadArgumentsAndPositions) {
   const CliRun full = RunEngineCli({"--json", "solve", "--win", "4444444"});
   EXPECT_EQ(full.exitCode, 2);
   EXPECT_NE(full.out.find("\"error\":\"column 4 is full"), std::string::npos) << full.out;
+}
+
+// From the empty board and without databases no proof comes within the limit: each position
+// is stopped after --time and answered as cancelled, and the next line is still solved.
+TEST(SolveCommand, TimeLimitCancelsEachPositionOnItsOwn) {
+  const CliRun run = RunEngineCli({"--json", "solve", "--win", "--time", "0.5"}, "-\n324151\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  std::smatch fields;
+  ASSERT_TRUE(std::regex_match(lines[0], fields, SolveJson)) << lines[0];
+  EXPECT_EQ(fields[2], "false");
+  EXPECT_EQ(fields[5], "abgebrochen, kein Gewinn gefunden");
+  ASSERT_TRUE(std::regex_match(lines[1], fields, SolveJson)) << lines[1];
+  EXPECT_EQ(fields[2], "true");
+  EXPECT_EQ(fields[3], "6");
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ struct CliRun {
   std::string out, err;
 };
 
-inline CliRun RunEngineCli(const std::vector<std::string>& args, const std::string& input = "") {
+// Runs the tool on `programFolder`; `errIsTerminal` makes it treat standard error as a terminal.
+inline CliRun RunEngineCliIn(const TempFolder& programFolder, const std::vector<std::string>& args,
+                             const std::string& input = "", bool errIsTerminal = false) {
   static const CliCommand commands[] = {
       {"move", "", "", RunMove},
       {"match", "", "", RunMatch},
@@ -31,13 +33,17 @@ inline CliRun RunEngineCli(const std::vector<std::string>& args, const std::stri
       {"score", "", "", RunScore},
       {"review", "", "", RunReview},
   };
-  TempFolder programFolder;
   std::istringstream in(input);
   std::ostringstream out, err;
   std::vector<std::string> all = {"--data", programFolder.Path().string(), "--hash", "16"};
   all.insert(all.end(), args.begin(), args.end());
-  const int code = RunCli(commands, all, "", in, out, err);
+  const int code = RunCli(commands, all, "", in, out, err, errIsTerminal);
   return {code, out.str(), err.str()};
+}
+
+inline CliRun RunEngineCli(const std::vector<std::string>& args, const std::string& input = "") {
+  TempFolder programFolder;
+  return RunEngineCliIn(programFolder, args, input);
 }
 
 // The lines of a text, without their line ends.
@@ -46,4 +52,13 @@ inline std::vector<std::string> Lines(const std::string& text) {
   std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
+}
+
+// As RunEngineCli, with the shipped books and position databases (data/books of the source)
+// in the program folder; what the engine learns goes to the folder's own work/.
+inline CliRun RunEngineCliWithBooks(const std::vector<std::string>& args, const std::string& input = "") {
+  TempFolder programFolder;
+  std::filesystem::create_directory_symlink(std::filesystem::path(KORBALT_SOURCE_DIR) / "data" / "books",
+                                            programFolder.Path() / "books");
+  return RunEngineCliIn(programFolder, args, input);
 }

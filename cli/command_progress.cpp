@@ -1,0 +1,82 @@
+#include "command_progress.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+
+#include "console_reports.h"
+#include "engine_thread.h"
+#include "message_texts.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto QuietStart = std::chrono::seconds(1);  // a short command shows nothing
+constexpr auto TerminalStep = std::chrono::milliseconds(250);
+constexpr auto LineStep = std::chrono::seconds(1);    // lines: at most one a second for a new depth,
+constexpr auto LineHeartbeat = std::chrono::seconds(10);  // and one every ten seconds regardless
+constexpr int PollMs = 50;
+
+std::string ProgressText(const std::string& name, const ConsoleReports& reports, Clock::duration elapsed) {
+  std::string text = "korbalt-cli " + name + ":";
+  const int attempts = reports.attempts.load(std::memory_order_relaxed);
+  if (attempts > 0) text += " attempt " + std::to_string(attempts) + ",";
+  const int depth = reports.depth.load(std::memory_order_relaxed);
+  text += depth > 0 ? " depth " + std::to_string(depth) + "," : std::string(" depth ?,");
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, " %.1f s", std::chrono::duration<double>(elapsed).count());
+  return text + seconds;
+}
+
+}  // namespace
+
+int DepthInReport(const std::string& text) {
+  const std::string word = MessageText("_depthx");
+  const size_t at = word.empty() ? std::string::npos : text.find(word);
+  if (at == std::string::npos) return 0;
+  size_t digit = at + word.size();
+  while (digit < text.size() && (text[digit] == ':' || text[digit] == ' ')) ++digit;
+  int depth = 0;
+  for (; digit < text.size() && text[digit] >= '0' && text[digit] <= '9' && depth < 1000; ++digit)
+    depth = depth * 10 + (text[digit] - '0');
+  return depth;
+}
+
+bool RunEngineCommand(CliContext& context, cKorbalt& engine, ConsoleReports& reports, int32_t code,
+                      const std::string& name, double seconds) {
+  reports.depth = 0;
+  reports.attempts = 0;
+  const Clock::time_point start = Clock::now();
+  engine.StartEngine(code);
+
+  Clock::time_point lastShown = start;
+  int shownDepth = -1;
+  bool lineOpen = false;
+  bool finished = true;
+  while (!engine.WaitUntilIdle(PollMs)) {
+    const Clock::time_point now = Clock::now();
+    if (seconds >= 0 && now - start >= std::chrono::duration<double>(seconds)) {
+      engine.StopAndWaitEngine();
+      engine.WaitUntilIdle(-1);
+      finished = false;
+      break;
+    }
+    if (!context.options.progress || now - start < QuietStart) continue;
+    const int depth = reports.depth.load(std::memory_order_relaxed);
+    const bool due = context.errIsTerminal
+                         ? now - lastShown >= TerminalStep
+                         : (depth != shownDepth && now - lastShown >= LineStep) || now - lastShown >= LineHeartbeat;
+    if (!due) continue;
+    if (context.errIsTerminal) {
+      context.err << '\r' << ProgressText(name, reports, now - start) << "\x1b[K" << std::flush;
+      lineOpen = true;
+    } else {
+      context.err << ProgressText(name, reports, now - start) << '\n' << std::flush;
+    }
+    lastShown = now;
+    shownDepth = depth;
+  }
+  if (lineOpen) context.err << "\r\x1b[K" << std::flush;
+  return finished;
+}

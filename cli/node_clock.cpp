@@ -1,0 +1,31 @@
+#include "node_clock.h"
+
+#include <algorithm>
+
+#include "engine_clock.h"
+#include "search.h"
+
+namespace {
+
+// Only the engine thread reads the clock while a command runs; it is installed while idle.
+uint64_t CountedBefore = 0;  // nodes of the counts NodeCount has been reset from
+uint64_t LastSeen = 0;       // NodeCount at the previous reading
+int64_t LastShown = 0;
+
+}  // namespace
+
+int64_t NodeMilliseconds() {
+  // A computation starts by setting NodeCount to 0: what it had counted stays counted.
+  if (NodeCount < LastSeen) CountedBefore += LastSeen;
+  LastSeen = NodeCount;
+  LastShown = std::max(LastShown, static_cast<int64_t>((CountedBefore + NodeCount) / NodesPerMillisecond));
+  return LastShown;
+}
+
+void UseNodeClock(bool on) {
+  NodeCount = 0;
+  CountedBefore = 0;
+  LastSeen = 0;
+  LastShown = 0;
+  MillisecondClock = on ? NodeMilliseconds : SteadyMilliseconds;
+}
