@@ -194,7 +194,8 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
   for (const CliCommand& command : commands) {
     if (command.name != args[at]) continue;
     const std::vector<std::string> commandArgs(args.begin() + at + 1, args.end());
-    if (std::find(commandArgs.begin(), commandArgs.end(), "--help") != commandArgs.end()) {
+    if (std::find(commandArgs.begin(), commandArgs.end(), "--help") != commandArgs.end() ||
+        std::find(commandArgs.begin(), commandArgs.end(), "-h") != commandArgs.end()) {
       PrintCommandHelp(command, out);
       return 0;
     }

@@ -179,6 +179,7 @@ TEST_F(DispatchTest, HelpAndVersionGoToStandardOutputWhereverTheyStand) {
       {{"--json", "solve", "--win", "--help", "44"}, "usage: korbalt-cli [options] solve", "  --loss "},
       {{"help", "evaluate"}, "usage: korbalt-cli [options] evaluate [MOVES]\n", "without MOVES a command reads"},
       {{"play", "--help"}, "usage: korbalt-cli [options] play\ntwo players\n", "korbalt-cli --help"},
+      {{"solve", "-h"}, "usage: korbalt-cli [options] solve", "  --win "},
   };
   for (const auto& c : cases) {
     SetUp();

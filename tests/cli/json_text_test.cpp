@@ -114,7 +114,8 @@ TEST(JsonAnswers, RandomBytesGiveStrictJsonFromEveryPositionCommand) {
   const size_t answered = AnsweredLines(input);
   ASSERT_GT(answered, 300u);
   const std::vector<std::vector<std::string>> commands = {
-      {"evaluate"}, {"solve", "--win"}, {"solve", "--loss"}, {"move", "--time", "0.2"}};
+      {"evaluate"}, {"solve", "--win"}, {"solve", "--loss"}, {"move", "--time", "0.2"}, {"score"},
+      {"score", "--position"}};
   std::mt19937 random(7);
   for (const auto& command : commands) {
     std::vector<std::string> args = {"--json"};
