@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "book_settings.h"
+#include "database.h"
 #include "engine_flags.h"
 #include "korbalt_version.h"
 #include "move_computation.h"
@@ -202,7 +203,12 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
     if (options.dataGiven) WarnWithoutBooks(options.dataDir, err);
     ApplyGlobalOptions(options);
     CliContext context{options, in, out, err, errIsTerminal};
-    return command.run(context, commandArgs);
+    // A database that cannot be trusted says so once, when the engine opens it or first
+    // needs it; the command goes on without it.
+    SetDatabaseProblemListener([&err](int, const std::string& line) { err << "korbalt-cli: " << line << std::endl; });
+    const int code = command.run(context, commandArgs);
+    SetDatabaseProblemListener(nullptr);
+    return code;
   }
   err << "korbalt-cli: unknown command \"" << args[at] << "\"\n";
   PrintUsage(commands, err);

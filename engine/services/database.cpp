@@ -1,8 +1,12 @@
 #include "database.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine_flags.h"
 #include "position.h"
@@ -11,6 +15,8 @@ namespace {
 
 constexpr uint64_t DrawCount = 44;
 constexpr uint64_t SideToMoveWins = 64;
+constexpr int CodeFieldBits = 7;
+constexpr int BoardCells = 42;
 
 // Records compare by their position code alone; the low 7 bits hold the result.
 constexpr uint64_t CodeOf(uint64_t number) { return number >> 7; }
@@ -20,55 +26,127 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + '/' + name;
 }
 
+// Whether a record could stand in a database of positions with `discs` discs: each of the
+// seven column fields names a column content, and the count is a draw or a number of plies
+// the board still has room for. Random bytes fail this in most records.
+bool RecordCanBeHeld(uint64_t number, int discs) {
+  for (int column = 0; column < 7; ++column) {
+    const uint64_t field = (number >> (CodeFieldBits * (column + 1))) & 0x7F;
+    if (field >= ColumnCodeCount) return false;
+  }
+  const uint64_t count = number & 0x3F;
+  return count == DrawCount || count <= static_cast<uint64_t>(BoardCells - discs);
+}
+
+std::mutex ListenerLock;
+DatabaseProblemListener Listener;
+
 }  // namespace
+
+void SetDatabaseProblemListener(DatabaseProblemListener listener) {
+  std::lock_guard lock(ListenerLock);
+  Listener = std::move(listener);
+}
 
 std::string DatabaseFileName(int fileNumber) { return "books/book." + std::to_string(2 * fileNumber + 8); }
 
-cDB::cDB(int fileNumber, const std::string& programFolder) {
-  fd_ = ::open(JoinPath(programFolder, DatabaseFileName(fileNumber)).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) return;
+cDB::cDB(int fileNumber, const std::string& programFolder)
+    : fileNumber_(fileNumber), name_(JoinPath(programFolder, DatabaseFileName(fileNumber))), discs_(2 * fileNumber + 8) {
+  // Without O_NONBLOCK a FIFO in the file's place would hang the open until a writer came.
+  const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) Refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    return;
+  }
   struct stat info {};
-  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return;
-  // The file's own count of whole records, not the delivered count: a shorter file would
-  // be read past its end, a longer one only partly searched, and a torn last record is
-  // no record.
-  recordCount_ = static_cast<uint64_t>(info.st_size) / RecordSize;
-  if (recordCount_ == 0) return;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    Refuse("not a regular file");
+  } else if (info.st_size == 0) {
+    Refuse("the file is empty");
+  } else if (info.st_size % RecordSize != 0) {
+    // A torn record means the file was cut or written with another layout: its records
+    // cannot be trusted to be the ones the program wrote.
+    Refuse(std::to_string(info.st_size) + " bytes is not a whole number of " + std::to_string(RecordSize) +
+           "-byte records");
+  } else {
+    void* mapped = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0);
+    if (mapped == MAP_FAILED) {
+      Refuse(std::string("cannot be mapped (") + std::strerror(errno) + ")");
+    } else {
+      records_ = static_cast<const unsigned char*>(mapped);
+      mappedBytes_ = static_cast<size_t>(info.st_size);
+      recordCount_ = mappedBytes_ / RecordSize;
+    }
+  }
+  ::close(fd);  // the mapping stays valid without the descriptor
+}
 
+cDB::~cDB() {
+  if (records_) ::munmap(const_cast<unsigned char*>(records_), mappedBytes_);
+}
+
+void cDB::Refuse(const std::string& why) const {
+  problem_ = name_ + " is not used: " + why;
+  available_ = false;
+  samples_.clear();
+  DatabaseProblemListener listener;
+  {
+    std::lock_guard lock(ListenerLock);
+    listener = Listener;
+  }
+  if (listener) listener(fileNumber_, problem_);
+}
+
+// Record layout: byte 0 = bits 32-39, bytes 1-2 = bits 40-55, bytes 3-6 = bits 0-31,
+// each little-endian.
+uint64_t cDB::Number(uint64_t record) const {
+  const unsigned char* bytes = records_ + record * RecordSize;
+  const uint64_t high = uint64_t{bytes[0]} | uint64_t{bytes[1]} << 8 | uint64_t{bytes[2]} << 16;
+  const uint64_t low = uint64_t{bytes[3]} | uint64_t{bytes[4]} << 8 | uint64_t{bytes[5]} << 16 |
+                       uint64_t{bytes[6]} << 24;
+  return high << 32 | low;
+}
+
+// The samples touch pages all over the file, which costs tens of milliseconds on a cold
+// mapping; so they are taken when the file is first needed, not when the program starts.
+// They double as the check: a file the bisection cannot rely on is refused here.
+void cDB::TakeSamples() const {
+  if (!records_) return;
   const uint64_t step = recordCount_ / SampleCount;
   samples_.resize(SampleCount);
   for (int k = 0; k < SampleCount; ++k) {
     Sample& sample = samples_[k];
     sample.record = k < SampleCount - 1 ? k * step : recordCount_ - 1;
-    if (!ReadRecord(sample.record, sample.number)) {
-      samples_.clear();
+    sample.number = Number(sample.record);
+    if (!RecordCanBeHeld(sample.number, discs_)) {
+      Refuse("record " + std::to_string(sample.record) + " cannot be a position with " + std::to_string(discs_) +
+             " discs");
+      return;
+    }
+    // A file with fewer records than samples repeats record 0; only distinct records compare.
+    if (k > 0 && sample.record != samples_[k - 1].record &&
+        CodeOf(sample.number) <= CodeOf(samples_[k - 1].number)) {
+      Refuse("the records are not in ascending order (record " + std::to_string(sample.record) + ")");
       return;
     }
   }
   available_ = true;
 }
 
-cDB::~cDB() {
-  if (fd_ >= 0) ::close(fd_);
+bool cDB::IsAvailable() const {
+  std::call_once(sampled_, [this] { TakeSamples(); });
+  return available_;
 }
 
-// Record layout: byte 0 = bits 32-39, bytes 1-2 = bits 40-55, bytes 3-6 = bits 0-31,
-// each little-endian.
-bool cDB::ReadRecord(uint64_t record, uint64_t& number) const {
-  unsigned char bytes[RecordSize];
-  const off_t offset = static_cast<off_t>(record * RecordSize);
-  if (record >= recordCount_ || ::pread(fd_, bytes, RecordSize, offset) != RecordSize) return false;
-  const uint64_t high = uint64_t{bytes[0]} | uint64_t{bytes[1]} << 8 | uint64_t{bytes[2]} << 16;
-  const uint64_t low = uint64_t{bytes[3]} | uint64_t{bytes[4]} << 8 | uint64_t{bytes[5]} << 16 |
-                       uint64_t{bytes[6]} << 24;
-  number = high << 32 | low;
-  return true;
+const std::string& cDB::Problem() const {
+  std::call_once(sampled_, [this] { TakeSamples(); });
+  return problem_;
 }
 
 cDB::Search cDB::FileBisection(uint64_t a, uint64_t b, uint64_t key, uint64_t& number) const {
   while (b - a > 1) {
     const uint64_t m = (a + b) / 2;
-    if (!ReadRecord(m, number)) return Search::ReadError;
+    number = Number(m);
     if (CodeOf(number) == key) return Search::Found;
     if (key > CodeOf(number))
       a = m;
@@ -76,7 +154,7 @@ cDB::Search cDB::FileBisection(uint64_t a, uint64_t b, uint64_t key, uint64_t& n
       b = m;
   }
   for (const uint64_t r : {a, b}) {
-    if (!ReadRecord(r, number)) return Search::ReadError;
+    number = Number(r);
     if (CodeOf(number) == key) return Search::Found;
   }
   return Search::Missing;
@@ -110,15 +188,14 @@ cDB::Search cDB::Find(uint64_t key, bool useIndex, uint64_t& number) const {
 }
 
 int cDB::Probe(uint64_t code, uint64_t mirrorCode) const {
-  if (!available_) return NoValue;
+  if (!IsAvailable()) return NoValue;
   // The index serves searches from the empty board or a one-disc position and the random
-  // opening; every other probe reads the file.
+  // opening; every other probe bisects the whole file.
   const bool useIndex = !compatibility_ && DatabaseCache &&
                         (MoveCount <= 1 || RandomOpeningRunning.load(std::memory_order_relaxed));
   uint64_t number = 0;
   Search found = Find(CodeOf(code), useIndex, number);
   if (found == Search::Missing) found = Find(CodeOf(mirrorCode), useIndex, number);
-  if (found == Search::ReadError) return NoValue;
   if (found == Search::Missing) return BookValue;
   const uint64_t result = number & 0x7F;
   if ((result & 0x3F) == DrawCount) return 0;

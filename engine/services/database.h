@@ -1,9 +1,17 @@
 // cDB: reader of one position database, the proven results of positions with 8, 10 or 12
 // discs. A file is a sorted run of 7-byte records; a record's number N is the position
 // code plus the result in its low 7 bits.
+//
+// The file is mapped read-only and every probe bisects it in memory. Opening costs a few
+// system calls and touches no record: the index samples, and the check that decides whether
+// the file is trusted, are taken on the first probe or the first question about the file
+// (IsAvailable, Problem), whichever thread asks first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,13 +22,21 @@ constexpr uint32_t DatabaseRecordCounts[3] = {28693, 247968, 1735945};
 // "books/book.8", "books/book.10", "books/book.12" for file numbers 0, 1, 2.
 std::string DatabaseFileName(int fileNumber);
 
+// Told once per reader when it refuses a file that is present: the file number (0, 1, 2) and
+// the reader's Problem() line. Called on the thread that found the problem, which may be the
+// engine thread; the command-line tool prints the line, the window shows it in its status bar.
+using DatabaseProblemListener = std::function<void(int fileNumber, const std::string& line)>;
+void SetDatabaseProblemListener(DatabaseProblemListener listener);
+
 class cDB {
  public:
   static constexpr int SampleCount = 5000;
   static constexpr int RecordSize = 7;
 
-  // Opens <programFolder>/books/book.<8 + 2 fileNumber> and reads its index; a missing,
-  // unreadable or empty file leaves the reader unavailable.
+  // Maps <programFolder>/books/book.<8 + 2 fileNumber>. A missing file leaves the reader
+  // unavailable without a problem; anything else that cannot serve (not a regular file, not
+  // a whole number of records, unreadable) leaves it unavailable with a Problem(). Never
+  // blocks: a FIFO or a device in the file's place is refused, not read.
   cDB(int fileNumber, const std::string& programFolder);
   ~cDB();
   cDB(const cDB&) = delete;
@@ -28,27 +44,43 @@ class cDB {
 
   // Result of the position with this code or, failing that, its mirror code, for the side
   // to move: +850 won, -850 not won, 0 drawn, +850 when neither code is stored, and
-  // NoValue (1020) when the reader is unavailable or the file cannot be read.
+  // NoValue (1020) when the reader is unavailable.
   int Probe(uint64_t code, uint64_t mirrorCode) const;
 
-  bool IsAvailable() const { return available_; }
+  // The file is mapped and its samples passed the check: sorted, and every sampled record one
+  // a database of this disc count can hold.
+  bool IsAvailable() const;
+  // Why a file that is present is not used, as one line naming the file ("" when it is used
+  // or absent).
+  const std::string& Problem() const;
   uint64_t RecordCount() const { return recordCount_; }
+  int Discs() const { return discs_; }
 
  private:
   struct Sample {
     uint64_t number;
     uint64_t record;
   };
-  enum class Search { Found, Missing, ReadError };
+  enum class Search { Found, Missing };
 
-  bool ReadRecord(uint64_t record, uint64_t& number) const;
+  void TakeSamples() const;
+  void Refuse(const std::string& why) const;
+  uint64_t Number(uint64_t record) const;
   Search FileBisection(uint64_t a, uint64_t b, uint64_t key, uint64_t& number) const;
   Search IndexBisection(uint64_t key, uint64_t& number) const;
   Search Find(uint64_t key, bool useIndex, uint64_t& number) const;
 
-  int fd_ = -1;
-  bool available_ = false;
-  bool compatibility_ = false;  // 32-bit process on a 64-bit system; never so here
+  int fileNumber_ = 0;
+  std::string name_;  // the path, as the user would look for the file
+  int discs_ = 0;
+  const unsigned char* records_ = nullptr;  // the mapped file
+  size_t mappedBytes_ = 0;
   uint64_t recordCount_ = 0;
-  std::vector<Sample> samples_;
+  bool compatibility_ = false;  // 32-bit process on a 64-bit system; never so here
+
+  // Set once, by whichever thread first needs the samples; read-only afterwards.
+  mutable std::once_flag sampled_;
+  mutable bool available_ = false;
+  mutable std::string problem_;
+  mutable std::vector<Sample> samples_;
 };

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "book_settings.h"
+#include "database.h"
 #include "engine_flags.h"
 #include "paths.h"
 #include "search.h"
@@ -27,12 +32,21 @@ int RecordCall(CliContext& context, const std::vector<std::string>& args) {
   return 7;
 }
 
+// A command that opens book.8 of the program folder and asks about it twice, as the engine
+// and the analysis would.
+int AskDatabase(CliContext& context, const std::vector<std::string>&) {
+  const cDB database(0, ProgramFolder);
+  context.out << database.IsAvailable() << database.IsAvailable() << "\n";
+  return 0;
+}
+
 const CliCommand TestCommands[] = {
     {"evaluate", "[MOVES]", "value and text of every column", RecordCall},
     {"solve", "--win | --loss [MOVES]", "proof search", RecordCall,
      "  --win          prove a win\n"
      "  --loss         prove a loss\n"},
     {"play", "", "two players", RecordCall},
+    {"database", "", "asks about book.8", AskDatabase},
 };
 
 size_t Count(const std::string& text, const std::string& part) {
@@ -242,6 +256,34 @@ TEST_F(DispatchTest, ProgressFollowsTheOptionOrATerminal) {
   std::ostringstream out, err;
   ASSERT_EQ(RunCli(TestCommands, {"evaluate"}, "/opt/korbalt", in, out, err, true), 7);
   EXPECT_TRUE(SeenOptions.progress);
+}
+
+// An untrustworthy database is named once on standard error, a good or missing one not at all.
+TEST_F(DispatchTest, DatabaseProblemsArePrintedOnce) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "korbalt-dispatch-db";
+  std::filesystem::create_directories(folder / "books");
+  struct Case {
+    const char* situation;
+    std::string bytes;  // empty: no file
+    const char* out;
+    int problemLines;
+  } const cases[] = {
+      {"no file", "", "00\n", 0},
+      {"zeroed", std::string(70, '\0'), "00\n", 1},
+      {"one good record", std::string("\0\0\0\x80\0\0\0", 7), "11\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    std::filesystem::remove(folder / "books/book.8");
+    if (!c.bytes.empty()) std::ofstream(folder / "books/book.8", std::ios::binary) << c.bytes;
+    const CliRun run = RunTool({"--data", folder.string(), "database"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, c.out);
+    const std::string line = "korbalt-cli: " + (folder / "books/book.8").string() + " is not used: ";
+    EXPECT_EQ(run.err.find(line) == 0, c.problemLines == 1) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), c.problemLines) << run.err;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

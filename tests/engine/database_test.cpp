@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -179,62 +180,111 @@ TEST_F(DatabaseTest, AnswersByBothBisections) {
   }
 }
 
-TEST_F(DatabaseTest, IndexServesTheOpeningAndTheRandomOpeningFileEverythingElse) {
+TEST_F(DatabaseTest, IndexIsTakenAtTheFirstProbeAndServesTheOpeningAndTheRandomOpening) {
   TempProgramFolder folder;
   const fs::path file = folder.path / "books/book.8";
   WriteFile(file, Records(*numbers_));
   cDB db(0, folder.Folder());
-
-  // Turn the first and last results round on disk: the index still holds the old numbers.
-  std::vector<uint64_t> changed = *numbers_;
-  changed.front() = Code(0) | 5;
-  changed.back() = Code(changed.size() - 1) | Win;
-  { std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-    out << Records(changed); }
-
+  const auto rewrite = [&](uint64_t firstResult, uint64_t lastResult) {
+    std::vector<uint64_t> changed = *numbers_;
+    changed.front() = Code(0) | firstResult;
+    changed.back() = Code(changed.size() - 1) | lastResult;
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out << Records(changed);
+  };
+  // Opening reads nothing: the index holds the results as they are at the first probe...
+  rewrite(Draw, Draw);
+  Use(Ways[0]);
+  EXPECT_EQ(Probe(db, Code(0)), 0);
+  // ...and keeps them when the file changes on disk, while the file bisection sees the change.
+  rewrite(5, Win);
   for (const Way& way : Ways) {
     SCOPED_TRACE(way.name);
     Use(way);
-    EXPECT_EQ(Probe(db, Code(0)), way.throughIndex ? BookValue : -BookValue);
-    EXPECT_EQ(Probe(db, Code(numbers_->size() - 1)), way.throughIndex ? -BookValue : BookValue);
+    EXPECT_EQ(Probe(db, Code(0)), way.throughIndex ? 0 : -BookValue);
+    EXPECT_EQ(Probe(db, Code(numbers_->size() - 1)), way.throughIndex ? 0 : BookValue);
   }
 }
 
-TEST_F(DatabaseTest, DamagedOrMissingFilesNeverAnswerFromGarbage) {
-  const std::vector<uint64_t> three = {(*numbers_)[0], (*numbers_)[1], (*numbers_)[2]};
-  const uint64_t fourth = (*numbers_)[3];
+// Every file that is present but cannot be trusted is refused as a whole, with one line
+// that names it and says why; a missing file is a plain miss.
+TEST_F(DatabaseTest, UntrustworthyFilesAreRefusedWithTheirReason) {
+  const std::string good = Records(*numbers_);
+  std::string reversed(good.rbegin(), good.rend());
+  std::string random(good.size(), '\0');
+  std::mt19937 rng(7);
+  for (char& byte : random) byte = static_cast<char>(rng());
+  std::vector<uint64_t> swapped = *numbers_;
+  std::swap(swapped[100], swapped[20000]);
+  std::vector<uint64_t> overlong = *numbers_;
+  overlong[numbers_->size() / 2] = Code(numbers_->size() / 2) | 45;  // a count no record holds
+  std::vector<uint64_t> noColumn = *numbers_;
+  noColumn[0] |= uint64_t{ColumnCodeCount} << 49;  // column 1 holds no content of the table
+  const std::vector<uint64_t> four = {(*numbers_)[0], (*numbers_)[1], (*numbers_)[2], (*numbers_)[3]};
+
+  enum Kind { File, Fifo, Folder, Absent };
   struct Case {
     const char* situation;
-    bool present;
+    Kind kind;
     std::string bytes;
-    bool available;
+    const char* reason;  // "" when the file is used or simply missing
   } const cases[] = {
-      {"missing file", false, "", false},
-      {"empty file", true, "", false},
-      {"fewer records than the index samples", true, Records(three), true},
-      {"torn last record", true, Records(three) + EncodeDatabaseRecord(fourth).substr(0, 4), true},
-      {"less than one record", true, EncodeDatabaseRecord(fourth).substr(0, 6), false},
+      {"missing", Absent, "", ""},
+      {"empty", File, "", "empty"},
+      {"a FIFO", Fifo, "", "not a regular file"},
+      {"a folder", Folder, "", "not a regular file"},
+      {"truncated inside a record", File, good.substr(0, good.size() - 3), "whole number of 7-byte records"},
+      {"less than one record", File, good.substr(0, 6), "whole number of 7-byte records"},
+      {"zeroed", File, std::string(good.size(), '\0'), "ascending order"},
+      {"reversed", File, reversed, "cannot be a position"},
+      {"random bytes", File, random, "cannot be a position"},
+      {"two records swapped", File, Records(swapped), "ascending order"},
+      {"a count beyond the plies left", File, Records(overlong), "cannot be a position with 8 discs"},
+      {"a column content outside the table", File, Records(noColumn), "cannot be a position"},
+      {"fewer records than the index samples", File, Records(four), ""},
   };
+  std::vector<std::pair<int, std::string>> told;
+  SetDatabaseProblemListener([&told](int fileNumber, const std::string& line) { told.emplace_back(fileNumber, line); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
+    told.clear();
     TempProgramFolder folder;
-    if (c.present) WriteFile(folder.path / "books/book.12", c.bytes);
-    cDB db(2, folder.Folder());
-    EXPECT_EQ(db.IsAvailable(), c.available);
+    const fs::path file = folder.path / "books/book.8";
+    if (c.kind == File) WriteFile(file, c.bytes);
+    if (c.kind == Fifo) {
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);  // opening it must not wait for a writer
+    }
+    if (c.kind == Folder) fs::create_directory(file);
+    const cDB db(0, folder.Folder());
+    const bool used = c.kind == File && std::string(c.reason).empty();
+    EXPECT_EQ(db.IsAvailable(), used);
+    if (std::string(c.reason).empty()) {
+      EXPECT_EQ(db.Problem(), "");
+    } else {
+      EXPECT_NE(db.Problem().find(file.string() + " is not used: "), std::string::npos) << db.Problem();
+      EXPECT_NE(db.Problem().find(c.reason), std::string::npos) << db.Problem();
+      EXPECT_EQ(db.Problem().find('\n'), std::string::npos);
+    }
     for (const Way& way : Ways) {
       SCOPED_TRACE(way.name);
       Use(way);
-      if (!c.available) {
+      if (!used) {
         EXPECT_EQ(Probe(db, Code(0)), NoValue);
         continue;
       }
-      EXPECT_EQ(db.RecordCount(), 3u);
+      EXPECT_EQ(db.RecordCount(), 4u);
       EXPECT_EQ(Probe(db, Code(0)), BookValue);
       EXPECT_EQ(Probe(db, Code(1)), -BookValue);
       EXPECT_EQ(Probe(db, Code(2)), 0);
-      EXPECT_EQ(Probe(db, Code(3)), BookValue);  // torn or absent: not stored
+      EXPECT_EQ(Probe(db, Code(3)), 0);
+      EXPECT_EQ(Probe(db, Code(4)), BookValue);  // not stored
     }
+    // Told once, however often the reader is asked.
+    using Told = std::vector<std::pair<int, std::string>>;
+    const Told expected = std::string(c.reason).empty() ? Told{} : Told{{0, db.Problem()}};
+    EXPECT_EQ(told, expected);
   }
+  SetDatabaseProblemListener(nullptr);
 }
 
 TEST_F(DatabaseTest, EachReaderOpensItsOwnFile) {
