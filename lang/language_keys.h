@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 68> MessageKeys = {
+inline constexpr std::array<std::string_view, 69> MessageKeys = {
     "_yellow",
     "_gewinnt",
     "_red",
@@ -74,6 +74,7 @@ inline constexpr std::array<std::string_view, 68> MessageKeys = {
     "_reviewafter",
     "_reviewmistake",
     "_reviewbetter",
+    "_dbunused",
 };
 
 enum class ControlProperty { Caption, Hint };

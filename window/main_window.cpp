@@ -9,11 +9,15 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 
 #include "book_settings.h"
+#include "database.h"
 #include "engine_flags.h"
 #include "engine_thread.h"
 #include "korbalt_version.h"
+#include "message_texts.h"
 #include "move_computation.h"
 #include "opening_book.h"
 #include "panel_title.h"
@@ -54,6 +58,10 @@ Tmainform::Tmainform(QWidget* parent)
   setWindowTitle(QString(WindowDefaults::Caption) + KorbaltVersion);
   // The folder first: the engine opens its databases below it.
   ProgramFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/").toStdString();
+  // A refused database may be found on any thread; the window's thread names it.
+  SetDatabaseProblemListener([this](int fileNumber, const std::string&) {
+    QMetaObject::invokeMethod(this, [this, fileNumber] { NoteUnusedDatabase(fileNumber); }, Qt::QueuedConnection);
+  });
   engine = std::make_unique<cKorbalt>(sink);
   menus = BuildMainMenus(menuBar());
   BuildPanels();
@@ -292,6 +300,29 @@ void Tmainform::showEvent(QShowEvent* event) {
     move(screen->availableGeometry().center() - rect().center());
   shown_ = true;
   RestoreKeyFocus();
+  ShowUnusedDatabases();
+  // After the first paint: the samples touch pages all over the files.
+  QTimer::singleShot(0, this, [this] { CheckDatabases(); });
+}
+
+void Tmainform::CheckDatabases() {
+  if (!engine || databaseCheck_) return;
+  databaseCheck_ = QThread::create([databases = engine.get()] {
+    for (int i = 0; i < 3; ++i) databases->Database(i).IsAvailable();
+  });
+  databaseCheck_->start(QThread::LowPriority);
+}
+
+void Tmainform::NoteUnusedDatabase(int fileNumber) {
+  unusedDatabases_.push_back(DatabaseFileName(fileNumber));
+  if (shown_) ShowUnusedDatabases();
+}
+
+void Tmainform::ShowUnusedDatabases() {
+  if (unusedDatabases_.empty()) return;
+  std::string names;
+  for (const std::string& name : unusedDatabases_) names += (names.empty() ? "" : ", ") + name;
+  SetStatusText(MessageText("_dbunused") + names);
 }
 
 void Tmainform::changeEvent(QEvent* event) {
@@ -324,7 +355,13 @@ void Tmainform::ShutDown() {
   board->StopWinBlink();
   controller.StopAndWaitEngine();
   if (menus.miSaveOnExit->isChecked()) SaveSettings();
+  if (databaseCheck_) {
+    databaseCheck_->wait();  // it reads the engine's database readers
+    delete databaseCheck_;
+    databaseCheck_ = nullptr;
+  }
   engine.reset();
+  SetDatabaseProblemListener(nullptr);
   if (StatusTarget == status.get()) {
     StatusTarget = nullptr;
     StatusTexts = StatusTextSink{};

@@ -25,6 +25,7 @@
 #include "tool_bar.h"
 
 class cKorbalt;
+class QThread;
 
 // Start values the settings store will later read and write.
 struct WindowDefaults {
@@ -162,6 +163,13 @@ class Tmainform : public QMainWindow,
   void mi3newClick();
   void miBackgroundClick();
   void ShutDown();
+  // The databases' samples and checks, taken off the window's thread once it is shown; a
+  // refused file is named in the status bar.
+  void CheckDatabases();
+  void NoteUnusedDatabase(int fileNumber);
+  void ShowUnusedDatabases();
+  QThread* databaseCheck_ = nullptr;
+  std::vector<std::string> unusedDatabases_;
   void BuildNetworkControls();
   void SetClientWidth(int width);
 

@@ -29,6 +29,7 @@ const MessageTable GermanTexts = {
     {"_calculating", "rechne ..."},
     {"_cancel", "abgebrochen"},
     {"_Hashanpassung", "Für die gewählte Größe der Hashtabelle reicht der Speicher nicht; sie wurde verkleinert."},
+    {"_dbunused", "Datenbank unbrauchbar, nicht benutzt: "},
     {"_delhash", "lösche Hashtabelle ..."},
     {"_depthx", "Tiefe"},
     {"_draw", "Unentschieden"},

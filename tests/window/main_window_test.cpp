@@ -1,10 +1,14 @@
 // The main window's wiring: the time panel, quick save and quick load, autosave and the
 // single-ply random opening reach the game through the window's own menus and keys.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include "message_texts.h"
 #include "paths.h"
 #include "window_fixture.h"
 
@@ -18,6 +22,7 @@ class MainWindowTest : public QObject {
   void quickSaveAndQuickLoadThroughTheirKeys();
   void autosaveAppendsAFinishedGame();
   void singleRandomPlyStartsNoEngine();
+  void unusableDatabasesAreNamedInTheStatusBar();
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
@@ -101,6 +106,28 @@ void MainWindowTest::singleRandomPlyStartsNoEngine() {
   QTest::qWait(50);
   QCOMPARE(scripted::Starts.load(), starts);
   QVERIFY(!RandomOpeningRunning);
+}
+
+// A database refused when it is opened (a FIFO) and one refused by the check that runs once
+// the window is shown (zeroed records) are both named; the good or missing one is not.
+void MainWindowTest::unusableDatabasesAreNamedInTheStatusBar() {
+  const QString books = QCoreApplication::applicationDirPath() + "/books";
+  struct Files {
+    QString book8, book10;
+    ~Files() { QFile::remove(book8), QFile::remove(book10); }
+  } files{books + "/book.8", books + "/book.10"};
+  QVERIFY(QDir().mkpath(books));
+  QVERIFY(!QFile::exists(files.book8) && !QFile::exists(files.book10));
+  QFile zeroed(files.book8);
+  QVERIFY(zeroed.open(QIODevice::WriteOnly));
+  zeroed.write(QByteArray(70, '\0'));
+  zeroed.close();
+  QCOMPARE(mkfifo(files.book10.toLocal8Bit().constData(), 0600), 0);
+
+  auto w = MakeWindow();
+  const QString unused = QString::fromStdString(MessageText("_dbunused"));
+  QTRY_VERIFY(w->status->Text1().contains(unused + "books/book.10, books/book.8"));
+  QVERIFY(!w->status->Text1().contains("book.12"));
 }
 
 QTEST_MAIN(MainWindowTest)
