@@ -58,7 +58,7 @@ std::string ParseEngineCommandOptions(const std::vector<std::string>& args,
 }
 
 void PrepareEngine(const CliOptions& global, const EngineCommandOptions& options) {
-  ResizeTranspositionTable(global.hashExponent, true);
+  RequestTranspositionTable(global.hashExponent, true);  // built by the engine thread when a command needs it
   for (auto& list : OpeningBook) list.clear();
   if (UseBook) LoadBook(BookFilePath("sbk"));
   // The window never goes below 0.2 s either.

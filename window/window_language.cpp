@@ -20,7 +20,7 @@ void Tmainform::LoadLanguage(const std::string& language) {
     entry->setText(ToQString(texts.setCaptions[i]));
   }
   ApplyControlTexts(this, texts.controls);
-  menus.miHashSize->setTitle(ToQString(HashSizeCaption(TableEntryCount())));
+  menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << HashExponent)));  // built or requested
   SetStatusText("");
   SetStatusText2("");
   ClearSearchInfo();

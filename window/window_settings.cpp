@@ -62,8 +62,10 @@ void Tmainform::LoadSettings() {
   const int exponent = HashIndexToAllocate(s);
   const QList<QAction*> sizes = menus.hashSizes->actions();
   sizes[exponent - SmallestHashExponent]->setChecked(true);
-  if (exponent != HashExponent) ResizeTranspositionTable(exponent, s.memTest);
-  menus.miHashSize->setTitle(ToQString(HashSizeCaption(TableEntryCount(), " MByte")));
+  // Only requested here: the engine thread builds the table before its first search, so the
+  // window shows at once whatever the size.
+  if (exponent != HashExponent) RequestTranspositionTable(exponent, s.memTest);
+  menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << HashExponent, " MByte")));
   ApplySeparator();
   if (auto* entry = menus.miLayout->findChild<QAction*>(QString::fromStdString("mi" + CurrentSetName)))
     miSetClick(entry);

@@ -121,6 +121,8 @@ void cKorbalt::StartEngine(int32_t command) {
 }
 
 void cKorbalt::RunCommand(int32_t command) {
+  // The window only requests its table at start; it is built here, off the window's thread.
+  EnsureTranspositionTable();
   switch (command) {
     case CmdComputeMove:
       if (ComputeMoveFunction) ComputeMoveFunction();

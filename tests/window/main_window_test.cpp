@@ -10,6 +10,7 @@
 
 #include "message_texts.h"
 #include "paths.h"
+#include "transposition_table.h"
 #include "window_fixture.h"
 
 class MainWindowTest : public QObject {
@@ -23,6 +24,7 @@ class MainWindowTest : public QObject {
   void autosaveAppendsAFinishedGame();
   void singleRandomPlyStartsNoEngine();
   void unusableDatabasesAreNamedInTheStatusBar();
+  void tableIsBuiltByTheEngineNotBeforeTheWindowShows();
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
@@ -128,6 +130,20 @@ void MainWindowTest::unusableDatabasesAreNamedInTheStatusBar() {
   const QString unused = QString::fromStdString(MessageText("_dbunused"));
   QTRY_VERIFY(w->status->Text1().contains(unused + "books/book.10, books/book.8"));
   QVERIFY(!w->status->Text1().contains("book.12"));
+}
+
+// The settings only request the table; the engine thread builds it when its first command
+// starts. The hash-size menu shows the requested size meanwhile.
+void MainWindowTest::tableIsBuiltByTheEngineNotBeforeTheWindowShows() {
+  ResizeTranspositionTable(MinHashExponent);  // as a fresh process starts
+  auto w = MakeWindow();
+  const int requested = HashExponent;
+  QVERIFY(requested > MinHashExponent);
+  QCOMPARE(TableEntryCount(), uint64_t{1} << MinHashExponent);
+  QVERIFY(w->menus.miHashSize->title().contains(QString::number((uint64_t{8} << requested) >> 20)));
+  TypeKey(*w, '4');  // the engine answers
+  QVERIFY(WaitEngineIdle(*w));
+  QCOMPARE(TableEntryCount(), uint64_t{1} << requested);
 }
 
 QTEST_MAIN(MainWindowTest)
