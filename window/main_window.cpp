@@ -65,7 +65,6 @@ Tmainform::Tmainform(QWidget* parent)
   engine = std::make_unique<cKorbalt>(sink);
   menus = BuildMainMenus(menuBar());
   BuildPanels();
-  AboutBox = new TAboutBox(this);
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
@@ -370,6 +369,11 @@ void Tmainform::ShutDown() {
 
 void Tmainform::miInfoClick() {
   RestoreKeyFocus();
+  if (!AboutBox) {
+    // Made when first asked for: it decodes and scales a picture nobody may ever look at.
+    AboutBox = new TAboutBox(this);
+    AboutBox->SetGerman(GermanTexts);
+  }
   AboutBox->setModal(false);
   AboutBox->show();
   AboutBox->raise();

@@ -144,7 +144,7 @@ class Tmainform : public QMainWindow,
   std::string CurrentSetName = "Set1";
   std::string PictureFolder = "images/set1/";
   bool GermanTexts = false;  // the About box's language switch
-  TAboutBox* AboutBox = nullptr;
+  TAboutBox* AboutBox = nullptr;  // made at its first showing
   void miHelpClick();  // "&Inhalt" and the help button: help/hilfe.htm in the system's viewer
   Settings storedSettings = DefaultSettings();  // also the values of controls still to come
 

@@ -28,7 +28,7 @@ void Tmainform::LoadLanguage(const std::string& language) {
   menus.miHelp->setEnabled(texts.german);
   tools.btnHelp->setEnabled(texts.german);
   GermanTexts = texts.german;
-  AboutBox->SetGerman(texts.german);
+  if (AboutBox) AboutBox->SetGerman(texts.german);
 }
 
 void Tmainform::miHelpClick() {

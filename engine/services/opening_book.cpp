@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "database.h"
 #include "engine_flags.h"
@@ -19,13 +20,21 @@ uint32_t ReadLittleEndian32(const unsigned char* bytes) {
          uint32_t(bytes[3]) << 24;
 }
 
-// Only the digits that name a column: a lookup never answers anything but 1..7.
+// Only the digits that name a column: a lookup never answers anything but 1..7. The
+// number is not negative.
 std::string ColumnDigits(int32_t number) {
-  std::string digits;
-  for (char c : std::to_string(number)) {
-    if (c >= '1' && c <= '7') digits += c;
-  }
-  return digits;
+  char reversed[10];
+  int count = 0;
+  do {
+    const int digit = number % 10;
+    if (digit >= 1 && digit <= 7) reversed[count++] = static_cast<char>('0' + digit);
+    number /= 10;
+  } while (number > 0);
+  return std::string(std::make_reverse_iterator(reversed + count), std::make_reverse_iterator(reversed));
+}
+
+bool Usable(const unsigned char* record) {
+  return record[0] < OpeningBookLists && static_cast<int32_t>(ReadLittleEndian32(record + 1)) >= 0;
 }
 
 // Outcomes for the side to move.
@@ -68,13 +77,24 @@ int ProvenOutcome(int side, int discs, int level, int alpha, int beta) {
 bool LoadBook(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
-  for (auto& list : OpeningBook) list.clear();
-  unsigned char record[RecordSize];
-  while (file.read(reinterpret_cast<char*>(record), RecordSize)) {
-    const int list = record[0];
+  // The book is read at every start: the whole file at once, and each list allocated once.
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const auto* records = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t count = bytes.size() / RecordSize;  // a truncated last record is no record
+  size_t entries[OpeningBookLists] = {};
+  for (size_t r = 0; r < count; ++r) {
+    const unsigned char* record = records + r * RecordSize;
+    if (Usable(record)) ++entries[record[0]];
+  }
+  for (int list = 0; list < OpeningBookLists; ++list) {
+    OpeningBook[list].clear();
+    OpeningBook[list].reserve(entries[list]);
+  }
+  for (size_t r = 0; r < count; ++r) {
+    const unsigned char* record = records + r * RecordSize;
+    if (!Usable(record)) continue;
     const auto number = static_cast<int32_t>(ReadLittleEndian32(record + 1));
-    if (list >= OpeningBookLists || number < 0) continue;
-    OpeningBook[list].push_back({ReadLittleEndian32(record + 5), ColumnDigits(number)});
+    OpeningBook[record[0]].push_back({ReadLittleEndian32(record + 5), ColumnDigits(number)});
   }
   return true;
 }
