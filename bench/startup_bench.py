@@ -8,6 +8,9 @@
   bench/startup_bench.py build/bin                      # 10 runs each
   bench/startup_bench.py build/bin --runs 20 --vs OLD/bin   # two program folders in turn
 
+A folder whose korbalt has no start-up probe (a build from before it) is timed for the
+command-line tool only.
+
 The window runs on Qt's offscreen platform unless QT_QPA_PLATFORM is set (for instance
 under xvfb-run). Each folder is used as it is: its settings file decides the table size.
 """
@@ -17,9 +20,11 @@ import os
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 PROBE_VARIABLE = "KORBALT_STARTUP_PROBE"
+PROBE_SUPPORT = b"KORBALT_STARTUP_PROBE"  # the variable's name is in every korbalt that has the probe
 PROBE_LINE = b"korbalt: window shown"
 TIMEOUT_S = 60
 
@@ -31,14 +36,22 @@ def window_run(folder):
     start = time.perf_counter()
     process = subprocess.Popen([os.path.join(folder, "korbalt")], stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, env=env)
+    timer = threading.Timer(TIMEOUT_S, process.kill)
+    timer.start()
     try:
         for line in process.stdout:
             if line.strip() == PROBE_LINE:
                 return time.perf_counter() - start
-        raise RuntimeError(f"{folder}/korbalt ended without showing its window")
+        return None  # ended, or killed, without the probe's line
     finally:
+        timer.cancel()
         process.kill()
         process.wait()
+
+
+def has_probe(folder):
+    with open(os.path.join(folder, "korbalt"), "rb") as program:
+        return PROBE_SUPPORT in program.read()
 
 
 def cli_run(folder):
@@ -66,13 +79,20 @@ def main():
     if args.only:
         probes = [p for p in probes if p[0] == args.only]
     for name, run in probes:
-        for folder in folders:
-            run(folder)  # one warm-up each: the files come into the page cache
-        times = {folder: [] for folder in folders}
+        timed = [f for f in folders if name != "window" or has_probe(f)]
+        for folder in set(folders) - set(timed):
+            print(f"{folder}/korbalt has no start-up probe: window not timed")
+        for folder in timed:
+            if run(folder) is None:  # one warm-up each: the files come into the page cache
+                sys.exit(f"{folder}/korbalt did not show its window")
+        times = {folder: [] for folder in timed}
         for _ in range(args.runs):
-            for folder in folders:
-                times[folder].append(run(folder))
-        for folder in folders:
+            for folder in timed:
+                seconds = run(folder)
+                if seconds is None:
+                    sys.exit(f"{folder}/korbalt did not show its window")
+                times[folder].append(seconds)
+        for folder in timed:
             label = ("start to shown window" if name == "window" else "korbalt-cli move -") + f" ({folder})"
             print(summary(label, times[folder]))
         sys.stdout.flush()
