@@ -118,6 +118,7 @@ void ApplyGlobalOptions(const CliOptions& options) {
   ProgramFolder = options.dataDir;
   if (!ProgramFolder.empty() && ProgramFolder.back() != std::filesystem::path::preferred_separator)
     ProgramFolder += std::filesystem::path::preferred_separator;
+  ChooseWorkFolder();
   UseBook = options.book != "none";
   UsePerfectBook = options.book == "perfect";
   UseUserBook = options.userBook;

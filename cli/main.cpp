@@ -8,6 +8,7 @@
 #include "evaluate_command.h"
 #include "match_command.h"
 #include "move_command.h"
+#include "paths.h"
 #include "play.h"
 #include "random_command.h"
 #include "review_command.h"
@@ -49,5 +50,6 @@ const CliCommand Commands[] = {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return RunCli(Commands, args, ExecutableFolder(), std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+  return RunCli(Commands, args, FindProgramFolder(ExecutableFolder()), std::cin, std::cout, std::cerr,
+                isatty(STDERR_FILENO) == 1);
 }

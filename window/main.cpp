@@ -1,18 +1,69 @@
 // korbalt: the desktop program.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
+#include <optional>
+
+#include "korbalt_version.h"
 #include "main_window.h"
+#include "paths.h"
 #include "startup_probe.h"
 
+namespace {
+
+void DescribeCommandLine(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      "Korbalt: play and analyse Connect Four against a strong engine.\n"
+      "Reads its books, pictures and texts beside the executable or in ../share/korbalt;\n"
+      "writes work/, the autosave and the quick save beside the executable when it may,\n"
+      "else in $XDG_DATA_HOME/korbalt.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+}
+
+// --help and --version are answered before the window's application starts, so that they
+// work without a display. Qt's own options (-platform, -style, ...) are not known here yet.
+std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
+  QCoreApplication console(argc, argv);
+  QCommandLineParser parser;
+  DescribeCommandLine(parser);
+  parser.parse(QCoreApplication::arguments());
+  if (parser.isSet("help")) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
+  }
+  if (parser.isSet("version")) {
+    std::printf("Korbalt %s\n", KorbaltVersion);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName("Korbalt");
+  QCoreApplication::setApplicationVersion(KorbaltVersion);
+  if (const auto answered = AnswerWithoutWindow(argc, argv)) return *answered;
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Korbalt");
+  // Desktops match the window to the installed korbalt.desktop by this name.
+  QGuiApplication::setDesktopFileName("korbalt");
+  // The window's application has taken its own options out; whatever is left must be ours.
+  QCommandLineParser parser;
+  DescribeCommandLine(parser);
+  parser.process(app);
   Tmainform window;
   WatchFirstShowing(window);
   window.show();
   // Decoding the icon need not hold up the first showing; the title bar takes it a moment later.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/images/korbalt.png")); });
+  // The installed icon theme first, then the picture among the program's data.
+  QTimer::singleShot(0, [] {
+    const QString picture = QString::fromStdString(JoinPath(ProgramFolder, "images/korbalt.png"));
+    QApplication::setWindowIcon(QIcon::fromTheme("korbalt", QIcon(picture)));
+  });
   return QApplication::exec();
 }

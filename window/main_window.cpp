@@ -57,7 +57,8 @@ Tmainform::Tmainform(QWidget* parent)
   setObjectName("mainform");
   setWindowTitle(QString(WindowDefaults::Caption) + KorbaltVersion);
   // The folder first: the engine opens its databases below it.
-  ProgramFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/").toStdString();
+  ProgramFolder = FindProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  ChooseWorkFolder();
   // A refused database may be found on any thread; the window's thread names it.
   SetDatabaseProblemListener([this](int fileNumber, const std::string&) {
     QMetaObject::invokeMethod(this, [this, fileNumber] { NoteUnusedDatabase(fileNumber); }, Qt::QueuedConnection);

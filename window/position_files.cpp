@@ -45,13 +45,13 @@ PositionFileDialogs StandardPositionFileDialogs() {
 PositionFiles::PositionFiles(PositionFileHost& host, GameRecord& game, QWidget* dialogParent)
     : host_(host), game_(game), dialogParent_(dialogParent), dialogs_(StandardPositionFileDialogs()) {}
 
-QString PositionFiles::QuickSaveFolder() { return QString::fromStdString(JoinPath(ProgramFolder, "work")); }
+QString PositionFiles::QuickSaveFolder() { return QString::fromStdString(JoinPath(WorkFolder(), "work")); }
 
 QString PositionFiles::QuickSaveFile() {
-  return QString::fromStdString(JoinPath(JoinPath(ProgramFolder, "work"), "tmppos1.4gp"));
+  return QString::fromStdString(JoinPath(JoinPath(WorkFolder(), "work"), "tmppos1.4gp"));
 }
 
-QString PositionFiles::AutosaveFile() { return QString::fromStdString(JoinPath(ProgramFolder, "autosave.txt")); }
+QString PositionFiles::AutosaveFile() { return QString::fromStdString(JoinPath(WorkFolder(), "autosave.txt")); }
 
 bool PositionFiles::EnsureFolder(const QString& folder) {
   const QFileInfo info(folder);

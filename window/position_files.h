@@ -33,7 +33,7 @@ PositionFileDialogs StandardPositionFileDialogs();
 
 class PositionFiles {
  public:
-  // Files below the program folder are found through ProgramFolder (paths.h).
+  // The quick save and the autosave are written below WorkFolder() (paths.h).
   PositionFiles(PositionFileHost& host, GameRecord& game, QWidget* dialogParent);
 
   void SetDialogs(PositionFileDialogs dialogs) { dialogs_ = std::move(dialogs); }
@@ -58,9 +58,9 @@ class PositionFiles {
   bool AutosaveEnabled() const { return autosaveEnabled_; }
   void SetAutosaveEnabled(bool on) { autosaveEnabled_ = on; }
 
-  static QString QuickSaveFolder();  // ProgramFolder + "work"
+  static QString QuickSaveFolder();  // WorkFolder() + "work"
   static QString QuickSaveFile();    // that folder + "tmppos1.4gp"
-  static QString AutosaveFile();     // ProgramFolder + "autosave.txt"
+  static QString AutosaveFile();     // WorkFolder() + "autosave.txt"
 
  private:
   PositionFileHost& host_;

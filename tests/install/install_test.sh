@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a user gets: the layout, the
+# installed programs finding their data in ../share/korbalt, and where they write.
+#   install_test.sh BUILD_DIR SOURCE_DIR WINDOW(ON|OFF)
+set -euo pipefail
+build=$1 source=$2 window=$3
+
+tmp=$(mktemp -d)
+trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
+chmod 755 "$tmp"  # the unprivileged user below must reach its files
+prefix=$tmp/prefix
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+expect_equal() {  # expect_equal WHAT EXPECTED ACTUAL
+  [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# ---- Layout --------------------------------------------------------------------------------
+outside_data=(bin/korbalt-cli share/man/man6/korbalt-cli.6)
+if [ "$window" = ON ]; then
+  outside_data+=(bin/korbalt share/man/man6/korbalt.6 share/applications/korbalt.desktop
+                 share/icons/hicolor/256x256/apps/korbalt.png share/metainfo/org.example.korbalt.metainfo.xml)
+fi
+expect_equal "files outside share/korbalt" \
+  "$(printf '%s\n' "${outside_data[@]}" | sort)" \
+  "$(cd "$prefix" && find . -type f -not -path './share/korbalt/*' | sed 's|^\./||' | sort)"
+# share/korbalt is data/ without the desktop entry and the metainfo, which have places of their own.
+expect_equal "share/korbalt" \
+  "$(cd "$source/data" && find . -type f -not -name '*.desktop' -not -name '*.metainfo.xml' | sort)" \
+  "$(cd "$prefix/share/korbalt" && find . -type f | sort)"
+for f in lang.cfg books/book.sbk books/book.8 images/set1/Red.bmp help/hilfe.htm; do
+  [ -f "$prefix/share/korbalt/$f" ] || fail "share/korbalt/$f missing"
+done
+[ -x "$prefix/bin/korbalt-cli" ] || fail "bin/korbalt-cli is not executable"
+
+# ---- The installed command-line tool -------------------------------------------------------
+cli=$prefix/bin/korbalt-cli
+expect_equal "korbalt-cli --version" "korbalt-cli 2.1.2" "$("$cli" --version)"
+
+# Every column of 4453 is decided by the position databases: "(Buch)" shows they were found.
+books_line="4453  1:- (Buch)  2:- (Buch)  3:- (Buch)  4:- (Buch)  5:- (Buch)  6:- (Buch)  7:- (Buch)"
+# A position the databases do not reach: evaluating it writes its proven columns into the user
+# book (work/userbook/userbook.23), and the next run reads them back ("[17]" instead of "(17)").
+deep=52753311433677442422121
+deep_first="$deep  1:+ (17)  2:+ (15)  3:+ (7)  4:+ (7)  5:+ (5)  6:+ (7)  7:+ (17)"
+deep_again="$deep  1:+ [17]  2:+ [15]  3:+ (7)  4:+ (7)  5:+ (5)  6:+ (7)  7:+ [17]"
+userbook=work/userbook/userbook.23
+
+run_as_user=()  # how the read-only case is run: as this user, or as nobody when this is root
+evaluate() {  # evaluate PROGRAM XDG_DATA_HOME MOVES: the answer line without its time and nodes
+  env XDG_DATA_HOME="$2" "${run_as_user[@]}" "$1" evaluate "$3" | sed 's/  time .*//'
+}
+listing() { (cd "$1" && find . | sort); }
+
+# Installed: the data folder is shared by all users, so writes go to the user's folder even
+# when the prefix can be written (as here).
+xdg=$tmp/xdg-installed
+before=$(listing "$prefix")
+expect_equal "installed: books found" "$books_line" "$(evaluate "$cli" "$xdg" 4453)"
+expect_equal "installed: first run" "$deep_first" "$(evaluate "$cli" "$xdg" $deep)"
+[ -s "$xdg/korbalt/$userbook" ] || fail "installed: no $userbook under \$XDG_DATA_HOME/korbalt"
+expect_equal "installed: later run reads the user book" "$deep_again" "$(evaluate "$cli" "$xdg" $deep)"
+expect_equal "installed: prefix untouched" "$before" "$(listing "$prefix")"
+
+# A program folder (the tool beside its data) writes beside itself while it may ...
+portable=$tmp/portable
+mkdir "$portable"
+cp -r "$prefix/share/korbalt/." "$cli" "$portable/"
+xdg=$tmp/xdg-portable
+expect_equal "program folder: first run" "$deep_first" "$(evaluate "$portable/korbalt-cli" "$xdg" $deep)"
+[ -s "$portable/$userbook" ] || fail "program folder: $userbook not written beside the executable"
+[ ! -e "$xdg/korbalt" ] || fail "program folder: wrote into \$XDG_DATA_HOME although it may write beside itself"
+
+# ... and into $XDG_DATA_HOME/korbalt once it may not. Root writes into read-only folders, so
+# as root the tool runs as the unprivileged user nobody.
+rm -rf "$portable/work"
+chmod -R a-w "$portable"
+xdg=$tmp/xdg-read-only
+mkdir "$xdg"
+if [ "$(id -u)" -eq 0 ]; then
+  command -v setpriv >/dev/null || { echo "FAIL: setpriv (util-linux) is needed to run as nobody" >&2; exit 1; }
+  chown 65534:65534 "$xdg"
+  run_as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+before=$(listing "$portable")
+expect_equal "read-only folder: books found" "$books_line" "$(evaluate "$portable/korbalt-cli" "$xdg" 4453)"
+expect_equal "read-only folder: first run" "$deep_first" "$(evaluate "$portable/korbalt-cli" "$xdg" $deep)"
+[ -s "$xdg/korbalt/$userbook" ] || fail "read-only folder: no $userbook under \$XDG_DATA_HOME/korbalt"
+expect_equal "read-only folder: later run reads the user book" "$deep_again" \
+  "$(evaluate "$portable/korbalt-cli" "$xdg" $deep)"
+expect_equal "read-only folder: untouched" "$before" "$(listing "$portable")"
+run_as_user=()
+
+# ---- The installed window program ----------------------------------------------------------
+if [ "$window" = ON ]; then
+  korbalt=$prefix/bin/korbalt
+  # Without any display: --version and --help answer before the window's application starts.
+  expect_equal "korbalt --version" "Korbalt 2.1.2" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$korbalt" --version)"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$korbalt" --help | grep -q -- '--version' ||
+    fail "korbalt --help does not list --version"
+  # It starts and keeps running with its window until stopped.
+  status=0
+  env QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/xdg-window" XDG_CONFIG_HOME="$tmp/config-window" \
+    timeout 5 "$korbalt" >/dev/null 2>&1 || status=$?
+  expect_equal "korbalt under QT_QPA_PLATFORM=offscreen (124: still running after 5 s)" 124 $status
+fi
+
+[ $failures -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
+echo "install layout and installed programs: all checks passed"
