@@ -38,7 +38,7 @@ TEST(ScoreCommand, PositionScoresAreTheTestSetsLines) {
   } sets[] = {{"Test_L3_R1", 1000, false}, {"Test_L2_R1", 1000, false}, {"Test_L1_R1", 12, true}, {"Test_L1_R2", 4, true}};
   for (const auto& s : sets) {
     const std::string expected = TestSetLines(s.set, s.count);
-    if (expected.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+    if (expected.empty()) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
     CliRun run;
     if (s.databases) {
       if (!std::filesystem::exists(std::string(KORBALT_PROGRAM_DIR) + "/books/book.12")) continue;
@@ -60,7 +60,7 @@ TEST(ScoreCommand, PositionScoresAreTheTestSetsLines) {
 // the position's score, a full column -1000, a column that completes four the fastest win.
 TEST(ScoreCommand, ColumnScoresAgreeWithThePositionScore) {
   const std::string lines = TestSetLines("Test_L3_R1", 60) + TestSetLines("Test_L2_R1", 30);
-  if (lines.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+  if (lines.empty()) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
   const CliRun run = RunEngineCli({"score"}, Positions(lines));
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto answers = Lines(run.out);

@@ -132,7 +132,7 @@ namespace {
 // short; the benchmark runs the whole set.
 TEST_F(MoveComputationTest, PublicEndgameSetAgreesWithItsScores) {
   std::ifstream file(std::string(KORBALT_SHARED_DIR) + "/testsets/Test_L3_R1");
-  if (!file) GTEST_SKIP() << "Test_L3_R1 not found under " << KORBALT_SHARED_DIR;
+  if (!file) FAIL() << "Test_L3_R1 not found under " << KORBALT_SHARED_DIR << " (README: the public test positions)";
   std::string line;
   int lineNumber = 0, tested = 0, decided = 0;
   while (std::getline(file, line)) {

@@ -166,7 +166,7 @@ TEST_F(PublicSetTest, WinAndLossSearchesAgreeWithTheScores) {
   AnalysisUserBook = false;
   for (const char* set : {"Test_L3_R1", "Test_L2_R1"}) {
     std::ifstream file(std::string(KORBALT_SHARED_DIR) + "/testsets/" + set);
-    if (!file) GTEST_SKIP() << set << " not found under " << KORBALT_SHARED_DIR;
+    if (!file) FAIL() << set << " not found under " << KORBALT_SHARED_DIR << " (README: the public test positions)";
     int tested = 0;
     for (std::string line; std::getline(file, line);) {
       std::istringstream fields(line);

@@ -28,7 +28,7 @@ TEST_F(SolverTest, AgreesWithThePublicTestPositions) {
               {"Test_L1_R1", 10, false}, {"Test_L1_R2", 3, false}};
   for (const Set& set : sets) {
     const auto lines = tooltest::ReadTestSet(set.name, set.count);
-    if (lines.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+    if (lines.empty()) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
     ASSERT_EQ(lines.size(), set.count) << set.name;
     for (const auto& line : lines) {
       const solver::Bitboard board = tooltest::Played(line.moves);
@@ -107,7 +107,7 @@ TEST_F(SolverTest, KnownResultsAreTakenAsBounds) {
     return o.lie ? 0 : static_cast<int>(o.judge.Solve(board));
   };
   const auto lines = tooltest::ReadTestSet("Test_L2_R2", 8);
-  if (lines.empty()) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+  if (lines.empty()) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
   int changed = 0;
   for (const auto& line : lines) {
     const std::string& moves = line.moves;

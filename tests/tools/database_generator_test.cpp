@@ -26,7 +26,7 @@ class GeneratorTest : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const auto endGame = tooltest::ThirtyPlyEndGame();
-    if (!endGame) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+    if (!endGame) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
     options.start = *endGame;
     options.plies = 34;
     options.chunkSize = 16;

@@ -16,7 +16,7 @@ namespace {
 // game itself: every level must agree with the solver, including immediate wins.
 TEST(GameValues, MinimaxFromDeeperValuesAgreesWithTheSolver) {
   const auto endGame = tooltest::ThirtyPlyEndGame();
-  if (!endGame) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+  if (!endGame) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
   const solver::Bitboard start = *endGame;
   solver::TranspositionTable table(18);
   solver::Solver solver(table);
@@ -51,7 +51,7 @@ TEST(GameValues, DatabaseRecordsGiveDrawsLossesAndByAbsenceWins) {
 // other: they agree, and a single record changed from a draw to a loss is caught.
 TEST(GameValues, DatabaseCheckedAgainstTheOneTwoPliesDeeper) {
   const auto endGame = tooltest::ThirtyPlyEndGame();
-  if (!endGame) GTEST_SKIP() << "public test positions not found in " << KORBALT_SHARED_DIR;
+  if (!endGame) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
   const solver::Bitboard start = *endGame;
   solver::TranspositionTable table(18);
   solver::Solver solver(table);
