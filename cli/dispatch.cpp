@@ -141,7 +141,9 @@ void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
     out << "  " << head << command.summary << '\n';
   }
   out << "options:\n"
-         "  --data DIR     the program folder with books/ and work/ (default: the executable's folder)\n"
+         "  --data DIR     the program folder with books/ (default: the executable's folder, or\n"
+         "                 ../share/korbalt beside it once installed); work/ is written there,\n"
+         "                 or in $XDG_DATA_HOME/korbalt when that folder is read-only or installed\n"
          "  --hash K       2^K transposition table entries, 16 to 27, fitted to memory (default 24)\n"
          "  --book B       opening books: none, wide or perfect (default perfect)\n"
          "  --no-userbook  neither read nor write the user book\n"

@@ -100,11 +100,18 @@ if [ "$window" = ON ]; then
   expect_equal "korbalt --version" "Korbalt 2.1.2" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$korbalt" --version)"
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$korbalt" --help | grep -q -- '--version' ||
     fail "korbalt --help does not list --version"
-  # It starts and keeps running with its window until stopped.
-  status=0
-  env QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/xdg-window" XDG_CONFIG_HOME="$tmp/config-window" \
-    timeout 5 "$korbalt" >/dev/null 2>&1 || status=$?
-  expect_equal "korbalt under QT_QPA_PLATFORM=offscreen (124: still running after 5 s)" 124 $status
+  # It shows its window, as a user who cannot write the prefix, and takes the user's data
+  # folder for what it will write. The start-up probe ends it once the window is painted.
+  xdg=$tmp/xdg-window
+  mkdir "$xdg"
+  [ "$(id -u)" -eq 0 ] && { chown 65534:65534 "$xdg"; run_as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups); }
+  before=$(listing "$prefix")
+  shown=$(env QT_QPA_PLATFORM=offscreen KORBALT_STARTUP_PROBE=1 XDG_DATA_HOME="$xdg" XDG_CONFIG_HOME="$xdg/config" \
+            XDG_RUNTIME_DIR="$xdg" "${run_as_user[@]}" timeout 60 "$korbalt" 2>/dev/null) || true
+  expect_equal "korbalt under QT_QPA_PLATFORM=offscreen" "korbalt: window shown" "$shown"
+  [ -d "$xdg/korbalt" ] || fail "korbalt: \$XDG_DATA_HOME/korbalt not made ready for its writes"
+  expect_equal "korbalt: prefix untouched" "$before" "$(listing "$prefix")"
+  run_as_user=()
 fi
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
