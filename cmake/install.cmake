@@ -18,6 +18,28 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${KORBALT_INSTALL_DATADI
         PATTERN "*.metainfo.xml" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/korbalt-cli.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# An installed share/korbalt cannot be written by its users, so the window never makes its
+# settings file there on a first run, and the per-user settings would start without the picture
+# sets. This read-only settings file names them: the first run copies them into the user's own
+# settings, as it does from any read-only settings file. The gaps are those a first run in a
+# writable program folder writes (the install test compares the two).
+set(KORBALT_SHIPPED_SET_GAPS 0 1 0)
+set(ini "[Oberflaeche]\nVersion=${PROJECT_VERSION}\n")
+foreach(number RANGE 1 9)
+  if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/data/images/set${number})
+    break()
+  endif()
+  math(EXPR index "${number} - 1")
+  list(LENGTH KORBALT_SHIPPED_SET_GAPS known)
+  set(gap 0)
+  if(index LESS known)
+    list(GET KORBALT_SHIPPED_SET_GAPS ${index} gap)
+  endif()
+  string(APPEND ini "[set${number}]\ngap=${gap}\n")
+endforeach()
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/generated/installed/korbalt.INI CONTENT "${ini}")
+install(FILES ${CMAKE_BINARY_DIR}/generated/installed/korbalt.INI DESTINATION ${KORBALT_INSTALL_DATADIR})
+
 if(KORBALT_WINDOW)
   install(TARGETS korbalt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_SOURCE_DIR}/docs/korbalt.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

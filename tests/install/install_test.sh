@@ -26,9 +26,10 @@ fi
 expect_equal "files outside share/korbalt" \
   "$(printf '%s\n' "${outside_data[@]}" | sort)" \
   "$(cd "$prefix" && find . -type f -not -path './share/korbalt/*' | sed 's|^\./||' | sort)"
-# share/korbalt is data/ without the desktop entry and the metainfo, which have places of their own.
+# share/korbalt is data/ without the desktop entry and the metainfo, which have places of their
+# own, and with a read-only settings file that names the picture sets.
 expect_equal "share/korbalt" \
-  "$(cd "$source/data" && find . -type f -not -name '*.desktop' -not -name '*.metainfo.xml' | sort)" \
+  "$( (cd "$source/data" && find . -type f -not -name '*.desktop' -not -name '*.metainfo.xml'; echo ./korbalt.INI) | sort)" \
   "$(cd "$prefix/share/korbalt" && find . -type f | sort)"
 for f in lang.cfg books/book.sbk books/book.8 images/set1/Red.bmp help/hilfe.htm; do
   [ -f "$prefix/share/korbalt/$f" ] || fail "share/korbalt/$f missing"
@@ -112,6 +113,19 @@ if [ "$window" = ON ]; then
   [ -d "$xdg/korbalt" ] || fail "korbalt: \$XDG_DATA_HOME/korbalt not made ready for its writes"
   expect_equal "korbalt: prefix untouched" "$before" "$(listing "$prefix")"
   run_as_user=()
+  # The first run copied the picture sets of the installed settings file into the user's own,
+  # and they are the ones a first run in a writable program folder offers.
+  sets() { grep -A1 -i '^\[set[0-9]*\]' "$1" | tr -d '\r' | grep -v '^--$' | tr 'A-Z' 'a-z'; }
+  [ -n "$(sets "$prefix/share/korbalt/korbalt.INI")" ] || fail "the installed settings file names no picture set"
+  expect_equal "korbalt: picture sets of the installed settings file" \
+    "$(sets "$prefix/share/korbalt/korbalt.INI")" "$(sets "$xdg/config/Korbalt/Korbalt2.ini")"
+  chmod -R u+w "$portable"
+  cp "$prefix/bin/korbalt" "$portable/"
+  rm -f "$portable/korbalt.INI"
+  env QT_QPA_PLATFORM=offscreen KORBALT_STARTUP_PROBE=1 XDG_DATA_HOME="$tmp/xdg-first-run" XDG_CONFIG_HOME="$tmp/xdg-first-run" \
+    timeout 60 "$portable/korbalt" >/dev/null 2>&1 || true
+  expect_equal "korbalt: picture sets of a first run beside the program" \
+    "$(sets "$portable/korbalt.INI")" "$(sets "$prefix/share/korbalt/korbalt.INI")"
 fi
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
