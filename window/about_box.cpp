@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "korbalt_version.h"
+#include "paths.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
   QFrame* upper = BevelledPanel(this, QRect(8, 8, 281, 214));
   auto* icon = new QLabel(upper);
   icon->setGeometry(10, 10, 48, 48);
-  const QPixmap picture(QApplication::applicationDirPath() + "/images/korbalt.png");
+  const QPixmap picture(QString::fromStdString(JoinPath(ProgramFolder, "images/korbalt.png")));
   if (!picture.isNull()) icon->setPixmap(picture.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   ProductName = Line(upper, "ProductName", QRect(68, 12, 205, 22));
   QFont bold = ProductName->font();
