@@ -53,6 +53,7 @@ std::string ParseEngineCommandOptions(const std::vector<std::string>& args,
     if (word == "--games" && (!ParseInteger(text, options.games) || options.games < 1)) {
       return "--games takes a number of games from 1, not \"" + text + "\"";
     }
+    if (word == "--level") options.levels = text;
   }
   return "";
 }

@@ -12,6 +12,7 @@ struct EngineCommandOptions {
   bool timed = false;   // --time was given
   bool infinite = false;
   int games = 1;                   // --games N (match)
+  std::string levels;              // --level A,B (match): the two players' strengths
   std::vector<std::string> words;  // what is not an option: MOVES
 };
 

@@ -35,9 +35,12 @@ const CliCommand Commands[] = {
     {"move", "[--time S | --infinite] [MOVES]", "the engine's move, value, depth, nodes, time", RunMove,
      "  --time S       thinking time per move in seconds, at least 0.2 (default 10)\n"
      "  --infinite     think until the result is proven (or the process is stopped)\n"},
-    {"match", "--games N --time S", "the engine against itself; prints each game's moves and result", RunMatch,
+    {"match", "--games N --time S [--level A,B]", "the engine against itself; prints each game's moves and result",
+     RunMatch,
      "  --games N      the number of games (default 1)\n"
-     "  --time S       thinking time per move in seconds, at least 0.2 (default 10)\n"},
+     "  --time S       thinking time per move in seconds, at least 0.2 (default 10)\n"
+     "  --level A,B    the playing strengths of the two sides, 1 (beginner) to 5 (master) or random;\n"
+     "                 the sides swap colours from game to game (default 5,5)\n"},
     {"random", "--plies N [--want +-=] [--time S]", "a random opening with a wanted outcome (default: any)", RunRandom,
      "  --plies N      random plies from the empty board, 1 to 10\n"
      "  --want +-=     the outcomes to accept for the side then to move: + won, - lost, = drawn\n"

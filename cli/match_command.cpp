@@ -1,6 +1,8 @@
 #include "match_command.h"
 
+#include <array>
 #include <ostream>
+#include <random>
 
 #include "console_options.h"
 #include "console_reports.h"
@@ -9,6 +11,7 @@
 #include "json_text.h"
 #include "move_computation.h"
 #include "position.h"
+#include "strength_level.h"
 
 namespace {
 
@@ -16,13 +19,71 @@ const char* ResultWords(char result) {
   return result == '+' ? "yellow wins" : result == '-' ? "red wins" : "draw";
 }
 
+// One side of a level match: a strength level, or 0 for a player of random legal columns.
+using MatchPlayer = int;
+constexpr MatchPlayer RandomPlayer = 0;
+
+std::string PlayerName(MatchPlayer player) { return player == RandomPlayer ? "random" : std::to_string(player); }
+
+bool ParsePlayer(const std::string& text, MatchPlayer& player) {
+  if (text == "random") {
+    player = RandomPlayer;
+    return true;
+  }
+  if (text.size() != 1 || text[0] < '1' || text[0] > '0' + StrengthLevelCount) return false;
+  player = text[0] - '0';
+  return true;
+}
+
+// "A,B": the first plays yellow in the odd games, the second in the even ones.
+bool ParseLevels(const std::string& text, std::array<MatchPlayer, 2>& players) {
+  const size_t comma = text.find(',');
+  return comma != std::string::npos && ParsePlayer(text.substr(0, comma), players[0]) &&
+         ParsePlayer(text.substr(comma + 1), players[1]);
+}
+
+// The match loop calls a plain function for every move; it reads who is to move from here.
+std::array<MatchPlayer, 2> Players{};
+int GamesFinished = 0;
+
+MatchPlayer PlayerToMove() {
+  const bool firstIsYellow = GamesFinished % 2 == 0;
+  const bool yellowToMove = SideToMove;
+  return Players[firstIsYellow == yellowToMove ? 0 : 1];
+}
+
+void PlayRandomColumn() {
+  static std::mt19937 dice{std::random_device{}()};
+  int columns[7];
+  int count = 0;
+  for (int column = 1; column <= 7; ++column)
+    if (CountFreeCells(column) != 0) columns[count++] = column;
+  if (count == 0 || GameOver) return;
+  const int column = columns[std::uniform_int_distribution<int>(0, count - 1)(dice)];
+  const int slot = CountFreeCells(column);
+  UpdateHashKeys(column, slot, ColourToMove());
+  ReportMove(column, slot);
+}
+
+void ComputeLevelMove() {
+  const MatchPlayer player = PlayerToMove();
+  if (player == RandomPlayer) return PlayRandomColumn();
+  PlayingStrength = StrengthLevelFromNumber(player);
+  ComputeMove();
+  PlayingStrength = StrengthLevel::Master;
+}
+
 }  // namespace
 
 int RunMatch(CliContext& context, const std::vector<std::string>& args) {
   EngineCommandOptions options;
-  std::string error = ParseEngineCommandOptions(args, {"--time", "--games"}, options);
+  std::string error = ParseEngineCommandOptions(args, {"--time", "--games", "--level"}, options);
   if (error.empty() && !options.words.empty()) {
     error = "the games start from the empty board; unexpected \"" + options.words[0] + "\"";
+  }
+  const bool levelMatch = !options.levels.empty();
+  if (error.empty() && levelMatch && !ParseLevels(options.levels, Players)) {
+    error = "--level takes two players A,B, each a level 1 to 5 or \"random\", not \"" + options.levels + "\"";
   }
   if (!error.empty()) {
     context.err << "korbalt-cli match: " << error << "\n";
@@ -31,19 +92,34 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
   PrepareEngine(context.options, options);
   OpponentMode = OpponentKind::EngineEngine;
   ResetGameState();
+  GamesFinished = 0;
 
   ConsoleReports reports;
   reports.matchMode = true;
   int played = 0;
+  std::array<int, 2> wins{};
+  int draws = 0;
   reports.onGameEnd = [&](const std::string& moves, char result) {
     ++played;
+    // In a level match the first player is yellow in the odd games.
+    const int yellow = (played - 1) % 2;
+    const std::string colours = levelMatch ? "yellow " + PlayerName(Players[yellow]) + ", red " + PlayerName(Players[1 - yellow]) : "";
+    if (result == '=') ++draws;
+    else ++wins[result == '+' ? yellow : 1 - yellow];
     if (context.options.json) {
       context.out << "{\"game\":" << played << ",\"moves\":" << JsonString(moves)
-                  << ",\"result\":" << JsonString(std::string(1, result)) << "}\n";
+                  << ",\"result\":" << JsonString(std::string(1, result));
+      if (levelMatch)
+        context.out << ",\"yellow\":" << JsonString(PlayerName(Players[yellow]))
+                    << ",\"red\":" << JsonString(PlayerName(Players[1 - yellow]));
+      context.out << "}\n";
     } else {
-      context.out << "game " << played << "  " << moves << "  " << ResultWords(result) << "\n";
+      context.out << "game " << played << "  " << moves << "  " << ResultWords(result);
+      if (levelMatch) context.out << "  (" << colours << ")";
+      context.out << "\n";
     }
     context.out.flush();
+    GamesFinished = played;
     // Stopping here ends the loop before it starts another game.
     if (played == options.games) StopSearch = 1;
   };
@@ -51,6 +127,7 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
   {
     cKorbalt engine(reports);
     engine.MatchPauseMs = 0;  // nobody watches the finished board here
+    if (levelMatch) engine.ComputeMoveFunction = ComputeLevelMove;
     engine.StartEngine(CmdEngineMatch);
     engine.WaitUntilIdle(-1);
   }
@@ -59,6 +136,13 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
     context.err << "korbalt-cli match: the match ended after " << played << " of " << options.games
                 << " games\n";
     return 2;
+  }
+  if (levelMatch && !context.options.json) {
+    context.out << "level " << PlayerName(Players[0]) << " won " << wins[0] << ", level " << PlayerName(Players[1])
+                << " won " << wins[1] << ", " << draws << " drawn\n";
+  } else if (levelMatch) {
+    context.out << "{\"players\":[" << JsonString(PlayerName(Players[0])) << "," << JsonString(PlayerName(Players[1]))
+                << "],\"wins\":[" << wins[0] << "," << wins[1] << "],\"draws\":" << draws << "}\n";
   }
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 69> MessageKeys = {
+inline constexpr std::array<std::string_view, 70> MessageKeys = {
     "_yellow",
     "_gewinnt",
     "_red",
@@ -75,6 +75,7 @@ inline constexpr std::array<std::string_view, 69> MessageKeys = {
     "_reviewmistake",
     "_reviewbetter",
     "_dbunused",
+    "_hint",  // the hint's status text, followed by the column
 };
 
 enum class ControlProperty { Caption, Hint };
@@ -86,7 +87,7 @@ struct ControlKey {
   std::string_view designText;  // the German text the window shows before a language is loaded
 };
 
-inline constexpr std::array<ControlKey, 73> ControlKeys = {{
+inline constexpr std::array<ControlKey, 81> ControlKeys = {{
     {"lblOnMoveCaption", "lblOnMove", ControlProperty::Caption, "am Zuge"},
     {"lblTimerpermoveCaption", "lblTimerpermove", ControlProperty::Caption, "Zeit pro Zug"},
     {"lblHourCaption", "lblHour", ControlProperty::Caption, "Std."},
@@ -160,4 +161,13 @@ inline constexpr std::array<ControlKey, 73> ControlKeys = {{
     {"miHintergrundCaption", "miBackground", ControlProperty::Caption, "Hintergrundbedienung"},
     {"miReviewCaption", "miReview", ControlProperty::Caption, "&Partie analysieren"},
     {"btnReviewHint", "btnReview", ControlProperty::Hint, "Partie analysieren"},
+    // Playing strength and hint.
+    {"miStrengthCaption", "miStrength", ControlProperty::Caption, "Spiels&tärke"},
+    {"miLevel1Caption", "miLevel1", ControlProperty::Caption, "&Anfänger"},
+    {"miLevel2Caption", "miLevel2", ControlProperty::Caption, "&Gelegenheitsspieler"},
+    {"miLevel3Caption", "miLevel3", ControlProperty::Caption, "&Vereinsspieler"},
+    {"miLevel4Caption", "miLevel4", ControlProperty::Caption, "&Experte"},
+    {"miLevel5Caption", "miLevel5", ControlProperty::Caption, "&Meister"},
+    {"miHintCaption", "miHint", ControlProperty::Caption, "&Tipp"},
+    {"btnHintHint", "btnHint", ControlProperty::Hint, "Tipp"},
 }};

@@ -20,6 +20,13 @@ QString NumericAddress(const QHostAddress& address) {
   return isV4 ? QHostAddress(v4).toString() : address.toString();
 }
 
+// The "_connectto" text ends in a blank for the connecting side, which puts the host name
+// right after it; the accepting side adds one only where the text has none.
+std::string WithOneBlank(std::string text) {
+  if (text.empty() || text.back() != ' ') text += ' ';
+  return text;
+}
+
 }  // namespace
 
 NetworkPlay::NetworkPlay(NetworkHost& host, QObject* parent) : QObject(parent), host_(host) {
@@ -262,6 +269,7 @@ void NetworkPlay::btnDisconnectClick() {
 
 void NetworkPlay::sockClientConnect() {
   const QString address = sockClient_.peerAddress().toString();
+  clientReset_.Watch(&sockClient_);
   host_.NetStatusText(MessageText("_connectto"));
   host_.NetConnectedButtons(true);
   SetRemoteToMove(false);
@@ -281,7 +289,8 @@ void NetworkPlay::sockClientRead() {
 }
 
 void NetworkPlay::sockClientError(QAbstractSocket::SocketError error) {
-  if (shutDown_ || error == QAbstractSocket::RemoteHostClosedError) return;  // the disconnect follows
+  // A peer that closed in order is a disconnect, which follows; a reset is an error.
+  if (shutDown_ || (error == QAbstractSocket::RemoteHostClosedError && !clientReset_.WasReset())) return;
   ConnectionEnded(ConnectionErrorText);
 }
 
@@ -302,11 +311,12 @@ void NetworkPlay::sockServerAccept() {
     }
     CloseServerConnection();
     serverConnection_ = socket;
+    serverReset_.Watch(socket);
     connect(socket, &QTcpSocket::readyRead, this, &NetworkPlay::sockServerClientRead);
     connect(socket, &QTcpSocket::errorOccurred, this, &NetworkPlay::sockServerClientError);
     connect(socket, &QTcpSocket::disconnected, this, &NetworkPlay::sockServerClientDisconnect);
     isServerSide_ = true;
-    host_.NetStatusText(MessageText("_connectto") + " " + NumericAddress(socket->peerAddress()).toStdString());
+    host_.NetStatusText(WithOneBlank(MessageText("_connectto")) + NumericAddress(socket->peerAddress()).toStdString());
     SetRemoteToMove(true);
     host_.NetConnectedButtons(true);
     if (socket->bytesAvailable() > 0) Pump();
@@ -318,8 +328,8 @@ void NetworkPlay::sockServerClientRead() {
 }
 
 void NetworkPlay::sockServerClientError(QAbstractSocket::SocketError error) {
-  if (shutDown_ || error == QAbstractSocket::RemoteHostClosedError) return;
-  if (sender() != serverConnection_) return;
+  if (shutDown_ || sender() != serverConnection_) return;
+  if (error == QAbstractSocket::RemoteHostClosedError && !serverReset_.WasReset()) return;
   ConnectionEnded(ConnectionErrorText);
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "net_message.h"
+#include "connection_reset.h"
 #include "network_panels.h"
 
 // What network play asks of the main window.
@@ -127,6 +128,8 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   QTcpServer sockServer_;
   QTcpSocket sockClient_;
   QPointer<QTcpSocket> serverConnection_;  // the game connection sockServer accepted
+  ConnectionResetWatch clientReset_;
+  ConnectionResetWatch serverReset_;
   QHostAddress listenAddress_ = QHostAddress::Any;
   std::deque<NetMessage> inbox_;  // read, collapsed, not applied yet
   bool pumping_ = false;

@@ -11,7 +11,7 @@
 namespace {
 
 // The separator each shipped picture set starts with on a first run (set 1 first).
-constexpr std::array<int, 2> ShippedSetGaps = {0, 1};
+constexpr std::array<int, 3> ShippedSetGaps = {0, 1, 0};
 
 // The "AktSet" default that tells an empty per-user store from one with settings.
 constexpr int NothingStored = 122;
@@ -82,6 +82,7 @@ Settings ReadSettings(const IniFile& ini) {
   s.cellGap = ini.ReadInteger(PictureSetSection(s.currentSet), PictureSetGapKey, 0);
   s.port = ReadInteger(ini, Key::Port);
   s.listenAddress = ReadText(ini, Key::ListenAddress);
+  s.strength = ReadInteger(ini, Key::Strength);
   s.version = ReadText(ini, Key::Version);
   return s;
 }
@@ -171,6 +172,7 @@ bool SaveSettings(const SettingsStore& store, const Settings& s) {
   Write(ini, Key::RandomLost, s.randomLost);
   Write(ini, Key::RandomDraw, s.randomDraw);
   Write(ini, Key::Version, std::string_view(KorbaltVersion));
+  Write(ini, Key::Strength, s.strength);
   return toSettingsFile ? ini.Save(store.SettingsFile()) : store.SaveUserFile(ini);
 }
 

@@ -25,6 +25,7 @@ enum class Key : size_t {
   Version,
   MasterMode, MemTest,
   Port, ListenAddress,
+  Strength,
   Count
 };
 
@@ -62,6 +63,8 @@ inline constexpr std::array<SettingsKey, static_cast<size_t>(Key::Count)> Settin
     // Beyond the key table of the Windows program: the address network play listens on;
     // empty listens on every interface, so that two machines can meet as before.
     {"Netz", "Adresse", ValueForm::Text, "", false},
+    // The playing strength 1 (beginner) to 5 (master, the full engine).
+    {"Suche", "Spielstaerke", ValueForm::Integer, "5", true},
 }};
 
 constexpr const SettingsKey& SettingOf(Key key) { return SettingsKeys[static_cast<size_t>(key)]; }

@@ -1,13 +1,16 @@
 #include "board_view.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "picture_set.h"
 #include "position.h"
 
 CellImage::CellImage(int column, int slot, QWidget* parent)
     : QLabel(parent), column_(column), slot_(slot) {
   setScaledContents(true);
+  setMouseTracking(true);
 }
 
 void CellImage::mouseReleaseEvent(QMouseEvent* event) {
@@ -16,34 +19,25 @@ void CellImage::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked(column_, slot_);
 }
 
-namespace {
-
-// One bracket stroke: from `from` towards `to`, the end point itself not drawn.
-void DrawStroke(QPainter& painter, QPoint from, QPoint to) {
-  const int dx = (to.x() > from.x()) - (to.x() < from.x());
-  const int dy = (to.y() > from.y()) - (to.y() < from.y());
-  for (QPoint p = from; p != to; p += QPoint(dx, dy)) painter.drawPoint(p);
-}
-
-}  // namespace
-
 void DrawLastMoveMarker(QPixmap& picture) {
-  const int w = picture.width();
+  const qreal w = picture.deviceIndependentSize().width();
+  const qreal u = w / BoardView::DesignCellSize;  // one pixel of the 50-pixel marker
+  const qreal near = 2 * u, far = w - 3 * u, arm = 5 * u;
   QPainter painter(&picture);
-  painter.setPen(QPen(Qt::white, 1));
-  painter.setBrush(Qt::white);
-  DrawStroke(painter, {w - 3, w - 3}, {w - 8, w - 3});
-  DrawStroke(painter, {w - 3, w - 3}, {w - 3, w - 8});
-  DrawStroke(painter, {w - 3, 2}, {w - 8, 2});
-  DrawStroke(painter, {w - 3, 2}, {w - 3, 7});
-  DrawStroke(painter, {2, w - 3}, {7, w - 3});
-  DrawStroke(painter, {2, w - 3}, {2, w - 8});
-  DrawStroke(painter, {2, 2}, {7, 2});
-  DrawStroke(painter, {2, 3}, {2, 7});
+  const QColor white(Qt::white);
+  // Each corner: a horizontal and a vertical arm from the corner point inwards.
+  painter.fillRect(QRectF(far - arm + u, far, arm, u), white);   // lower right
+  painter.fillRect(QRectF(far, far - arm + u, u, arm), white);
+  painter.fillRect(QRectF(far - arm + u, near, arm, u), white);  // upper right
+  painter.fillRect(QRectF(far, near, u, arm), white);
+  painter.fillRect(QRectF(near, far, arm, u), white);            // lower left
+  painter.fillRect(QRectF(near, far - arm + u, u, arm), white);
+  painter.fillRect(QRectF(near, near, arm, u), white);           // upper left
+  painter.fillRect(QRectF(near, near, u, arm), white);
 }
 
 BoardView::BoardView(QWidget* window, int x, int y, QLabel* sidePicture)
-    : QWidget(window), sidePicture_(sidePicture) {
+    : QWidget(window), window_(window), top_(y), sidePicture_(sidePicture) {
   setObjectName("pnlBoard");
   setGeometry(x, y, PanelWidth, PanelHeight);
   setAutoFillBackground(true);
@@ -53,21 +47,33 @@ BoardView::BoardView(QWidget* window, int x, int y, QLabel* sidePicture)
     for (int slot = 1; slot <= 6; ++slot) {
       auto* cell = new CellImage(column, slot, this);
       cell->setObjectName(QString("CellImage%1%2").arg(column).arg(slot));
-      cell->setGeometry((column - 1) * cellSize_ + 2, (slot - 1) * cellSize_ + 2,
-                        cellSize_ - cellGap_, cellSize_ - cellGap_);
+      cell->installEventFilter(this);
       connect(cell, &CellImage::clicked, this, &BoardView::cellClicked);
       cells_[Index(column, slot)] = cell;
     }
     auto* button = new QPushButton(QString("&%1").arg(column), window);
     button->setObjectName(QString("ColumnButton%1").arg(column));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(cellSize_ * (column - 1) + 3, y + PanelHeight + 1, cellSize_ + 1, 20);
+    button->resize(cellSize_ + 1, 20);
     connect(button, &QPushButton::clicked, this, [this, column] { emit columnButtonClicked(column); });
     columnButtons_[column - 1] = button;
   }
+  overlay_ = new BoardOverlay(this);
+  LayOutCells();
   blinkTimer_.setInterval(BlinkIntervalMs);
   connect(&blinkTimer_, &QTimer::timeout, this, &BoardView::BlinkTick);
   SetPictures(DrawBuiltInPictures(cellSize_));
+}
+
+void BoardView::LayOutCells() {
+  for (int column = 1; column <= 7; ++column) {
+    for (int slot = 1; slot <= 6; ++slot)
+      Cell(column, slot)->setGeometry(CellGeometry(column, slot, cellSize_, cellGap_));
+    QPushButton* button = columnButtons_[column - 1];
+    button->setGeometry(cellSize_ * (column - 1) + x() + 1, top_ + height() + 1, cellSize_ + 1, button->height());
+  }
+  overlay_->setGeometry(rect());
+  overlay_->raise();
 }
 
 void BoardView::SetColumnButtonHeight(int height) {
@@ -76,38 +82,74 @@ void BoardView::SetColumnButtonHeight(int height) {
 
 void BoardView::SetCellGap(int gap) {
   cellGap_ = gap;
-  for (int column = 1; column <= 7; ++column)
-    for (int slot = 1; slot <= 6; ++slot)
-      Cell(column, slot)->setGeometry((column - 1) * cellSize_ + 2, (slot - 1) * cellSize_ + 2,
-                                      cellSize_ - cellGap_, cellSize_ - cellGap_);
+  LayOutCells();
+  RenderCellPictures();
+}
+
+void BoardView::SetCellSize(int size) {
+  size = qMax(size, int(DesignCellSize));
+  if (size == cellSize_) return;
+  cellSize_ = size;
+  resize(PanelSize(size));
+  LayOutCells();
+  RenderCellPictures();
+  RedrawBoard(false);
 }
 
 void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
-  lastPlainPicture_ = pictures_.back;
+  RenderCellPictures();
 }
 
-void BoardView::SetCellPicture(int column, int slot, const QPixmap& picture) {
-  CellImage* cell = Cell(column, slot);
-  // Each cell holds its own copy at its displayed size, so the marker is drawn in cell pixels.
-  cell->setPixmap(picture.scaled(cell->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+void BoardView::RenderCellPictures() {
+  renderedRatio_ = devicePixelRatioF();
+  const int edge = cellSize_ - cellGap_;
+  for (const int content : {Red, Empty, Yellow}) cellPictures_[content + 1] = pictures_.CellPicture(content, edge, renderedRatio_);
+  RefreshOverlay();
+}
+
+void BoardView::FollowPixelRatio() {
+  if (qFuzzyCompare(renderedRatio_, devicePixelRatioF())) return;
+  RenderCellPictures();
+  RedrawBoard(false);
+}
+
+void BoardView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FollowPixelRatio();
+}
+
+void BoardView::SetCellPicture(int column, int slot, int content) {
+  Cell(column, slot)->setPixmap(cellPictures_[content + 1]);
 }
 
 void BoardView::ShowCell(int column, int slot, int content) {
-  SetCellPicture(column, slot, pictures_.Disc(content));
+  SetCellPicture(column, slot, content);
+  int& shown = shown_[Index(column, slot)];
+  // Any change of the position ends the hint that was given for it.
+  if (shown != content) hintColumn_ = 0;
+  shown = content;
 }
 
 void BoardView::ShowSideToMove(int colour) {
   sidePicture_->setPixmap(colour == Yellow ? pictures_.smallYellow : pictures_.smallRed);
+  sideShown_ = colour == Yellow ? Yellow : Red;
+  RefreshOverlay();
+}
+
+int BoardView::LandingSlot(int column) const {
+  int slot = 6;
+  while (slot >= 1 && shown_[Index(column, slot)] != Empty) --slot;
+  return slot;
 }
 
 void BoardView::MarkLastMove(int column, int slot, MarkMode mode) {
   if (mode != MarkMode::Redraw) {
     if (MoveCount > 0 && lastColumn_ > 0 && lastSlot_ > 0)
-      SetCellPicture(lastColumn_, lastSlot_, mode == MarkMode::TakeBack ? pictures_.back : lastPlainPicture_);
+      SetCellPicture(lastColumn_, lastSlot_, mode == MarkMode::TakeBack ? Empty : lastPlainContent_);
     lastColumn_ = column;
     lastSlot_ = slot;
-    lastPlainPicture_ = SideToMove ? pictures_.yellow : pictures_.red;
+    lastPlainContent_ = SideToMove ? Yellow : Red;
   }
   if (showLastMove_ && column >= 1 && column <= 7 && slot >= 1 && slot <= 6) DrawMarker(column, slot);
 }
@@ -123,7 +165,7 @@ void BoardView::DrawMarker(int column, int slot) {
 void BoardView::ClearLastMove() {
   lastColumn_ = -1;
   lastSlot_ = -1;
-  lastPlainPicture_ = pictures_.back;
+  lastPlainContent_ = Empty;
 }
 
 void BoardView::RedrawBoard(bool emptyFirst) {
@@ -142,11 +184,11 @@ void BoardView::SetShowLastMove(bool on) {
   if (on) {
     MarkLastMove(lastColumn_, lastSlot_, MarkMode::Redraw);
   } else if (MoveCount > 0 && lastColumn_ > 0 && lastSlot_ > 0) {
-    SetCellPicture(lastColumn_, lastSlot_, lastPlainPicture_);
+    SetCellPicture(lastColumn_, lastSlot_, lastPlainContent_);
   }
 }
 
-void BoardView::SetBlinkPicture(int colour) { blinkPicture_ = pictures_.Disc(colour); }
+void BoardView::SetBlinkPicture(int colour) { blinkContent_ = colour; }
 
 void BoardView::StartWinBlink(const std::vector<std::pair<int, int>>& winningCells) {
   blinkCells_ = winningCells;
@@ -155,6 +197,7 @@ void BoardView::StartWinBlink(const std::vector<std::pair<int, int>>& winningCel
   SetBoardCursor(Qt::ArrowCursor);
   blinkTimer_.start();
   emit blinkRunningChanged(true);
+  RefreshOverlay();
 }
 
 void BoardView::StopWinBlink() {
@@ -162,12 +205,12 @@ void BoardView::StopWinBlink() {
   blinkTimer_.stop();
   blinkCount_ = 0;
   emit blinkRunningChanged(false);
+  RefreshOverlay();
 }
 
 void BoardView::BlinkTick() {
   emit takeBackAvailable(false);
-  for (const auto& [column, slot] : blinkCells_)
-    SetCellPicture(column, slot, blinkPhase_ ? blinkPicture_ : pictures_.back);
+  for (const auto& [column, slot] : blinkCells_) SetCellPicture(column, slot, blinkPhase_ ? blinkContent_ : Empty);
   if (blinkPhase_ && ++blinkCount_ > 4) {
     blinkCount_ = 0;
     blinkTimer_.stop();
@@ -178,4 +221,57 @@ void BoardView::BlinkTick() {
   blinkPhase_ = !blinkPhase_;
 }
 
-void BoardView::SetBoardCursor(Qt::CursorShape shape) { setCursor(shape); }
+void BoardView::SetBoardCursor(Qt::CursorShape shape) {
+  setCursor(shape);
+  RefreshOverlay();
+}
+
+// ---- Hint and hover -----------------------------------------------------------------------
+
+void BoardView::ShowHint(int column) {
+  if (column < 1 || column > 7 || LandingSlot(column) == 0) return ClearHint();
+  hintColumn_ = column;
+  RefreshOverlay();
+}
+
+void BoardView::ClearHint() {
+  hintColumn_ = 0;
+  RefreshOverlay();
+}
+
+void BoardView::RefreshOverlay() {
+  if (!overlay_) return;
+  const QPixmap& ownDisc = cellPictures_[sideShown_ + 1];
+  if (hintColumn_ && LandingSlot(hintColumn_) == 0) hintColumn_ = 0;
+  if (hintColumn_) {
+    const int slot = LandingSlot(hintColumn_);
+    overlay_->SetHint({hintColumn_, slot}, Cell(hintColumn_, slot)->geometry(), ownDisc);
+  } else {
+    overlay_->SetHint({0, 0}, QRect(), QPixmap());
+  }
+  const int column = hoverColumn_;
+  const bool plays = column >= 1 && column <= 7 && LandingSlot(column) != 0 && !BlinkRunning() &&
+                     clickWouldPlay_ && clickWouldPlay_(column);
+  if (plays) {
+    const int slot = LandingSlot(column);
+    overlay_->SetHover({column, slot}, Cell(column, slot)->geometry(), ownDisc);
+  } else {
+    overlay_->SetHover({0, 0}, QRect(), QPixmap());
+  }
+}
+
+bool BoardView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    if (auto* cell = qobject_cast<CellImage*>(watched); cell && cell->column() != hoverColumn_) {
+      hoverColumn_ = cell->column();
+      RefreshOverlay();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void BoardView::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  hoverColumn_ = 0;
+  RefreshOverlay();
+}

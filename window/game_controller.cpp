@@ -120,6 +120,7 @@ void GameController::SetIdleControls(bool idle) {
     button->setEnabled(idle);
   t.btnNetz->setEnabled(idle && w_.NetworkAvailable());
   t.btnCancel->setEnabled(!idle);
+  w_.btnHint->setEnabled(idle);
   if (w_.NetworkModeOn()) w_.KeepEngineControlsOff(true);
 }
 
@@ -145,6 +146,7 @@ void GameController::miGegnerClick(QAction* entry) {
   SetStatusText(twoPlayers ? MessageText("_twoplayers") : std::string());
   TwoPlayerMode.store(twoPlayers ? 1 : 0, std::memory_order_relaxed);
   w_.tools.btnSpSp->setEnabled(!twoPlayers);
+  w_.board->RefreshOverlay();  // the mode decides whether a click would play
   if (Mode() == OpponentKind::Network) w_.btnNetzClick();
 }
 
@@ -201,9 +203,25 @@ void GameController::edtFocusKeyPress(QChar key) {
     if (c == 'z') return btnForceMoveClick();
     if (c == 'b') return w_.miBackClick();
     if (c == 'f') return w_.btnForClick();
+    if (c == 'h') return miHintClick();
   } else if (c == 'a') {
     return btnCancelClick();
   }
   if (c == 'n') return btnNewClick();
   if (c == 'q') w_.close();
+}
+
+void GameController::miHintClick() {
+  w_.RestoreKeyFocus();
+  // Nothing to advise in a finished game, in the engine's own match and against a peer.
+  if (GameOver || w_.board->BlinkRunning() || Mode() == OpponentKind::EngineEngine || w_.NetworkModeOn()) return;
+  StartEngine(CmdHint);
+}
+
+bool GameController::ClickWouldPlay(int column) const {
+  // The refusals of BoardOnClick; a busy engine is stopped by the click and does not refuse it.
+  if (w_.NetworkModeOn() && w_.RemoteToMove()) return false;
+  if (w_.board->BlinkRunning() || GameOver || Mode() == OpponentKind::EngineEngine) return false;
+  if (RandomOpeningRunning.load(std::memory_order_relaxed)) return false;
+  return column >= 1 && column <= 7;  // a full column the board sees itself
 }

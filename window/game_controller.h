@@ -42,6 +42,11 @@ class GameController {
 
   void edtFocusKeyPress(QChar key);
 
+  // "Tipp": the engine's column for the side to move, marked on the board (CmdHint).
+  void miHintClick();
+  // Whether a click into `column` would play a disc now (the board's faint disc).
+  bool ClickWouldPlay(int column) const;
+
  private:
   OpponentKind KindOf(QAction* entry) const;
 

@@ -29,6 +29,11 @@ InfoDisplay::InfoDisplay(QWidget* parent) : QFrame(parent) {
     captions_[i] = MakeField(this, QString(RowNames[i]) + "1", QRect(1, y, 38, RowHeight), QFrame::Raised);
     values_[i] = MakeField(this, QString(RowNames[i]) + "2", QRect(39, y, 65, RowHeight), QFrame::Sunken);
     captions_[i]->setText(DesignedCaptions[i]);
+    // The captions' 38 pixels hold " kKn/s " in a font a point smaller than the values'.
+    QFont caption = small;
+    caption.setPixelSize(10);
+    captions_[i]->setFont(caption);
+    captions_[i]->setMargin(0);
   }
   SetInfoLayout(false);
 }
@@ -61,13 +66,18 @@ void InfoDisplay::SetInfoLayout(bool centred) {
 StatusFields::StatusFields(QStatusBar* bar) : first_(new QLabel(bar)), second_(new QLabel(bar)) {
   first_->setObjectName("oStatusField1");
   second_->setObjectName("oStatusField2");
-  for (QLabel* field : {first_, second_}) {
-    field->setFixedWidth(FieldWidth);
-    field->setTextFormat(Qt::PlainText);
-    bar->addWidget(field);
-  }
+  for (QLabel* field : {first_, second_}) field->setTextFormat(Qt::PlainText);
+  // The messages go into the first field, so it takes whatever width the second leaves.
+  first_->setMinimumWidth(FieldWidth);
+  second_->setFixedWidth(FieldWidth);
+  bar->addWidget(first_, 1);
+  bar->addWidget(second_);
   SetStatusText(QString());
 }
 
-void StatusFields::SetStatusText(const QString& text) { first_->setText(" " + text); }
+void StatusFields::SetStatusText(const QString& text) {
+  first_->setText(" " + text);
+  // A message longer than the field still reads in full under the pointer.
+  first_->setToolTip(text);
+}
 void StatusFields::SetStatusText2(const QString& text) { second_->setText(text); }

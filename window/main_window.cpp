@@ -24,6 +24,8 @@
 #include "paths.h"
 #include "position.h"
 #include "status_text.h"
+#include "strength_level.h"
+#include "tool_icons.h"
 #include "transposition_table.h"
 
 namespace {
@@ -50,7 +52,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
 
 Tmainform::Tmainform(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       record(*this),
       controller(*this),
       sink(*this) {
@@ -79,6 +82,11 @@ Tmainform::Tmainform(QWidget* parent)
   controller.RememberMode(menus.miSpRe);
   controller.NewGame(true);
   ProcessEvents();
+  // Everything right of the board moves right when the board grows.
+  for (QObject* child : client->children())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->x() >= pnlMove->x())
+      besideBoard_.emplace_back(widget, widget->x());
+  client->installEventFilter(this);
 }
 
 Tmainform::~Tmainform() { ShutDown(); }
@@ -86,7 +94,8 @@ Tmainform::~Tmainform() { ShutDown(); }
 void Tmainform::BuildPanels() {
   client = new QWidget(this);
   client->setObjectName("client");
-  client->setFixedSize(WindowDefaults::ClientWidth, WindowDefaults::ClientHeight - WindowDefaults::StatusBarHeight);
+  client->setMinimumSize(WindowDefaults::ClientWidth, WindowDefaults::ClientHeight - WindowDefaults::StatusBarHeight);
+  client->resize(client->minimumSize());
   setCentralWidget(client);
 
   tools = BuildToolBar(client, WindowDefaults::ClientWidth);
@@ -97,6 +106,14 @@ void Tmainform::BuildPanels() {
   imgSmall->setObjectName("imgSmall");
   imgSmall->setGeometry(40, 24, 25, 25);
   imgSmall->setAttribute(Qt::WA_TranslucentBackground);
+  btnHint = new QToolButton(pnlMove);
+  btnHint->setObjectName("btnHint");
+  btnHint->setAutoRaise(true);
+  btnHint->setFocusPolicy(Qt::NoFocus);
+  btnHint->setGeometry(76, 25, 24, 24);
+  btnHint->setIcon(DrawToolIcon(ToolIcon::Hint));
+  btnHint->setIconSize(QSize(20, 20));
+  btnHint->setToolTip("Tipp");
 
   board = new BoardView(client, 2, 36, imgSmall);
 
@@ -145,6 +162,11 @@ void Tmainform::ConnectActions() {
   connect(board, &BoardView::blinkRunningChanged, this,
           [](bool running) { WinBlinkRunning.store(running ? 1 : 0, std::memory_order_relaxed); });
   connect(edtFocus, &KeyField::typed, this, [&c](QChar key) { c.edtFocusKeyPress(key); });
+  board->SetClickWouldPlay([&c](int column) { return c.ClickWouldPlay(column); });
+  connect(btnHint, &QToolButton::clicked, this, [&c] { c.miHintClick(); });
+  connect(m.miHint, &QAction::triggered, this, [&c] { c.miHintClick(); });
+  for (QAction* level : m.miLevels)
+    connect(level, &QAction::triggered, this, [this, level] { SetStrength(level->data().toInt()); });
 
   // Tool buttons.
   connect(t.btnNew, &QToolButton::clicked, this, [&c] { c.btnNewClick(); });
@@ -293,9 +315,8 @@ void Tmainform::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   LoadSettings();
-  client->setFixedWidth(pnlNormalPlay->geometry().right() + 1 + 3);
+  SetDesignClientWidth(pnlNormalPlay->geometry().right() + 1 + 3);
   adjustSize();
-  setFixedSize(size());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   shown_ = true;
@@ -394,5 +415,14 @@ void Tmainform::miBackgroundClick() {
   const bool on = menus.miBackground->isChecked();
   const bool visible = isVisible();
   setWindowFlag(Qt::WindowDoesNotAcceptFocus, on);
-  if (visible) show();
+  if (!visible) return;
+  // Changing the flag recreates the native window, which comes back without the keyboard.
+  show();
+  RestoreKeyFocus();
+  // The new native window takes the keyboard once it is there.
+  if (!on)
+    QMetaObject::invokeMethod(this, [this] {
+      activateWindow();
+      RestoreKeyFocus();
+    }, Qt::QueuedConnection);
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QToolButton>
 #include <memory>
 
 #include "about_box.h"
@@ -67,6 +68,15 @@ class Tmainform : public QMainWindow,
   void NewGameFull() override;
   void StartRandomOpening(int randomCount, int randomWanted) override;
 
+  // "Spielstärke": checks the level's entry, sets the engine's strength and shows a level
+  // below the master in the caption.
+  void SetStrength(int level);
+  void UpdateCaption();
+  // The client width of the current mode's design (normal play or network play); a larger
+  // window gives the board the room (window_layout.cpp).
+  void SetDesignClientWidth(int width);
+  void LayOutClient();
+
   // "Zug zurück", "Zug vor", "erster Zug", "letzter Zug" through their enabled controls.
   void miBackClick();
   void btnForClick();
@@ -105,6 +115,7 @@ class Tmainform : public QMainWindow,
   QFrame* pnlMove = nullptr;
   QLabel* lblOnMove = nullptr;
   QLabel* imgSmall = nullptr;
+  QToolButton* btnHint = nullptr;  // "Tipp", beside the side to move
   BoardView* board = nullptr;
   QFrame* pnlNormalPlay = nullptr;
   TimeControl* pnlZeit = nullptr;
@@ -145,12 +156,14 @@ class Tmainform : public QMainWindow,
   std::string PictureFolder = "images/set1/";
   bool GermanTexts = false;  // the About box's language switch
   TAboutBox* AboutBox = nullptr;  // made at its first showing
-  void miHelpClick();  // "&Inhalt" and the help button: help/hilfe.htm in the system's viewer
+  void miHelpClick();  // "&Inhalt" and the help button: the help page in the system's viewer
+  std::string HelpPagePath(bool german) const;  // help/hilfe.htm, or help/help.htm in English
   Settings storedSettings = DefaultSettings();  // also the values of controls still to come
 
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -175,4 +188,6 @@ class Tmainform : public QMainWindow,
 
   bool shown_ = false;
   bool activated_ = false;
+  int designClientWidth_ = WindowDefaults::ClientWidth;
+  std::vector<std::pair<QWidget*, int>> besideBoard_;  // the panels right of the board, design x
 };

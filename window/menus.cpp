@@ -56,7 +56,6 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
   m.miReRe = AddCheckEntry(m.miOpponent, "miReRe", "R&echner - Rechner", false);
   m.miOpponent->addSeparator();
   m.miNetz = AddCheckEntry(m.miOpponent, "miNetz", "&Netzwerk", false);
-  m.miNetz->setEnabled(false);  // network play comes with its own module
 
   m.miHashSize = AddMenu(m.miOptions, "miHashSize", "&Hashgröße = 7167 kB");
   m.miHashSize->menuAction()->setVisible(false);
@@ -88,6 +87,16 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
   m.miLayout->addSeparator();
   m.pictureSets = new QActionGroup(m.miLayout);
 
+  m.miStrength = AddMenu(m.miOptions, "miStrength", "Spiels&tärke");
+  m.strengths = new QActionGroup(m.miStrength);
+  const char* const levels[] = {"&Anfänger", "&Gelegenheitsspieler", "&Vereinsspieler", "&Experte", "&Meister"};
+  for (int i = 0; i < 5; ++i) {
+    const QByteArray name = "miLevel" + QByteArray::number(i + 1);
+    m.miLevels[i] = AddCheckEntry(m.miStrength, name.constData(), QString::fromUtf8(levels[i]), i == 4);
+    m.miLevels[i]->setData(i + 1);
+    m.strengths->addAction(m.miLevels[i]);
+  }
+
   m.miAutosave = AddCheckEntry(m.miOptions, "miAutosave", "&Autosave", false);
   m.miOptions->addSeparator();
   m.miSaveSettings = AddEntry(m.miOptions, "miSaveSettings", "Einstellungen &speichern");
@@ -104,6 +113,7 @@ void BuildGameMenu(MainMenus& m, QMenuBar* bar) {
   m.miLast->setData(1);
   m.miGegner->addSeparator();
   m.miZiehen = AddEntry(m.miGegner, "miZiehen", "&ziehen", QKeySequence("Ctrl+Z"));
+  m.miHint = AddEntry(m.miGegner, "miHint", "&Tipp\tH");
   m.miGegner->addSeparator();
   m.miLook = AddMenu(m.miGegner, "miLook", "&spieltheoretischen Wert ermitteln");
   m.miWin = AddEntry(m.miLook, "miWin", "suche &Gewinn");

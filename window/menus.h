@@ -43,6 +43,9 @@ struct MainMenus {
   QAction* miBackground = nullptr;
   QAction* miTrenn = nullptr;
   QActionGroup* pictureSets = nullptr;  // the picture-set entries are added with the sets
+  QMenu* miStrength = nullptr;  // "Spielstärke": five levels, the master (the full engine) checked
+  QActionGroup* strengths = nullptr;
+  std::array<QAction*, 5> miLevels{};  // miLevel1 (beginner) to miLevel5 (master); data 1..5
   QAction* miAutosave = nullptr;
   QAction* miSaveSettings = nullptr;
   QAction* miSaveOnExit = nullptr;
@@ -54,6 +57,7 @@ struct MainMenus {
   QAction* miFor = nullptr;
   QAction* miLast = nullptr;
   QAction* miZiehen = nullptr;
+  QAction* miHint = nullptr;  // "Tipp": the engine's column marked, not played
   QMenu* miLook = nullptr;
   QAction* miWin = nullptr;
   QAction* miLose = nullptr;

@@ -50,6 +50,21 @@ const QPixmap& BoardPictures::Disc(int colour) const {
   return back;
 }
 
+QPixmap BoardPictures::CellPicture(int content, int edge, qreal pixelRatio) const {
+  const int pixels = qMax(1, qRound(edge * pixelRatio));
+  QPixmap picture;
+  if (draw) {
+    picture = QPixmap::fromImage(draw(content, pixels));
+  } else {
+    const QPixmap& source = Disc(content);
+    picture = source.width() == pixels && source.height() == pixels
+                  ? source
+                  : source.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  picture.setDevicePixelRatio(pixelRatio);
+  return picture;
+}
+
 BoardPictures DrawBuiltInPictures(int cellSize) {
   BoardPictures pictures;
   pictures.yellow = DrawCell(cellSize, &YellowDisc);

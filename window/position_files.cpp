@@ -91,6 +91,8 @@ void PositionFiles::LoadPosition(const QString& name) {
   const bool hasHeader = file.getChar(&header);
   char first = 0;
   if (hasHeader && file.peek(&first, 1) == 1) host_.StopAndWaitEngine();
+  // That stopped computation may have shown its book marker already; no engine move follows.
+  SetStatusText2("");
 
   PositionFileReplay replay(game_);
   if (hasHeader && replay.Read(header)) {

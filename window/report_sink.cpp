@@ -49,6 +49,7 @@ void WindowReportSink::SideStatus(const std::string& text) {
   Run([&] { window_.status->SetStatusText2(QString::fromStdString(text)); });
 }
 
+void WindowReportSink::Hint(int column) { Run([&] { window_.board->ShowHint(column); }); }
 void WindowReportSink::ColumnLayout() { Run([&] { window_.info->SetInfoLayout(true); }); }
 void WindowReportSink::SearchLayout() { Run([&] { window_.info->SetInfoLayout(false); }); }
 void WindowReportSink::Review(const GameReview& review) { Run([&] { window_.ShowReview(review); }); }

@@ -24,6 +24,7 @@ class WindowReportSink : public QObject, public ReportSink {
   void InfoField(int field, const std::string& text) override;
   void Status(const std::string& text) override;
   void SideStatus(const std::string& text) override;
+  void Hint(int column) override;
   void ColumnLayout() override;
   void SearchLayout() override;
   void Review(const GameReview& review) override;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +31,7 @@ TimeControl::TimeControl(QWidget* parent) : QWidget(parent), shownTime_(fields_.
   setFixedSize(105, 85);
 
   lblTitle = new QLabel(QStringLiteral("Zeit pro Zug"), this);
+  lblTitle->setObjectName(QStringLiteral("lblTimerpermove"));
   QFont underlined = lblTitle->font();
   underlined.setUnderline(true);
   lblTitle->setFont(underlined);
@@ -63,6 +65,8 @@ TimeControl::TimeControl(QWidget* parent) : QWidget(parent), shownTime_(fields_.
       fields_.Edit(unit, text.toStdString());
       Show();
     });
+    // Enter ends the typing: the digit keys belong to the board again.
+    connect(edit, &QLineEdit::returnPressed, this, &TimeControl::restoreKeyFocus);
     *table[i].label = label;
     *table[i].edit = edit;
   }
@@ -88,9 +92,12 @@ TimeControl::TimeControl(QWidget* parent) : QWidget(parent), shownTime_(fields_.
   chkNoTime = new QCheckBox(QStringLiteral("unendlich"), this);
   chkNoTime->setObjectName(QStringLiteral("chkNoTime"));
   chkNoTime->setGeometry(4, 62, 97, 17);
+  // A click on the box must not take the keyboard from the board.
+  chkNoTime->setFocusPolicy(Qt::NoFocus);
   connect(chkNoTime, &QCheckBox::toggled, this, [this](bool unlimited) {
     InfiniteTime = unlimited;
     emit noTimeLimitChanged(unlimited);
+    emit restoreKeyFocus();
   });
 
   popTime = new QMenu(this);
@@ -194,7 +201,10 @@ void TimeControl::spnSecMouseUp() {
 }
 
 bool TimeControl::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    for (const TimeUnit unit : Units)
+      if (watched == Field(unit)) emit restoreKeyFocus();
+  } else if (event->type() == QEvent::FocusOut) {
     for (const TimeUnit unit : Units) {
       if (watched == Field(unit)) {
         fields_.Leave(unit);

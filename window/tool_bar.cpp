@@ -45,7 +45,6 @@ ToolBar BuildToolBar(QWidget* window, int width) {
   t.btnAllWins = AddButton(p, "btnAllWins", 296, 24, ToolIcon::AllWins, "alle Gewinnzüge suchen");
   t.btnSpSp = AddButton(p, "btnSpSp", 332, 24, ToolIcon::TwoPlayers, "Zwei-Spieler-Modus");
   t.btnNetz = AddButton(p, "btnNetz", 362, 24, ToolIcon::Network, "Im Netzwerk spielen");
-  t.btnNetz->setEnabled(false);  // network play comes with its own module
   t.btnHelp = AddButton(p, "btnHelp", 398, 24, ToolIcon::Help, "Hilfe");
   t.btnExit = AddButton(p, "btnExit", 428, 24, ToolIcon::Exit, "Programmende");
   t.btnReview = AddButton(p, "btnReview", 464, 24, ToolIcon::EvaluateAll, "Partie analysieren");

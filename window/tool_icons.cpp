@@ -165,6 +165,17 @@ void Paint(QPainter& p, ToolIcon icon) {
       p.drawLine(QPointF(17, 16), QPointF(21, 12));
       break;
     }
+    case ToolIcon::Hint: {  // a light bulb over a disc
+      p.setPen(QPen(QColor(150, 120, 0), 1));
+      p.setBrush(QColor(255, 232, 90));
+      p.drawEllipse(QRectF(6, 1, 12, 12));
+      p.setBrush(QColor(160, 160, 160));
+      p.drawRect(QRectF(9, 12.5, 6, 3));
+      p.setPen(QPen(Red.darker(140), 1));
+      p.setBrush(Red);
+      p.drawEllipse(QRectF(7, 16, 10, 7));
+      break;
+    }
   }
 }
 

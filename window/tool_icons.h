@@ -5,7 +5,7 @@
 
 enum class ToolIcon {
   NewGame, NewRandom, Load, Save, Back, Forward, ComputeMove, Cancel,
-  EvaluateAll, AllWins, TwoPlayers, Network, Help, Exit
+  EvaluateAll, AllWins, TwoPlayers, Network, Help, Exit, Hint
 };
 
 QIcon DrawToolIcon(ToolIcon icon);

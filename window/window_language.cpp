@@ -1,11 +1,13 @@
 // The language of the main window: captions, hints and messages from lang.cfg, and the
 // language menu.
 #include <QApplication>
+#include <QFileInfo>
 
 #include "control_texts.h"
 #include "language_file.h"
 #include "main_window.h"
 #include "paths.h"
+#include "qt_translations.h"
 #include "status_text.h"
 #include "transposition_table.h"
 
@@ -19,21 +21,27 @@ void Tmainform::LoadLanguage(const std::string& language) {
     }
     entry->setText(ToQString(texts.setCaptions[i]));
   }
+  UseQtTranslations(language);
   ApplyControlTexts(this, texts.controls);
   menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << HashExponent)));  // built or requested
   SetStatusText("");
   SetStatusText2("");
   ClearSearchInfo();
   review->ApplyTexts();
-  menus.miHelp->setEnabled(texts.german);
-  tools.btnHelp->setEnabled(texts.german);
+  // The German page, or the English one for every other language when it is there.
+  const bool helpAvailable = texts.german || QFileInfo::exists(QString::fromStdString(HelpPagePath(false)));
+  menus.miHelp->setEnabled(helpAvailable);
+  tools.btnHelp->setEnabled(helpAvailable);
   GermanTexts = texts.german;
+  UpdateCaption();  // a level below the master is named in the language
   if (AboutBox) AboutBox->SetGerman(texts.german);
 }
 
-void Tmainform::miHelpClick() {
-  OpenWithSystem(QString::fromStdString(ProgramFolder + "help/hilfe.htm"));
+std::string Tmainform::HelpPagePath(bool german) const {
+  return JoinPath(JoinPath(ProgramFolder, "help"), german ? "hilfe.htm" : "help.htm");
 }
+
+void Tmainform::miHelpClick() { OpenWithSystem(QString::fromStdString(HelpPagePath(GermanTexts))); }
 
 void Tmainform::FillLanguageMenu() {
   ::FillLanguageMenu(menus.miLang, menus.languages, ListLanguages(ProgramFolder), CurrentLanguage);

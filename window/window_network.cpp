@@ -43,8 +43,9 @@ void Tmainform::SetNetworkMode(bool on) {
 }
 
 void Tmainform::KeepEngineControlsOff(bool on) {
-  for (QAction* entry : {menus.miDelHash, menus.miLoadPos, menus.mi3new, menus.miZiehen, menus.miFastLoad})
+  for (QAction* entry : {menus.miDelHash, menus.miLoadPos, menus.mi3new, menus.miZiehen, menus.miFastLoad, menus.miHint})
     entry->setEnabled(!on);
+  btnHint->setEnabled(!on);
   menus.miLook->menuAction()->setEnabled(!on);
   for (QToolButton* button : {tools.btnLoad, tools.btnCancel, tools.btnSWe, tools.btnAllWins, tools.btnZieh, tools.btnReview})
     button->setEnabled(!on);
@@ -52,9 +53,8 @@ void Tmainform::KeepEngineControlsOff(bool on) {
 }
 
 void Tmainform::SetClientWidth(int width) {
-  // The client area is the whole width of the window.
-  client->setFixedWidth(width);
-  setFixedSize(width, height());
+  // The width of the mode's design; a larger window keeps its size and lays out the board in it.
+  SetDesignClientWidth(width);
 }
 
 // ---- NetworkHost ---------------------------------------------------------------------------

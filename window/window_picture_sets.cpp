@@ -4,7 +4,32 @@
 
 #include "main_window.h"
 #include "paths.h"
+#include "board_pictures.h"
 #include "picture_set.h"
+#include "position.h"
+
+namespace {
+
+// A set whose three cell bitmaps are exactly one of the program's drawings is drawn afresh at
+// the board's size and pixel density; any other set (also a shipped one the user has
+// painted over) is scaled from its bitmaps.
+std::function<QImage(int, int)> DrawingOf(const PictureSet& set) {
+  const auto same = [](const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+  };
+  for (const BoardStyle style : BoardStyles) {
+    if (same(set.red, DrawCell(style, CellContent::Red)) && same(set.yellow, DrawCell(style, CellContent::Yellow)) &&
+        same(set.back, DrawCell(style, CellContent::Empty))) {
+      return [style](int content, int pixels) {
+        const CellContent cell = content == Yellow ? CellContent::Yellow : content == Red ? CellContent::Red : CellContent::Empty;
+        return DrawCell(style, cell, pixels);
+      };
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 bool Tmainform::LoadPictureSet() {
   const auto set = ::LoadPictureSet(ProgramFolder, PictureFolder);
@@ -15,6 +40,7 @@ bool Tmainform::LoadPictureSet() {
   pictures.back = QPixmap::fromImage(set->back);
   pictures.smallRed = QPixmap::fromImage(set->smallRed);
   pictures.smallYellow = QPixmap::fromImage(set->smallYellow);
+  pictures.draw = DrawingOf(*set);
   board->SetPictures(pictures);
   return true;
 }

@@ -12,6 +12,7 @@
 #include "memory.h"
 #include "message_texts.h"
 #include "status_text.h"
+#include "strength_level.h"
 #include "paths.h"
 #include "transposition_table.h"
 #include "user_settings_folder.h"
@@ -72,6 +73,7 @@ void Tmainform::LoadSettings() {
   else
     QApplication::beep();
   FillLanguageMenu();
+  SetStrength(s.strength);
   storedSettings = std::move(s);
 }
 
@@ -94,6 +96,7 @@ void Tmainform::SaveSettings() {
   s.randomWin = frmRandomMoves->chkWin->isChecked();
   s.randomLost = frmRandomMoves->chkLost->isChecked();
   s.randomDraw = frmRandomMoves->chkDraw->isChecked();
+  s.strength = static_cast<int>(PlayingStrength.load());
   ::SaveSettings(SettingsStoreOfProgram(), s);
 }
 

@@ -15,6 +15,7 @@
 #include "reports.h"
 #include "search.h"
 #include "search_state.h"
+#include "strength_level.h"
 #include "transposition_table.h"
 
 OpponentKind OpponentMode = OpponentKind::PlayerEngine;
@@ -413,6 +414,7 @@ bool MoveComputation::EndIteration() {
   // A continued iteration finishes its root moves whatever the clock says.
   if (TimeLimited() && !continuing_ && static_cast<int64_t>(TimePerMove) * timeFactor_ <= ElapsedMs()) return false;
   if (stop_) return false;
+  if (StrengthDepthReached(IterationDepth)) return false;
   // Before eight discs the databases answer everything deeper; without the eight-disc file
   // there is nothing to lean on, so the search goes on deepening.
   if (MoveCount < 8 && IterationDepth > 8 && UseBook && PositionDatabase[0] && PositionDatabase[0]->IsAvailable())
@@ -457,6 +459,7 @@ void MoveComputation::Finish() {
 }
 
 int MoveComputation::HandOver() {
+  ChooseColumnForStrength(bestMove_, finalValue_);
   const int slot = CountFreeCells(bestMove_);
   UpdateHashKeys(bestMove_, slot, side_);
   ReportStatus(MessageText("_mymove") + " " + std::to_string(bestMove_));
@@ -501,6 +504,7 @@ void ComputeMove() {
     return;
   }
   LastComputedMove = ComputedMove{};
+  const StrengthScope strength;
   MoveComputation computation;
   computation.Run();
 }

@@ -6,6 +6,7 @@
 #include "engine_flags.h"
 #include "evaluate_all.h"
 #include "game_review.h"
+#include "hint.h"
 #include "paths.h"
 #include "position.h"
 #include "random_opening.h"
@@ -129,6 +130,9 @@ void cKorbalt::RunCommand(int32_t command) {
       break;
     case CmdEngineMatch:
       RunEngineMatch();
+      break;
+    case CmdHint:
+      if (ComputeMoveFunction) ComputeHint(ComputeMoveFunction);
       break;
     case CmdRandomOpening:
       RandomOpening(RandomCount, RandomWanted);

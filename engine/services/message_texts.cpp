@@ -26,6 +26,7 @@ const MessageTable GermanTexts = {
     {"_FileExists", "Die Datei existiert bereits. Soll sie überschrieben werden?"},
     {"_Time", "Zeit"},
     {"_book", "Buch"},
+    {"_hint", "Tipp: Spalte"},
     {"_calculating", "rechne ..."},
     {"_cancel", "abgebrochen"},
     {"_Hashanpassung", "Für die gewählte Größe der Hashtabelle reicht der Speicher nicht; sie wurde verkleinert."},

@@ -46,5 +46,6 @@ void ReportColumnLayout() { Deliver([](ReportSink& s) { s.ColumnLayout(); }); }
 void ReportSearchLayout() { Deliver([](ReportSink& s) { s.SearchLayout(); }); }
 void ReportNewGame() { Deliver([](ReportSink& s) { s.NewGame(); }); }
 void ReportReview(const GameReview& review) { Deliver([&](ReportSink& s) { s.Review(review); }); }
+void ReportHint(int column) { Deliver([&](ReportSink& s) { s.Hint(column); }); }
 
 void RouteEngineStatusTexts() { ThreadStatusTexts = &EngineStatusTexts; }

@@ -31,6 +31,8 @@ class ReportSink {
   virtual void InfoField(int field, const std::string& text) { (void)field, (void)text; }
   virtual void Status(const std::string& text) { (void)text; }
   virtual void SideStatus(const std::string& text) { (void)text; }
+  // The engine's column for the side to move, to be marked on the board and not played.
+  virtual void Hint(int column) { (void)column; }
   virtual void ColumnLayout() {}
   virtual void SearchLayout() {}
   // The game review so far: its rows and how many positions are decided.
@@ -61,6 +63,7 @@ void ReportColumnLayout();
 void ReportSearchLayout();
 void ReportNewGame();
 void ReportReview(const GameReview& review);
+void ReportHint(int column);
 
 // SetStatusText and SetStatusText2 called on the engine thread (by the transposition table's
 // clearing, for example) go out as ReportStatus and ReportSideStatus while this is in force.

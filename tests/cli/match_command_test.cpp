@@ -54,11 +54,38 @@ TEST(MatchCommand, JsonGivesGameMovesAndResult) {
   ResetGameState();
 }
 
+// A level match: the first player is yellow in the odd games, the second in the even ones,
+// and a closing line counts the wins of each.
+TEST(MatchCommand, LevelsTakeTurnsAsYellowAndAreCounted) {
+  const CliRun run = RunEngineCli({"match", "--games", "3", "--time", "0.1", "--level", "1,random"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  const std::regex game(R"re(game ([123])  ([1-7]+)  (yellow wins|red wins|draw)  \(yellow (1|random), red (1|random)\))re");
+  int wins[2] = {0, 0}, draws = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    std::smatch fields;
+    ASSERT_TRUE(std::regex_match(lines[i], fields, game)) << lines[i];
+    ExpectWholeGame(fields[2], fields[3]);
+    EXPECT_EQ(fields[4], i % 2 == 0 ? "1" : "random") << lines[i];
+    EXPECT_NE(fields[4], fields[5]);
+    if (fields[3] == "draw") ++draws;
+    else ++wins[(fields[3] == "yellow wins") == (fields[4] == "1") ? 0 : 1];
+  }
+  EXPECT_EQ(lines[3], "level 1 won " + std::to_string(wins[0]) + ", level random won " + std::to_string(wins[1]) +
+                          ", " + std::to_string(draws) + " drawn");
+  ResetGameState();
+}
+
 TEST(MatchCommand, RejectsBadOptions) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"match", "--games", "0"},
                                                {"match", "--games", "two"},
                                                {"match", "--infinite"},
-                                               {"match", "4453"}}) {
+                                               {"match", "4453"},
+                                               {"match", "--level", "6,1"},
+                                               {"match", "--level", "3"},
+                                               {"match", "--level", "1,master"},
+                                               {"match", "--level"}}) {
     const CliRun run = RunEngineCli(args);
     EXPECT_EQ(run.exitCode, 2) << args[1];
     EXPECT_TRUE(run.out.empty()) << run.out;

@@ -132,7 +132,7 @@ TEST(ShippedLanguageFile, EveryLanguageHasEveryKey) {
       EXPECT_FALSE(file.ReadString(language, key, "").empty()) << language << " " << key;
     for (const auto& key : ControlKeys)
       EXPECT_FALSE(file.ReadString(language, key.key, "").empty()) << language << " " << key.key;
-    EXPECT_EQ(LoadLanguage(ShippedFolder, language).setCaptions.size(), 2u) << language;
+    EXPECT_EQ(LoadLanguage(ShippedFolder, language).setCaptions.size(), 3u) << language;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <cstring>
+#include <sys/socket.h>
 
 #include "message_texts.h"
 #include "move_record.h"
@@ -296,6 +297,43 @@ class NetworkPlayTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(b.Status(), QString(ConnectionErrorText), WaitMs);
     QVERIFY(b.net().IsListening());
     QVERIFY(b.w->tools.btnConnect->isVisibleTo(b.w.get()));
+  }
+
+  // A peer that resets the connection (a crash, a pulled cable) is a connection error, one
+  // that closes it in order is a disconnect; a "_connectto" text ending in a blank gets no
+  // second one before the peer's address.
+  void aResetPeerIsAConnectionError_data() {
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("reset") << true << QString(ConnectionErrorText);
+    QTest::newRow("orderly close") << false << QString(NoConnectionText);
+  }
+
+  void aResetPeerIsAConnectionError() {
+    QFETCH(bool, reset);
+    QFETCH(QString, ending);
+    Player a;
+    Open(a);
+    EnterNetworkMode(a);
+    const MessageTable saved = MessageTexts();
+    MessageTable texts = saved;
+    texts["_connectto"] = "verbunden mit ";
+    ReplaceMessageTexts(texts);
+    QTcpSocket peer;
+    peer.connectToHost(Loopback, port_);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
+    QCOMPARE(a.Status(), QString("verbunden mit 127.0.0.1"));
+    if (reset) {
+      const linger abortive{1, 0};
+      QCOMPARE(setsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive), 0);
+    }
+    peer.disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(a.Status(), ending, WaitMs);
+    QTest::qWait(100);  // nothing later overwrites it
+    QCOMPARE(a.Status(), ending);
+    QVERIFY(a.net().IsListening());
+    QVERIFY(a.w->tools.btnConnect->isVisibleTo(a.w.get()));
+    ReplaceMessageTexts(saved);
   }
 
   // A plain peer sends the messages of the table unframed, one per send.

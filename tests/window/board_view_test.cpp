@@ -4,6 +4,7 @@
 #include <QTest>
 #include <set>
 
+#include "message_texts.h"
 #include "window_fixture.h"
 
 namespace {
@@ -50,6 +51,11 @@ class BoardViewTest : public QObject {
   void markerFollowsTheLastDisc();
   void markerSwitchedOffAndOn();
   void winBlinkHidesFirstAndShowsLast();
+  void hoverDiscWhereAClickWouldPlay();
+  void hintMarksTheEnginesColumnWithoutPlayingIt();
+  void cancelledHintMarksNothing();
+  void boardGrowsWithTheWindow();
+  void picturesAtTheScreensPixelDensity();
 };
 
 void BoardViewTest::markerPixels() {
@@ -136,6 +142,150 @@ void BoardViewTest::winBlinkHidesFirstAndShowsLast() {
   QCOMPARE(MarkedCells(*w), (std::vector<Pixel>{{4, 6}}));
   QVERIFY(w->tools.btnBack->isEnabled());
   QVERIFY(w->menus.miBack->isEnabled());
+}
+
+// The faint disc sits in the cell a click into the hovered column would fill, and only while
+// such a click would play.
+void BoardViewTest::hoverDiscWhereAClickWouldPlay() {
+  auto w = MakeWindow();
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  const auto hover = [&w] { return w->board->Overlay()->HoverCell(); };
+  using Place = BoardOverlay::CellPlace;
+  QTest::mouseMove(w->board->Cell(3, 1));
+  QTRY_COMPARE(w->board->HoveredColumn(), 3);
+  QCOMPARE(hover(), Place(3, 6));
+  ClickCell(*w, 3, 1);
+  QCOMPARE(hover(), Place(3, 5));
+  QTest::mouseMove(w->board->Cell(5, 2));
+  QTRY_COMPARE(hover(), Place(5, 6));
+  for (char key : std::string("33333")) TypeKey(*w, key);  // column 3 full
+  QTest::mouseMove(w->board->Cell(3, 4));
+  QTRY_COMPARE(w->board->HoveredColumn(), 3);
+  QCOMPARE(hover(), Place(0, 0));
+  QTest::mouseMove(w->board->Cell(1, 4));
+  QTRY_COMPARE(hover(), Place(1, 6));
+  // The engine's match refuses clicks: no disc.
+  w->controller.miGegnerClick(w->menus.miReRe);
+  QCOMPARE(hover(), Place(0, 0));
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  TypeKey(*w, 'n');
+  for (char key : std::string("1212121")) TypeKey(*w, key);  // yellow's four: the game is over
+  QVERIFY(GameOver);
+  QTest::mouseMove(w->board->Cell(4, 4));
+  QTRY_COMPARE(w->board->HoveredColumn(), 4);
+  QCOMPARE(hover(), Place(0, 0));
+  QTRY_VERIFY_WITH_TIMEOUT(!w->board->BlinkRunning(), 3000);
+  QCOMPARE(hover(), Place(0, 0));
+}
+
+// "h": the engine's column is marked on the cell it would fill, nothing is played, and the
+// mark goes with the next move.
+void BoardViewTest::hintMarksTheEnginesColumnWithoutPlayingIt() {
+  auto w = MakeWindow();
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  for (char key : std::string("44")) TypeKey(*w, key);
+  const uint32_t key = HashKey;
+  const int starts = scripted::Starts;
+  for (int i = 0; i < 7; ++i) scripted::ColumnOrder[i] = 7 - i;  // the scripted engine plays 7
+  TypeKey(*w, 'h');
+  QVERIFY(WaitEngineIdle(*w));
+  QCOMPARE(scripted::Starts.load(), starts + 1);
+  QCOMPARE(w->board->Overlay()->HintCell(), BoardOverlay::CellPlace(7, 6));
+  QCOMPARE(RecordText(), std::string("44"));
+  QCOMPARE(HashKey, key);
+  QVERIFY(w->status->Text1().contains(QString::fromStdString(MessageText("_hint")) + " 7"));
+  QVERIFY(w->tools.btnBack->isEnabled());
+  TypeKey(*w, '1');
+  QCOMPARE(w->board->Overlay()->HintCell(), BoardOverlay::CellPlace(0, 0));
+  // The menu entry and the button beside "am Zuge" ask the same.
+  w->menus.miHint->trigger();
+  QVERIFY(WaitEngineIdle(*w));
+  QCOMPARE(w->board->Overlay()->HintCell(), BoardOverlay::CellPlace(7, 6));
+  TypeKey(*w, 'b');
+  QCOMPARE(w->board->Overlay()->HintCell(), BoardOverlay::CellPlace(0, 0));
+  QTest::mouseClick(w->btnHint, Qt::LeftButton);
+  QVERIFY(WaitEngineIdle(*w));
+  QCOMPARE(w->board->Overlay()->HintCell(), BoardOverlay::CellPlace(7, 6));
+  QCOMPARE(int(MoveCount), 2);
+  QCOMPARE(RecordText(), std::string("441"));  // the hint left the taken-back move to replay
+}
+
+// A hint is cancelled like any computation: no mark, no move.
+void BoardViewTest::cancelledHintMarksNothing() {
+  auto w = MakeWindow(-1);  // thinks until stopped
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  TypeKey(*w, '4');
+  TypeKey(*w, 'h');
+  QTRY_VERIFY(scripted::Thinking.load() == 1);
+  QVERIFY(!w->tools.btnBack->isEnabled());
+  TypeKey(*w, 'a');
+  QVERIFY(WaitEngineIdle(*w));
+  QCOMPARE(w->board->Overlay()->HintCell(), BoardOverlay::CellPlace(0, 0));
+  QCOMPARE(RecordText(), std::string("4"));
+}
+
+// A larger window gives the board square cells of the room it allows; the panels move
+// along; the marker grows with its cell; back at the design size all is as designed.
+void BoardViewTest::boardGrowsWithTheWindow() {
+  auto w = MakeWindow();
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  TypeKey(*w, '4');
+  const QSize design = w->size();
+  QVERIFY(w->minimumSize().width() <= design.width());
+  w->resize(design + QSize(7 * 20 + 5, 6 * 20 + 3));  // room for cells of 70
+  QTRY_COMPARE(w->board->CellSize(), 70);
+  QCOMPARE(w->board->geometry(), QRect(2, 36, 7 * 70 + 4, 6 * 70 + 4));
+  QCOMPARE(w->board->Cell(4, 6)->geometry(), QRect(212, 352, 70, 70));
+  QCOMPARE(w->board->ColumnButton(7)->geometry().topLeft(), QPoint(6 * 70 + 3, 36 + 6 * 70 + 4 + 1));
+  QCOMPARE(w->pnlMove->x(), 358 + 140);
+  QCOMPARE(w->pnlNormalPlay->x(), 358 + 140);
+  const QImage marked = w->board->Cell(4, 6)->pixmap().toImage();
+  QCOMPARE(marked.size(), QSize(70, 70));
+  for (const QPoint p : {QPoint(3, 3), QPoint(9, 3), QPoint(66, 66), QPoint(66, 61)})
+    QVERIFY2(marked.pixelColor(p) == Qt::white, qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+  QVERIFY(marked.pixelColor(35, 35) != Qt::white);
+  // The width alone does not make the cells larger: they stay square within the height.
+  w->resize(design + QSize(300, 0));
+  QTRY_COMPARE(w->board->CellSize(), 50);
+  w->resize(design);
+  QTRY_COMPARE(w->board->geometry(), QRect(2, 36, 354, 304));
+  QCOMPARE(w->pnlMove->x(), 358);
+  QCOMPARE(w->board->ColumnButton(1)->geometry().topLeft(), QPoint(3, 341));
+  QCOMPARE(w->client->width(), 358 + 105 + 3);
+  QCOMPARE(MarkedCells(*w), (std::vector<Pixel>{{4, 6}}));
+}
+
+// On a screen of twice the density a drawn set is drawn with twice the pixels and a bitmap
+// set is scaled smoothly to them; both keep the cell's size.
+void BoardViewTest::picturesAtTheScreensPixelDensity() {
+  BoardPictures bitmaps = DrawBuiltInPictures(50);
+  BoardPictures drawn = bitmaps;
+  int drawnPixels = 0;
+  drawn.draw = [&drawnPixels](int content, int pixels) {
+    drawnPixels = pixels;
+    QImage image(pixels, pixels, QImage::Format_RGB32);
+    image.fill(content == Yellow ? Qt::yellow : Qt::blue);
+    return image;
+  };
+  const QPixmap sharp = drawn.CellPicture(Yellow, 50, 2.0);
+  QCOMPARE(drawnPixels, 100);
+  QCOMPARE(sharp.size(), QSize(100, 100));
+  QCOMPARE(sharp.deviceIndependentSize(), QSizeF(50, 50));
+  const QPixmap scaled = bitmaps.CellPicture(Yellow, 50, 2.0);
+  QCOMPARE(scaled.size(), QSize(100, 100));
+  QCOMPARE(scaled.devicePixelRatio(), 2.0);
+  // At the design's size and density the bitmap is shown as it is.
+  QCOMPARE(bitmaps.CellPicture(Red, 50, 1.0).toImage(), bitmaps.red.toImage());
+  // The marker keeps its place in the cell's own pixels at any density.
+  QPixmap dense(100, 100);
+  dense.setDevicePixelRatio(2.0);
+  dense.fill(Qt::black);
+  DrawLastMoveMarker(dense);
+  const QImage image = dense.toImage();
+  QCOMPARE(image.pixelColor(4, 4), QColor(Qt::white));
+  QCOMPARE(image.pixelColor(95, 95), QColor(Qt::white));
+  QCOMPARE(image.pixelColor(3, 3), QColor(Qt::black));
+  QCOMPARE(image.pixelColor(50, 50), QColor(Qt::black));
 }
 
 QTEST_MAIN(BoardViewTest)

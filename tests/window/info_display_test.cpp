@@ -2,6 +2,8 @@
 #include <QTest>
 
 #include "info_display.h"
+#include "language_file.h"
+#include "message_texts.h"
 
 class InfoDisplayTest : public QObject {
   Q_OBJECT
@@ -11,6 +13,8 @@ class InfoDisplayTest : public QObject {
   void splitsCaptionAndValue();
   void singleFieldAndLayout();
   void statusFields();
+  void captionsOfEveryShippedLanguageFit();
+  void longStatusReadsInFull();
 };
 
 void InfoDisplayTest::splitsCaptionAndValue_data() {
@@ -76,6 +80,51 @@ void InfoDisplayTest::statusFields() {
     status.SetStatusText2(c.text);
     QCOMPARE(status.Text2(), c.text);
   }
+}
+
+// The captions the engine's progress texts bring, in every language of the shipped file,
+// are not cut by their 38-pixel fields.
+void InfoDisplayTest::captionsOfEveryShippedLanguageFit() {
+  QWidget parent;
+  InfoDisplay info(&parent);
+  const std::vector<std::string> languages = ListLanguages(KORBALT_DATA_DIR);
+  QVERIFY(languages.size() >= 2);
+  for (const std::string& language : languages) {
+    LoadLanguage(KORBALT_DATA_DIR, language);
+    const char* const keys[InfoDisplay::RowCount] = {"_zug", "_depthx", "_wert", "_kNodes", "_Time", "_kNodes", "_hash"};
+    std::array<QString, InfoDisplay::RowCount> texts;
+    for (int i = 0; i < InfoDisplay::RowCount; ++i)
+      texts[i] = QString::fromStdString(MessageText(keys[i])) + (i == 5 ? "/s : 1234" : ":12");
+    info.ShowSearchInfo(texts);
+    for (int row = 1; row <= InfoDisplay::RowCount; ++row) {
+      const QLabel* caption = info.Caption(row);
+      QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->contentsRect().width(),
+               qPrintable(QString::fromStdString(language) + ":" + caption->text()));
+    }
+  }
+  LoadDefaultMessageTexts();
+}
+
+// Field 1 takes the width field 2 leaves, and a message too long even for that is in its hint.
+void InfoDisplayTest::longStatusReadsInFull() {
+  QStatusBar bar;
+  bar.setFixedWidth(466);  // the window's width
+  bar.setSizeGripEnabled(false);  // as in the window
+  StatusFields status(&bar);
+  bar.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&bar));
+  auto* first = bar.findChild<QLabel*>("oStatusField1");
+  auto* second = bar.findChild<QLabel*>("oStatusField2");
+  QVERIFY(first && second);
+  const QString message = "Stellung konnte nicht geladen werden";
+  status.SetStatusText(message);
+  QTRY_VERIFY2(first->width() > StatusFields::FieldWidth + 10, qPrintable(QString("%1 %2").arg(first->width()).arg(second->width())));
+  QCOMPARE(second->width(), StatusFields::FieldWidth);
+  QCOMPARE(first->toolTip(), message);
+  // A wider window shows it whole.
+  bar.setFixedWidth(900);
+  QTRY_VERIFY(first->width() >= first->fontMetrics().horizontalAdvance(" " + message));
+  QCOMPARE(second->width(), StatusFields::FieldWidth);
 }
 
 QTEST_MAIN(InfoDisplayTest)

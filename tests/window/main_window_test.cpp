@@ -2,6 +2,8 @@
 // single-ply random opening reach the game through the window's own menus and keys.
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QTcpServer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,8 @@ class MainWindowTest : public QObject {
   void singleRandomPlyStartsNoEngine();
   void unusableDatabasesAreNamedInTheStatusBar();
   void tableIsBuiltByTheEngineNotBeforeTheWindowShows();
+  void networkEntryOfTheOpponentMenu();
+  void boardKeysAfterTheTimePanelAndBackgroundOperation();
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
@@ -144,6 +148,64 @@ void MainWindowTest::tableIsBuiltByTheEngineNotBeforeTheWindowShows() {
   TypeKey(*w, '4');  // the engine answers
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(TableEntryCount(), uint64_t{1} << requested);
+// "&Netzwerk" in the opponent menu is there to be chosen, and enters network play.
+void MainWindowTest::networkEntryOfTheOpponentMenu() {
+  auto w = MakeWindow();
+  QTcpServer probe;  // a free port on the loopback
+  QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+  const int port = probe.serverPort();
+  probe.close();
+  w->network->SetPort(port);
+  w->network->SetListenAddress(QHostAddress::LocalHost);
+  QVERIFY(w->menus.miNetz->isEnabled());
+  w->menus.miNetz->trigger();
+  QVERIFY(w->NetworkModeOn());
+  QVERIFY(w->network->IsListening());
+  QVERIFY(w->net.pnlNetz->isVisibleTo(w.get()));
+  QVERIFY(w->menus.miSpSp->isChecked());
+  QTest::mouseClick(w->tools.btnNetz, Qt::LeftButton);
+  QVERIFY(!w->NetworkModeOn());
+}
+
+// Wherever the time panel, "unendlich" or F11 leave the keyboard, the board's keys play.
+void MainWindowTest::boardKeysAfterTheTimePanelAndBackgroundOperation() {
+  auto w = MakeWindow();
+  w->controller.miGegnerClick(w->menus.miSpSp);
+  const auto typeToFocus = [](char key) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QTest::keyClick(focus, key);
+  };
+  QCheckBox* box = w->pnlZeit->chkNoTime;
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));  // on the box itself
+  QVERIFY2(InfiniteTime, qPrintable(QString("checked %1 visible %2 size %3x%4").arg(box->isChecked()).arg(box->isVisible()).arg(box->width()).arg(box->height())));
+  typeToFocus('4');
+  QCOMPARE(RecordText(), std::string("4"));
+
+  // Digits typed into a time field set the time; Enter gives the keys back to the board.
+  QTest::mouseClick(w->pnlZeit->edtSec, Qt::LeftButton);
+  w->pnlZeit->edtSec->setFocus();
+  w->pnlZeit->edtSec->selectAll();
+  typeToFocus('5');
+  QCOMPARE(TimePerMove, 500u);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  typeToFocus('3');
+  QCOMPARE(RecordText(), std::string("43"));
+  w->pnlZeit->edtMin->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  typeToFocus('2');
+  QCOMPARE(RecordText(), std::string("432"));
+
+  // F11 lets the window work without the keyboard; switched off again (by the menu, as the
+  // keyboard is elsewhere) the window takes the keys back.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+  QVERIFY(w->menus.miBackground->isChecked());
+  w->menus.miBackground->trigger();
+  QVERIFY(!w->menus.miBackground->isChecked());
+  QVERIFY(!(w->windowFlags() & Qt::WindowDoesNotAcceptFocus));
+  QTRY_COMPARE(w->focusWidget(), static_cast<QWidget*>(w->edtFocus));
+  QTest::keyClick(w->focusWidget(), '1');
+  QCOMPARE(RecordText(), std::string("4321"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -16,7 +16,9 @@
 namespace {
 
 std::string StatusShown;
+std::string Status2Shown;
 void CaptureStatus(const std::string& text) { StatusShown = text; }
+void CaptureStatus2(const std::string& text) { Status2Shown = text; }
 
 class FakeHost : public PositionFileHost {
  public:
@@ -27,7 +29,11 @@ class FakeHost : public PositionFileHost {
   void NewGameFull() override {
     ++newGames;
     ResetGameState();
+    // In "&Rechner - Spieler" the new game starts the engine, which may show its book marker
+    // before the load stops it.
+    if (engineShowsBook) SetStatusText2(" Buch");
   }
+  bool engineShowsBook = false;
   int stops = 0;
   int newGames = 0;
 };
@@ -79,6 +85,7 @@ class PositionFilesTest : public QObject {
     QVERIFY(folder_.isValid());
     ProgramFolder = JoinPath(folder_.path().toStdString(), "");
     StatusTexts.first = CaptureStatus;
+    StatusTexts.second = CaptureStatus2;
     view_.files = &files_;
     PositionFileDialogs dialogs;
     dialogs.chooseSaveName = [this](QWidget*) { return chosenName_; };
@@ -116,6 +123,17 @@ class PositionFilesTest : public QObject {
     QCOMPARE(MoveCount, 5);  // the position after all saved moves, nothing left to replay
     QCOMPARE(FormatPositionFile(), std::string("244536"));
     QCOMPARE(Cell(6, 6), Yellow);
+  }
+
+  // The engine stopped for the loaded moves plays nothing: its book marker must not stay.
+  void LoadLeavesNoBookMarkerOfTheStoppedEngine() {
+    WriteFile(Path("book.4gp"), "2443");
+    host_.engineShowsBook = true;
+    files_.LoadPosition(Path("book.4gp"));
+    host_.engineShowsBook = false;
+    QCOMPARE(StatusShown, MessageText("_loaded"));
+    QCOMPARE(Status2Shown, std::string());
+    QCOMPARE(MoveCount, 3);
   }
 
   void EmptyBoardIsTheHeaderAlone() {

@@ -14,6 +14,7 @@
 #include "language_file.h"
 #include "paths.h"
 #include "picture_set.h"
+#include "settings.h"
 #include "transposition_table.h"
 #include "window_fixture.h"
 
@@ -169,6 +170,46 @@ class WindowSettingsTest : public QObject {
     QCOMPARE(saved.ReadInteger("Oberflaeche", "Aktset", 0), 1);
     QCOMPARE(saved.ReadInteger("set1", "gap", -1), 1);
     QCOMPARE(saved.ReadInteger("set2", "gap", -1), 1);
+  }
+
+  // The shipped sets are the program's drawings, so the board draws them afresh at its size
+  // and pixel density; a set whose bitmaps were painted over is scaled from them instead.
+  void shippedSetsAreDrawnAtTheBoardsSize() {
+    auto w = MakeWindow();
+    ProgramCopy program;
+    for (int set = 1; set <= 3; ++set) {
+      w->PictureFolder = PictureFolderOf(set);
+      QVERIFY(w->LoadPictureSet());
+      QVERIFY2(w->board->Pictures().draw != nullptr, qPrintable(QString("set %1").arg(set)));
+    }
+    QImage painted(program.root.string().c_str() + QString("/images/set3/Red.bmp"));
+    painted.setPixel(25, 25, qRgb(1, 2, 3));
+    QVERIFY(painted.save(program.root.string().c_str() + QString("/images/set3/Red.bmp"), "BMP"));
+    QVERIFY(w->LoadPictureSet());
+    QVERIFY(w->board->Pictures().draw == nullptr);
+    w->board->RedrawBoard(false);
+    QCOMPARE(w->board->Cell(1, 1)->pixmap().toImage(), w->board->Pictures().back.toImage());
+  }
+
+  // The high-contrast set tells its discs apart without colour: in grey they still differ
+  // over most of the disc, and a first run lists it with the other shipped sets.
+  void contrastSetDiscsDifferInGrey() {
+    ProgramCopy program;
+    const auto set = LoadPictureSet(program.root, PictureFolderOf(3));
+    QVERIFY(set);
+    int inDisc = 0, different = 0;
+    for (int y = 0; y < set->red.height(); ++y) {
+      for (int x = 0; x < set->red.width(); ++x) {
+        if ((x - 25) * (x - 25) + (y - 25) * (y - 25) > 18 * 18) continue;
+        ++inDisc;
+        if (std::abs(qGray(set->red.pixel(x, y)) - qGray(set->yellow.pixel(x, y))) > 80) ++different;
+      }
+    }
+    QVERIFY2(different * 2 > inDisc, qPrintable(QString("%1 of %2").arg(different).arg(inDisc)));
+    auto w = MakeWindow();  // a first run: no settings file yet
+    ProgramFolder = program.root.string() + "/";
+    const Settings settings = ::LoadSettings(w->SettingsStoreOfProgram());
+    QCOMPARE(int(settings.pictureSets.size()), 3);
   }
 
   // A hash-size entry replaces the table by a cleared one of its size, checks itself and

@@ -74,7 +74,27 @@ void DrawTurnedDisc(QPainter& p, QPointF centre, double radius, const DiscColour
   }
 }
 
+// Flat, strongly outlined discs whose marks tell them apart without their colour: a black
+// ring on the light yellow one, a white cross on the dark red one.
+void DrawMarkedDisc(QPainter& p, QPointF centre, double radius, CellContent colour) {
+  const bool yellow = colour == CellContent::Yellow;
+  p.setPen(QPen(Qt::black, radius * 0.14));
+  p.setBrush(yellow ? QColor(255, 214, 0) : QColor(176, 0, 32));
+  p.drawEllipse(centre, radius * 0.93, radius * 0.93);
+  p.setBrush(Qt::NoBrush);
+  if (yellow) {
+    p.setPen(QPen(Qt::black, radius * 0.17));
+    p.drawEllipse(centre, radius * 0.45, radius * 0.45);
+    return;
+  }
+  p.setPen(QPen(Qt::white, radius * 0.2, Qt::SolidLine, Qt::RoundCap));
+  const double arm = radius * 0.42;
+  p.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+  p.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+}
+
 void DrawDisc(QPainter& p, BoardStyle style, QPointF centre, double radius, CellContent colour) {
+  if (style == BoardStyle::Contrast) return DrawMarkedDisc(p, centre, radius, colour);
   const DiscColours c = ColoursOf(colour, style);
   if (style == BoardStyle::Classic)
     DrawGlossyDisc(p, centre, radius, c);
@@ -125,7 +145,22 @@ void DrawWoodBoard(QPainter& p, int size) {
   DrawHoleRim(p, size, QColor(70, 38, 14), QColor(214, 160, 100), 2.0);
 }
 
+// Black board, white-rimmed holes: the strongest edge a cell can have.
+void DrawContrastBoard(QPainter& p, int size) {
+  p.fillRect(0, 0, size, size, Qt::black);
+  p.setPen(QPen(Qt::white, 2.4));
+  p.setBrush(Qt::NoBrush);
+  const QPointF centre(size / 2.0, size / 2.0);
+  p.drawEllipse(centre, size * 0.42, size * 0.42);
+}
+
 void DrawEmptyHole(QPainter& p, BoardStyle style, QPointF centre, double radius) {
+  if (style == BoardStyle::Contrast) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 70, 70));
+    p.drawEllipse(centre, radius, radius);
+    return;
+  }
   QRadialGradient hole(centre, radius, centre + QPointF(radius * 0.2, radius * 0.3));
   if (style == BoardStyle::Classic) {
     hole.setColorAt(0.0, QColor(250, 251, 253));
@@ -143,14 +178,17 @@ void DrawEmptyHole(QPainter& p, BoardStyle style, QPointF centre, double radius)
 
 }  // namespace
 
-QImage DrawCell(BoardStyle style, CellContent content) {
-  QImage image(CellPixels, CellPixels, QImage::Format_RGB32);
+QImage DrawCell(BoardStyle style, CellContent content, int pixels) {
+  QImage image(pixels, pixels, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  if (pixels != CellPixels) p.scale(pixels / double(CellPixels), pixels / double(CellPixels));
   if (style == BoardStyle::Classic)
     DrawClassicBoard(p, CellPixels);
-  else
+  else if (style == BoardStyle::Wood)
     DrawWoodBoard(p, CellPixels);
+  else
+    DrawContrastBoard(p, CellPixels);
   const QPointF centre(CellPixels / 2.0, CellPixels / 2.0);
   const double radius = CellPixels * 0.4;
   DrawEmptyHole(p, style, centre, radius);

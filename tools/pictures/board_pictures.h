@@ -6,11 +6,16 @@
 #include <QImage>
 
 enum class CellContent { Empty, Red, Yellow };
-enum class BoardStyle { Classic, Wood };
+// Contrast: for colour-blind and high-contrast use; the discs differ in shape as well as in
+// colour (yellow carries a ring, red a cross) and every edge is black on white or white on black.
+enum class BoardStyle { Classic, Wood, Contrast };
+inline constexpr BoardStyle BoardStyles[] = {BoardStyle::Classic, BoardStyle::Wood, BoardStyle::Contrast};
 
 inline constexpr int CellPixels = 50;
 inline constexpr int SmallPixels = 25;
 
-QImage DrawCell(BoardStyle style, CellContent content);
+// A cell drawn at `pixels` x `pixels`: the 50-pixel drawing scaled as a drawing, so that a
+// larger or high-density board stays sharp; at 50 it is the shipped bitmap.
+QImage DrawCell(BoardStyle style, CellContent content, int pixels = CellPixels);
 QImage DrawSmallDisc(BoardStyle style, CellContent colour);
 QImage DrawIcon(int size);

@@ -1,5 +1,6 @@
 // korbalt-pictures DATA_FOLDER: writes images/set1 (classic, no separator), images/set2
-// (wood, drawn for the one-pixel separator) and the application icon below DATA_FOLDER.
+// (wood, drawn for the one-pixel separator), images/set3 (high contrast, for colour-blind
+// players) and the application icon below DATA_FOLDER.
 #include <QDir>
 #include <cstdio>
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   const QString data = QString::fromLocal8Bit(argv[1]);
   const bool written = WriteSet(data + "/images/set1", BoardStyle::Classic) &&
                        WriteSet(data + "/images/set2", BoardStyle::Wood) &&
+                       WriteSet(data + "/images/set3", BoardStyle::Contrast) &&
                        DrawIcon(256).save(data + "/images/korbalt.png", "PNG");
   if (!written) {
     std::fprintf(stderr, "korbalt-pictures: cannot write below %s\n", argv[1]);

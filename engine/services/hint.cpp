@@ -1,0 +1,61 @@
+#include "hint.h"
+
+#include "message_texts.h"
+#include "move_computation.h"
+#include "position.h"
+#include "reports.h"
+#include "strength_level.h"
+
+namespace {
+
+// Passes every report on to the window's sink, except the move: that one is remembered, and
+// the keys the computation has already moved on for it are put back.
+class HintSink : public ReportSink {
+ public:
+  explicit HintSink(ReportSink& window) : window_(window) {}
+
+  void Move(int column, int slot) override {
+    UpdateHashKeys(column, slot, ColourToMove());
+    column_ = column;
+  }
+  void ClearBoard() override { window_.ClearBoard(); }
+  void NewGame() override { window_.NewGame(); }
+  void BusyCursor() override { window_.BusyCursor(); }
+  void IdleCursor() override { window_.IdleCursor(); }
+  void LockControls() override { window_.LockControls(); }
+  void UnlockControls() override { window_.UnlockControls(); }
+  void SearchInfo(const SearchInfoTexts& texts) override { window_.SearchInfo(texts); }
+  void InfoField(int field, const std::string& text) override { window_.InfoField(field, text); }
+  void Status(const std::string& text) override { window_.Status(text); }
+  void SideStatus(const std::string& text) override { window_.SideStatus(text); }
+  void Hint(int column) override { window_.Hint(column); }
+  void ColumnLayout() override { window_.ColumnLayout(); }
+  void SearchLayout() override { window_.SearchLayout(); }
+  void ProcessEvents() override { window_.ProcessEvents(); }
+
+  int column_ = 0;
+
+ private:
+  ReportSink& window_;
+};
+
+}  // namespace
+
+void ComputeHint(void (*computeMove)()) {
+  ReportSink* window = CurrentReportSink();
+  if (!window || GameOver || OpponentMode == OpponentKind::EngineEngine || OpponentMode == OpponentKind::Network) return;
+  // The advice is the full engine's, for whichever side is to move, also between two players.
+  const OpponentKind mode = OpponentMode;
+  const StrengthLevel strength = PlayingStrength;
+  OpponentMode = OpponentKind::PlayerEngine;
+  PlayingStrength = StrengthLevel::Master;
+  HintSink sink(*window);
+  SetReportSink(&sink);
+  computeMove();
+  SetReportSink(window);
+  OpponentMode = mode;
+  PlayingStrength = strength;
+  if (sink.column_ == 0) return;
+  ReportStatus(MessageText("_hint") + " " + std::to_string(sink.column_));
+  ReportHint(sink.column_);
+}

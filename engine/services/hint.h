@@ -1,0 +1,8 @@
+// The hint: the move computation runs for the side to move at full strength, within the time
+// per move and with the same stop rules, but its move is reported as a hint and not played.
+#pragma once
+
+// Runs `computeMove` (the engine thread's move computation) with its move report turned
+// into ReportHint; the position and the keys stay as they were. A computation stopped
+// without "ziehen" gives no hint.
+void ComputeHint(void (*computeMove)());

@@ -1,0 +1,133 @@
+#include "strength_level.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "book_settings.h"
+#include "engine_flags.h"
+#include "engine_position.h"
+#include "move_computation.h"
+#include "opening_book.h"
+#include "paths.h"
+#include "transposition_table.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StrengthLevelTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ResizeTranspositionTable(20); }
+
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("korbalt-strength-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    ProgramFolder = folder_.string() + "/";
+    SetReportSink(&sink_);
+    OpponentMode = OpponentKind::PlayerEngine;
+    InfiniteTime = false;
+    TimePerMove = 50;
+    UseBook = true;
+    UsePerfectBook = true;
+    UseUserBook = true;
+    GameOver = false;
+    StopSearch = 0;
+    MoveNow = 0;
+    for (auto& list : OpeningBook) list.clear();
+  }
+
+  void TearDown() override {
+    PlayingStrength = StrengthLevel::Master;
+    SetReportSink(nullptr);
+    fs::remove_all(folder_);
+  }
+
+  int Compute(const std::string& moves, StrengthLevel level) {
+    SetPosition(moves);
+    ClearTranspositionTable(false);
+    PlayingStrength = level;
+    ComputeMove();
+    return LastComputedMove.column;
+  }
+
+  fs::path folder_;
+  RecordingSink sink_;
+};
+
+TEST(StrengthLevelNumbers, OutsideOneToFiveIsMaster) {
+  const struct {
+    int number;
+    StrengthLevel level;
+  } cases[] = {{1, StrengthLevel::Beginner}, {3, StrengthLevel::Club},    {5, StrengthLevel::Master},
+               {0, StrengthLevel::Master},   {6, StrengthLevel::Master},  {-2, StrengthLevel::Master}};
+  for (const auto& c : cases) EXPECT_EQ(StrengthLevelFromNumber(c.number), c.level) << c.number;
+}
+
+// Each lower level stops deepening at its own depth; the master deepens on as today.
+TEST_F(StrengthLevelTest, EachLevelStopsAtItsDepth) {
+  // Without a time limit the lower levels still end, at their own depth or one above it.
+  const std::string position = "4453342";
+  InfiniteTime = true;
+  uint32_t previous = 0;
+  for (int number = 1; number < StrengthLevelCount; ++number) {
+    const StrengthLevel level = StrengthLevelFromNumber(number);
+    ASSERT_NE(Compute(position, level), 0) << number;
+    const uint32_t limit = LimitsOf(level).maxDepth;
+    EXPECT_LE(LastComputedMove.depth, limit) << number;
+    EXPECT_GE(LastComputedMove.depth + 1, limit) << number;
+    EXPECT_GT(LastComputedMove.depth, previous) << number;
+    previous = LastComputedMove.depth;
+  }
+  // The master deepens past the club player's depth within a second.
+  InfiniteTime = false;
+  TimePerMove = 100;
+  ASSERT_NE(Compute(position, StrengthLevel::Master), 0);
+  EXPECT_GT(LastComputedMove.depth, LimitsOf(StrengthLevel::Club).maxDepth);
+}
+
+// The lower levels search without books, databases and learned results, and give the
+// switches back as they found them; the master keeps them.
+TEST_F(StrengthLevelTest, LowerLevelsLeaveTheKnowledgeAside) {
+  for (int number = 1; number <= StrengthLevelCount; ++number) {
+    bool bookDuringSearch = false;
+    sink_.onSearchInfo = [&](const SearchInfoTexts&) { bookDuringSearch = UseBook || UsePerfectBook || UseUserBook; };
+    const StrengthLevel level = StrengthLevelFromNumber(number);
+    Compute("4453342", level);
+    EXPECT_EQ(bookDuringSearch, level == StrengthLevel::Master) << number;
+    EXPECT_TRUE(UseBook && UsePerfectBook && UseUserBook) << number;
+  }
+  sink_.onSearchInfo = nullptr;
+}
+
+// The beginner now and then plays another column than its best, always a legal one that
+// does not let the opponent complete four on top of it; the master always plays its best.
+TEST_F(StrengthLevelTest, BeginnerSometimesPlaysAnotherSafeColumn) {
+  // Red holds 2, 3 and 4 of the second row from the bottom: a yellow disc in column 1 or 5
+  // lets red complete four on top of it.
+  const std::string position = "23427374";
+  const int best = Compute(position, StrengthLevel::Master);
+  ASSERT_NE(best, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Compute(position, StrengthLevel::Master), best);
+  std::set<int> played;
+  for (int i = 0; i < 80; ++i) {
+    const int column = Compute(position, StrengthLevel::Beginner);
+    ASSERT_GE(column, 1);
+    ASSERT_LE(column, 7);
+    ASSERT_NE(FreeCells[column], 0);
+    const int slot = FreeCells[column];
+    if (column != best) {
+      EXPECT_FALSE(slot > 1 && CompletesFour(column, slot - 1, -ColourToMove())) << "column " << column;
+      EXPECT_EQ(LastComputedMove.value, 0);
+    }
+    played.insert(column);
+  }
+  EXPECT_FALSE(played.count(1) || played.count(5));
+  EXPECT_GT(played.size(), 1u);
+  EXPECT_TRUE(played.count(best));
+}
+
+}  // namespace

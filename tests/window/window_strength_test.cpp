@@ -1,0 +1,71 @@
+// The playing strength in the window: the master by default with the caption of the design,
+// a lower level named in the caption in the current language, and the level kept in the
+// settings under its own key.
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ini_file.h"
+#include "message_texts.h"
+#include "paths.h"
+#include "strength_level.h"
+#include "window_fixture.h"
+
+class WindowStrengthTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    PlayingStrength = StrengthLevel::Master;
+    LoadDefaultMessageTexts();
+  }
+  void masterByDefaultAndLowerLevelsInTheCaption();
+  void levelIsKeptInTheSettings();
+};
+
+void WindowStrengthTest::masterByDefaultAndLowerLevelsInTheCaption() {
+  auto w = MakeWindow();
+  const std::string folder = ProgramFolder;
+  ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
+  w->LoadLanguage("Deutsch");
+  QCOMPARE(PlayingStrength.load(), StrengthLevel::Master);
+  QVERIFY(w->menus.miLevels[4]->isChecked());
+  QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2"));
+  w->menus.miLevels[0]->trigger();
+  QCOMPARE(PlayingStrength.load(), StrengthLevel::Beginner);
+  QVERIFY(!w->menus.miLevels[4]->isChecked());
+  QCOMPARE(w->windowTitle(), QString::fromUtf8("Korbalt 2.1.2 - Anfänger"));
+  w->LoadLanguage("English");
+  QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2 - Beginner"));
+  w->menus.miLevels[4]->trigger();
+  QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2"));
+  ProgramFolder = folder;
+}
+
+void WindowStrengthTest::levelIsKeptInTheSettings() {
+  const QString settings = QCoreApplication::applicationDirPath() + "/" +
+                           QString::fromStdString(SettingsFileName(
+                               QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
+  {
+    auto w = MakeWindow();
+    w->menus.miLevels[1]->trigger();
+    w->SaveSettings();
+    const IniFile saved = IniFile::Load(settings.toStdString());
+    QCOMPARE(saved.ReadInteger("Suche", "Spielstaerke", 0), 2);
+  }
+  PlayingStrength = StrengthLevel::Master;
+  {
+    // A second run reads it (MakeWindow would start from no settings).
+    Tmainform w;
+    w.engine->ComputeMoveFunction = scripted::ComputeMove;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.menus.miSaveOnExit->setChecked(false);
+    QCOMPARE(PlayingStrength.load(), StrengthLevel::Casual);
+    QVERIFY(w.menus.miLevels[1]->isChecked());
+  }
+  QFile::remove(settings);
+}
+
+QTEST_MAIN(WindowStrengthTest)
+#include "window_strength_test.moc"

@@ -1,0 +1,21 @@
+// The playing strength of the main window: the menu "Spielstärke" and the caption that
+// names a level below the master.
+#include "main_window.h"
+#include "strength_level.h"
+#include "korbalt_version.h"
+
+void Tmainform::SetStrength(int level) {
+  const StrengthLevel strength = StrengthLevelFromNumber(level);
+  // The engine reads the level when a computation starts; the options are locked meanwhile.
+  PlayingStrength = strength;
+  menus.miLevels[static_cast<int>(strength) - 1]->setChecked(true);
+  UpdateCaption();
+}
+
+void Tmainform::UpdateCaption() {
+  QString caption = QString(WindowDefaults::Caption) + KorbaltVersion;
+  const StrengthLevel strength = PlayingStrength;
+  if (strength != StrengthLevel::Master)
+    caption += " - " + QString(menus.miLevels[static_cast<int>(strength) - 1]->text()).remove('&');
+  setWindowTitle(caption);
+}
