@@ -114,6 +114,11 @@ void Tmainform::BuildPanels() {
   btnHint->setIcon(DrawToolIcon(ToolIcon::Hint));
   btnHint->setIconSize(QSize(20, 20));
   btnHint->setToolTip("Tipp");
+  // The tool bar is full up to the window's right edge: the review button joins the hint in
+  // the move panel, left of the small disc.
+  tools.btnReview->setParent(pnlMove);
+  tools.btnReview->setGeometry(6, 25, 24, 24);
+  tools.btnReview->show();
 
   board = new BoardView(client, 2, 36, imgSmall);
 

@@ -18,9 +18,7 @@ void Tmainform::miReviewClick() {
 void Tmainform::ShowReview(const GameReview& result) {
   if (review->isHidden()) {
     review->show();
-    const int width = review->geometry().right() + 1 + 3;
-    tools.Panel1->resize(std::max(WindowDefaults::ClientWidth, width), tools.Panel1->height());
-    SetClientWidth(width);
+    SetClientWidth(review->geometry().right() + 1 + 3);
   }
   review->ShowReview(result);
 }
@@ -30,7 +28,6 @@ void Tmainform::HideReview() {
   review->Clear();
   if (review->isHidden()) return;
   review->hide();
-  tools.Panel1->resize(WindowDefaults::ClientWidth, tools.Panel1->height());
   SetClientWidth(pnlNormalPlay->geometry().right() + 1 + 3);
 }
 

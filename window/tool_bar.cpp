@@ -49,7 +49,7 @@ ToolBar BuildToolBar(QWidget* window, int width) {
   t.btnExit = AddButton(p, "btnExit", 428, 24, ToolIcon::Exit, "Programmende");
   t.btnReview = AddButton(p, "btnReview", 464, 24, ToolIcon::EvaluateAll, "Partie analysieren");
   t.btnReview->setIcon(DrawReviewIcon());
-  for (int x : {127, 193, 259, 325, 391, 457}) AddSeparator(p, x);
+  for (int x : {127, 193, 259, 325, 391}) AddSeparator(p, x);
   t.btnConnect = new QPushButton("verbinden", p);
   t.btnConnect->setObjectName("btnConnect");
   t.btnConnect->setGeometry(536, 4, 87, 24);

@@ -1,6 +1,7 @@
 // The window's size: the design's client area is the smallest; whatever the user adds goes
 // to the board, whose cells stay square, and the panels beside it move along.
 #include <QEvent>
+#include <QLayout>
 
 #include "main_window.h"
 
@@ -15,6 +16,9 @@ void Tmainform::SetDesignClientWidth(int width) {
   const int shift = 7 * (board->CellSize() - BoardView::DesignCellSize);
   designClientWidth_ = width - shift;
   client->setMinimumSize(designClientWidth_, DesignClientHeight);
+  // The window's own minimum follows when its layout next runs; a narrower mode's resize
+  // below would be held at the old minimum until then.
+  layout()->activate();
   // A window at the design's size follows the mode's width, as a fixed window would.
   if (!isMaximized() && !isFullScreen() && board->CellSize() == BoardView::DesignCellSize)
     resize(designClientWidth_, height());

@@ -148,6 +148,8 @@ void MainWindowTest::tableIsBuiltByTheEngineNotBeforeTheWindowShows() {
   TypeKey(*w, '4');  // the engine answers
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(TableEntryCount(), uint64_t{1} << requested);
+}
+
 // "&Netzwerk" in the opponent menu is there to be chosen, and enters network play.
 void MainWindowTest::networkEntryOfTheOpponentMenu() {
   auto w = MakeWindow();
@@ -156,7 +158,7 @@ void MainWindowTest::networkEntryOfTheOpponentMenu() {
   const int port = probe.serverPort();
   probe.close();
   w->network->SetPort(port);
-  w->network->SetListenAddress(QHostAddress::LocalHost);
+  w->network->SetListenAddress("127.0.0.1");
   QVERIFY(w->menus.miNetz->isEnabled());
   w->menus.miNetz->trigger();
   QVERIFY(w->NetworkModeOn());

@@ -111,7 +111,8 @@ void ReviewListTest::reviewListsEveryMoveAndARowShowsItsPosition() {
   TypeKey(*w, 'n');
   QVERIFY(w->review->isHidden());
   QCOMPARE(rows->topLevelItemCount(), 0);
-  QCOMPARE(w->width(), narrow);
+  QTRY_COMPARE(w->width(), narrow);  // a resizable window changes its size asynchronously
+
 }
 
 // Without the databases the start position takes the solver minutes: time enough to look at
