@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "file_size_limit.h"
@@ -19,6 +21,9 @@ class SettingsTest : public ::testing::Test {
 
   SettingsStore Store() const { return SettingsStore(program_.Path(), "korbalt", user_.Path() / "cfg"); }
   void WriteSettingsFile(const std::string& text) const { program_.Write("korbalt.INI", text); }
+  // The first run reads a read-only settings file and copies its sets; saving and the next
+  // run use the per-user file only.
+  void CheckSavingGoesToTheUserFile(const std::string& original) const;
   Settings LoadFrom(const std::string& text) const {
     WriteSettingsFile(text);
     return LoadSettings(Store());
@@ -289,13 +294,7 @@ TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
   EXPECT_EQ(file.ReadInteger("set12", "gap", -1), 1);
 }
 
-TEST_F(SettingsTest, AReadOnlySettingsFileSendsSavingToTheUserFile) {
-  WriteSettingsFile("[Zeit]\nSekunden=25\n[Oberflaeche]\nSprache=English\nAktset=2\n[set1]\ngap=0\n[set2]\ngap=1\n");
-  ReadOnlyFile readOnly(Store().SettingsFile());
-  if (readOnly.Writable()) GTEST_SKIP() << "cannot make a file read-only here";
-  const std::string original = program_.Read("korbalt.INI");
-
-  // First run: values come from the read-only file; its sets are copied for later runs.
+void SettingsTest::CheckSavingGoesToTheUserFile(const std::string& original) const {
   Settings first = LoadSettings(Store());
   EXPECT_FALSE(Store().ProbeSettingsFile());
   EXPECT_EQ(first.seconds, "25");
@@ -307,11 +306,31 @@ TEST_F(SettingsTest, AReadOnlySettingsFileSendsSavingToTheUserFile) {
   ASSERT_TRUE(SaveSettings(Store(), first));
   EXPECT_EQ(program_.Read("korbalt.INI"), original);
 
-  // Next run: only the per-user file is read.
   const Settings second = LoadSettings(Store());
   EXPECT_EQ(second.seconds, "40");
   EXPECT_EQ(second.language, "English");
   EXPECT_EQ(second.currentSet, 2);
   ASSERT_EQ(second.pictureSets.size(), 2u);
   EXPECT_EQ(ReadPictureSetGap(Store(), 2), 1);
+}
+
+TEST_F(SettingsTest, AReadOnlySettingsFileSendsSavingToTheUserFile) {
+  WriteSettingsFile("[Zeit]\nSekunden=25\n[Oberflaeche]\nSprache=English\nAktset=2\n[set1]\ngap=0\n[set2]\ngap=1\n");
+  ReadOnlyFile readOnly(Store().SettingsFile());
+  const std::string original = program_.Read("korbalt.INI");
+  if (!readOnly.Writable()) {
+    CheckSavingGoesToTheUserFile(original);
+    return;
+  }
+  // Root writes a read-only file, and without the capability to make it immutable (as in
+  // most containers) the checks run as the unprivileged user nobody, in a child process.
+  ASSERT_EQ(geteuid(), 0u) << "the settings file stayed writable for a user who is not root";
+  std::filesystem::permissions(user_.Path(), std::filesystem::perms::all);
+  EXPECT_EXIT(
+      {
+        if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(3);
+        CheckSavingGoesToTheUserFile(original);
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
