@@ -129,7 +129,7 @@ TEST(EvaluateAllDatabases, DecidedColumnsAreRightWhateverTheDatabasesHold) {
 
   for (const char* changed : files) {
     const std::string intact = ReadBytes(ShippedBooks / changed);
-    for (Damage damage : {Damage::Missing}) {
+    for (Damage damage : {Damage::Missing, Damage::Truncated, Damage::Zeroed, Damage::Reversed, Damage::Random}) {
       TempFolder folder;
       fs::create_directories(folder.Path() / "books");
       for (const char* file : files) {
