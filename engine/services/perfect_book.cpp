@@ -1,6 +1,7 @@
 #include "perfect_book.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -9,7 +10,11 @@
 
 int PerfectBookLookup() {
   const int discsAfter = MoveCount + 1;
-  std::ifstream file(BookFilePath(std::to_string(discsAfter)), std::ios::binary);
+  const std::string path = BookFilePath(std::to_string(discsAfter));
+  // A FIFO or a device in a book's place would block the read for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return 0;
+  std::ifstream file(path, std::ios::binary);
   if (!file) return 0;
   unsigned char record[5];
   while (file.read(reinterpret_cast<char*>(record), sizeof record)) {

@@ -1,6 +1,7 @@
 #include "perfect_book.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "../settings/temp_folder.h"
 #include "paths.h"
@@ -53,6 +54,15 @@ TEST_F(PerfectBookTest, FindsTheFirstMatchingRecordDirectlyOrMirrored) {
     PlayMoves(c.moves);
     EXPECT_EQ(PerfectBookLookup(), c.column) << "after " << c.moves;
   }
+}
+
+// The files are found by name only: a FIFO in a book's place (nobody writing it) must be a
+// miss, not a read that waits for ever.
+TEST_F(PerfectBookTest, AFileThatIsNoRegularFileIsAMiss) {
+  std::filesystem::create_directories(folder_.Path() / "books");
+  ASSERT_EQ(mkfifo((folder_.Path() / "books/book.3").c_str(), 0600), 0);
+  PlayMoves("41");
+  EXPECT_EQ(PerfectBookLookup(), 0);
 }
 
 }  // namespace
