@@ -291,7 +291,9 @@ void BM_EvaluateVsReference(benchmark::State& state) {
     int wrong = 0;
     std::vector<std::array<int, 7>> values;
     double ours = 0;
-    for (int repeat = 0; repeat < Repeats(positions.size()); ++repeat) {
+    // Repeat -1 is an untimed warm-up: the first touch of the tables' pages is the process's
+    // start-up, as the reference's own clearing of its table is, which is subtracted from it.
+    for (int repeat = -1; repeat < Repeats(positions.size()); ++repeat) {
       exact::ForgetResults();
       values.clear();
       const double start = ProcessSeconds();
@@ -303,7 +305,7 @@ void BM_EvaluateVsReference(benchmark::State& state) {
         std::copy(ColumnValue + 1, ColumnValue + 8, row.begin());
         values.push_back(row);
       }
-      ours += ProcessSeconds() - start;
+      if (repeat >= 0) ours += ProcessSeconds() - start;
     }
     ours /= Repeats(positions.size());
     const ChildRun reference = RunReference(" -a", positions);
@@ -337,18 +339,18 @@ void BM_SolveVsReference(benchmark::State& state) {
   for (auto _ : state) {
     int wrong = 0;
     double ours = 0;
-    for (int repeat = 0; repeat < Repeats(positions.size()); ++repeat) {
+    for (int repeat = -1; repeat < Repeats(positions.size()); ++repeat) {  // -1: warm-up, as above
       exact::ForgetResults();
       const double start = ProcessSeconds();
       for (const auto& position : positions) {
         SetPosition(position.moves.c_str());
         SearchWinLoss(win);
         const bool expected = win ? position.score > 0 : position.score < 0;
-        if (repeat > 0) continue;
+        if (repeat != 0) continue;
         if (LastWinLossResult.proven != expected) ++wrong;
         else if (expected && LastWinLossResult.value != exact::SearchValue(position.score, MoveCount)) ++wrong;
       }
-      ours += ProcessSeconds() - start;
+      if (repeat >= 0) ours += ProcessSeconds() - start;
     }
     ours /= Repeats(positions.size());
     const ChildRun reference = RunReference("", positions);
