@@ -29,5 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Require(texts.german == (name == DefaultLanguage), "help offered for the wrong language");
   }
+  // Each load publishes a table for good; a million runs would hold a million of them.
+  ForgetEarlierMessageTexts();
   return 0;
 }

@@ -86,6 +86,13 @@ void ReplaceMessageTexts(MessageTable texts) {
   CurrentTexts.store(&published.tables.back(), std::memory_order_release);
 }
 
+void ForgetEarlierMessageTexts() {
+  PublishedTables& published = Published();
+  const std::lock_guard guard(published.lock);
+  // Erasing from the front of a deque leaves the current (last) table where it is.
+  if (published.tables.size() > 1) published.tables.erase(published.tables.begin(), published.tables.end() - 1);
+}
+
 void LoadDefaultMessageTexts() { ReplaceMessageTexts(GermanTexts); }
 
 const MessageTable& MessageTexts() {

@@ -13,6 +13,10 @@ using MessageTable = std::map<std::string, std::string>;
 // the old ones stay alive (a text already handed out never dies under its reader).
 const MessageTable& MessageTexts();
 void ReplaceMessageTexts(MessageTable texts);
+// Frees every table but the current one. Only for a caller that knows no text of an earlier
+// table is held anywhere: the language-file fuzzer between its runs, whose loads would
+// otherwise pile up a table per run.
+void ForgetEarlierMessageTexts();
 
 // The language loader keeps the "_book" text a second time under this key, with one
 // blank in front: the move computation's book marker in the second status field.
