@@ -150,8 +150,10 @@ TEST(MoveCommand, SeedRepeatsTheMove) {
   for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
     const std::vector<std::string> args = {"--json", "--book", "wide", "--seed", seed, "move", "--time", "0.2", "3"};
     const CliRun first = RunEngineCliWithBooks(args);
+    // The match refers into the line: the line must outlive it.
+    const std::string line = Lines(first.out).at(0);
     std::smatch fields;
-    ASSERT_TRUE(std::regex_match(Lines(first.out).at(0), fields, MoveJson)) << first.out;
+    ASSERT_TRUE(std::regex_match(line, fields, MoveJson)) << first.out;
     EXPECT_EQ(fields[4], "true") << "a book move";
     columns.insert(fields[2]);
     EXPECT_EQ(RunEngineCliWithBooks(args).out, first.out) << "seed " << seed;
@@ -160,8 +162,9 @@ TEST(MoveCommand, SeedRepeatsTheMove) {
 
   const std::vector<std::string> search = {"--json", "--seed", "3", "move", "--time", "0.3", "44445"};
   const CliRun first = RunEngineCli(search);
+  const std::string line = Lines(first.out).at(0);
   std::smatch fields;
-  ASSERT_TRUE(std::regex_match(Lines(first.out).at(0), fields, MoveJson)) << first.out;
+  ASSERT_TRUE(std::regex_match(line, fields, MoveJson)) << first.out;
   EXPECT_EQ(fields[4], "false") << "a searched move";
   EXPECT_EQ(RunEngineCli(search).out, first.out);
 }

@@ -65,8 +65,10 @@ TEST(RandomCommand, SeedRepeatsTheOpening) {
     std::string moves[2];
     for (std::string& run : moves) {
       const CliRun answer = RunEngineCliWithBooks(args);
+      // The match refers into the line: the line must outlive it.
+      const std::string line = Lines(answer.out).at(0);
       std::smatch fields;
-      ASSERT_TRUE(std::regex_match(Lines(answer.out).at(0), fields, opening)) << answer.out << answer.err;
+      ASSERT_TRUE(std::regex_match(line, fields, opening)) << answer.out << answer.err;
       run = fields[1];
     }
     EXPECT_EQ(moves[0], moves[1]) << "seed " << seed;
