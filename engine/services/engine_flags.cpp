@@ -1,6 +1,7 @@
 #include "engine_flags.h"
 
 #include "position.h"
+#include "reports.h"
 
 std::atomic<uint8_t> MoveNow{0};
 std::atomic<uint8_t> EngineBusy{0};
@@ -16,4 +17,15 @@ void ClearStopSearch() {
   // this load sees the request, or the window's StopSearch comes after the clear.
   StopSearch.store(0, std::memory_order_seq_cst);
   if (StopRequested.load(std::memory_order_seq_cst)) StopSearch.store(1, std::memory_order_seq_cst);
+}
+
+void EndCommand(bool reports) {
+  if (reports) {
+    ReportBusyCursor();
+    ReportUnlockControls();
+    ReportIdleCursor();
+  }
+  StopSearch = 0;
+  EngineBusy = 0;
+  MoveNow = 0;
 }

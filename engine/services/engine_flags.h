@@ -19,6 +19,10 @@ extern std::atomic<uint8_t> StopRequested;
 // to stop since the thread took it: such a stop would otherwise be lost.
 void ClearStopSearch();
 
+// How an analysis command hands the engine back: with `reports`, the cursor's last busy turn
+// and the controls unlocked; then every run flag cleared for the next command.
+void EndCommand(bool reports);
+
 // Settings, changed by the window only while the engine is idle.
 extern bool UseBook;        // the search probes the position databases
 extern bool DatabaseCache;  // "Buch"/"cache": the databases may answer through their index

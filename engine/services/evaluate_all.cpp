@@ -234,14 +234,7 @@ int Evaluation::Run() {
   if (reports_) ReportStatus(MessageText("_fertig"));
   ProofMode = false;
   UseBook = savedUseBook_;
-  if (reports_) {
-    ReportBusyCursor();
-    ReportUnlockControls();
-    ReportIdleCursor();
-  }
-  StopSearch = 0;
-  EngineBusy = 0;
-  MoveNow = 0;
+  EndCommand(reports_);
   if (reports_) ClearTranspositionTable(false);
   ExactDatabaseMode = false;
   return *std::max_element(ColumnValue + 1, ColumnValue + 8);

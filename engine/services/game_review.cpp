@@ -167,10 +167,5 @@ void ReviewGame() {
   ReportStatus(MessageText(LastGameReview.cancelled ? "_cancel" : "_fertig"));
   ReportReview(LastGameReview);
 
-  ReportBusyCursor();
-  ReportUnlockControls();
-  ReportIdleCursor();
-  StopSearch = 0;
-  EngineBusy = 0;
-  MoveNow = 0;
+  EndCommand(true);
 }

@@ -186,12 +186,7 @@ void WinLossSearch::Close() {
   ReportStatus(status_);
   ProofMode = false;
   UseBook = savedUseBook_;
-  ReportBusyCursor();
-  ReportUnlockControls();
-  ReportIdleCursor();
-  StopSearch = 0;
-  EngineBusy = 0;
-  MoveNow = 0;
+  EndCommand(true);
 }
 
 void WinLossSearch::Run() {
