@@ -23,16 +23,17 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine_flags.h"
-#include "engine_position.h"
-#include "evaluate_all.h"
-#include "exact_analysis.h"
-#include "paths.h"
-#include "position.h"
-#include "reports.h"
-#include "search.h"
-#include "transposition_table.h"
-#include "win_loss_search.h"
+#include "engine/services/engine_flags.h"
+#include "tests/support/engine_position.h"
+#include "engine/services/evaluate_all.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
+#include "engine/core/search.h"
+#include "engine/core/transposition_table.h"
+#include "engine/services/win_loss_search.h"
+#include "engine/services/database.h"
 
 namespace {
 

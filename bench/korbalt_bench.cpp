@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "book_settings.h"
-#include "engine_clock.h"
-#include "engine_flags.h"
-#include "engine_position.h"
-#include "move_computation.h"
-#include "paths.h"
-#include "position.h"
-#include "reports.h"
-#include "search.h"
-#include "search_state.h"
-#include "transposition_table.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/engine_flags.h"
+#include "tests/support/engine_position.h"
+#include "engine/services/move_computation.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void BM_FixedDepthSearch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     SetPosition(p.moves);
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     NodeCount = 0;
     state.ResumeTiming();
     SearchRoot(p.depth);
@@ -97,7 +97,7 @@ void BM_NodeSearchRate(benchmark::State& state) {
   for (auto _ : state) {
     for (const SuitePosition& p : kSuite) {
       SetPosition(p.moves);
-      ClearTranspositionTable(false);
+      ClearTranspositionTable();
       NodeCount = 0;
       SearchRoot(p.depth);
       nodes += NodeCount;
@@ -114,7 +114,7 @@ void BM_MoveInOneSecond(benchmark::State& state) {
   SetReportSink(nullptr);
   for (auto _ : state) {
     SetPosition(p.moves);
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     InfiniteTime = false;
     TimePerMove = 100;
     StopSearch = 0;
@@ -145,7 +145,7 @@ void BM_PublicEndgameSet(benchmark::State& state) {
   int wrong = 0;
   uint64_t nodes = 0;
   for (auto _ : state) {
-    ClearTranspositionTable(false);  // once: the positions share the table as a session would
+    ClearTranspositionTable();  // once: the positions share the table as a session would
     for (const auto& [moves, score] : positions) {
       SetPosition(moves);
       InfiniteTime = true;

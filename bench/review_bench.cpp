@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "database.h"
-#include "exact_analysis.h"
-#include "game_review.h"
-#include "position.h"
-#include "search.h"
+#include "engine/services/database.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/services/game_review.h"
+#include "engine/core/position.h"
+#include "engine/core/search.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "analysis_positions.h"
+#include "cli/analysis_positions.h"
 
 #include <ostream>
 
-#include "console_options.h"
-#include "console_reports.h"
-#include "engine_thread.h"
-#include "evaluate_all.h"
-#include "json_text.h"
-#include "move_record.h"
-#include "position.h"
-#include "position_argument.h"
-#include "position_lines.h"
+#include "cli/console_options.h"
+#include "cli/console_reports.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/evaluate_all.h"
+#include "cli/json_text.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
+#include "cli/position_argument.h"
+#include "cli/position_lines.h"
 
 namespace {
 

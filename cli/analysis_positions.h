@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 class cKorbalt;
 class ConsoleReports;

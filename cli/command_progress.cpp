@@ -1,12 +1,12 @@
-#include "command_progress.h"
+#include "cli/command_progress.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ostream>
 
-#include "console_reports.h"
-#include "engine_thread.h"
-#include "message_texts.h"
+#include "cli/console_reports.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/message_texts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 class cKorbalt;
 class ConsoleReports;

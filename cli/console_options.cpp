@@ -1,14 +1,14 @@
-#include "console_options.h"
+#include "cli/console_options.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "engine_flags.h"
-#include "move_computation.h"
-#include "opening_book.h"
-#include "paths.h"
-#include "transposition_table.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/move_computation.h"
+#include "engine/services/opening_book.h"
+#include "engine/services/paths.h"
+#include "engine/core/transposition_table.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 struct EngineCommandOptions {
   double seconds = 10;  // --time S: time per move

@@ -1,8 +1,8 @@
-#include "console_reports.h"
+#include "cli/console_reports.h"
 
-#include "command_progress.h"
-#include "position.h"
-#include "transposition_table.h"
+#include "cli/command_progress.h"
+#include "engine/core/position.h"
+#include "engine/core/transposition_table.h"
 
 void ConsoleReports::Move(int column, int slot) {
   const int mover = ColourToMove();
@@ -25,7 +25,7 @@ void ConsoleReports::NewGame() {
 void ConsoleReports::ClearBoard() {
   attempts.fetch_add(1, std::memory_order_relaxed);
   NewGame();
-  ClearTranspositionTable(false);
+  ClearTranspositionTable();
 }
 
 void ConsoleReports::SearchInfo(const SearchInfoTexts& texts) {

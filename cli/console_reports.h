@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "game_record.h"
-#include "reports.h"
+#include "game/game_record.h"
+#include "engine/services/reports.h"
 
 class ConsoleReports : public ReportSink, public NullGameView {
  public:

@@ -1,4 +1,4 @@
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,14 +6,14 @@
 #include <iostream>
 #include <system_error>
 
-#include "book_settings.h"
-#include "database.h"
-#include "engine_flags.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
 #include "korbalt_version.h"
-#include "move_computation.h"
-#include "node_clock.h"
-#include "paths.h"
-#include "search.h"
+#include "engine/services/move_computation.h"
+#include "cli/node_clock.h"
+#include "engine/services/paths.h"
+#include "engine/core/search.h"
 
 namespace {
 

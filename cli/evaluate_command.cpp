@@ -1,16 +1,16 @@
-#include "evaluate_command.h"
+#include "cli/evaluate_command.h"
 
 #include <chrono>
 #include <ostream>
 
-#include "analysis_positions.h"
-#include "command_progress.h"
-#include "console_reports.h"
-#include "engine_clock.h"
-#include "engine_thread.h"
-#include "evaluate_all.h"
-#include "json_text.h"
-#include "search.h"
+#include "cli/analysis_positions.h"
+#include "cli/command_progress.h"
+#include "cli/console_reports.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/evaluate_all.h"
+#include "cli/json_text.h"
+#include "engine/core/search.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
-#include "evaluate_command.h"
-#include "match_command.h"
-#include "move_command.h"
-#include "paths.h"
-#include "play.h"
-#include "random_command.h"
-#include "review_command.h"
-#include "score_command.h"
-#include "solve_command.h"
+#include "cli/dispatch.h"
+#include "cli/evaluate_command.h"
+#include "cli/match_command.h"
+#include "cli/move_command.h"
+#include "engine/services/paths.h"
+#include "cli/play.h"
+#include "cli/random_command.h"
+#include "cli/review_command.h"
+#include "cli/score_command.h"
+#include "cli/solve_command.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "match_command.h"
+#include "cli/match_command.h"
 
 #include <array>
 #include <ostream>
 #include <random>
 
-#include "console_options.h"
-#include "console_reports.h"
-#include "engine_thread.h"
-#include "game_record.h"
-#include "json_text.h"
-#include "move_computation.h"
-#include "position.h"
-#include "strength_level.h"
+#include "cli/console_options.h"
+#include "cli/console_reports.h"
+#include "engine/services/engine_thread.h"
+#include "game/game_record.h"
+#include "cli/json_text.h"
+#include "engine/services/move_computation.h"
+#include "engine/core/position.h"
+#include "engine/services/strength_level.h"
 
 namespace {
 

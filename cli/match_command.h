@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 // `args`: the words after "match". Exit code 0, or 2 for a bad option.
 int RunMatch(CliContext& context, const std::vector<std::string>& args);

@@ -1,17 +1,17 @@
-#include "move_command.h"
+#include "cli/move_command.h"
 
 #include <ostream>
 
-#include "command_progress.h"
-#include "console_options.h"
-#include "console_reports.h"
-#include "engine_thread.h"
-#include "json_text.h"
-#include "move_computation.h"
-#include "position.h"
-#include "position_argument.h"
-#include "position_lines.h"
-#include "transposition_table.h"
+#include "cli/command_progress.h"
+#include "cli/console_options.h"
+#include "cli/console_reports.h"
+#include "engine/services/engine_thread.h"
+#include "cli/json_text.h"
+#include "engine/services/move_computation.h"
+#include "engine/core/position.h"
+#include "cli/position_argument.h"
+#include "cli/position_lines.h"
+#include "engine/core/transposition_table.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
       return;
     }
     // Each position is answered on its own, whatever the lines before it were.
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     LastComputedMove = {};
     RunEngineCommand(context, engine, reports, CmdComputeMove, "move");
     if (LastComputedMove.column == 0) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 // `args`: the words after "move". Exit code 0, or 2 when an option or a position was bad
 // (the other positions are still answered).

@@ -1,9 +1,9 @@
-#include "node_clock.h"
+#include "cli/node_clock.h"
 
 #include <algorithm>
 
-#include "engine_clock.h"
-#include "search.h"
+#include "engine/services/engine_clock.h"
+#include "engine/core/search.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "play.h"
+#include "cli/play.h"
 
 #include <istream>
 #include <ostream>
 
-#include "game_record.h"
-#include "message_texts.h"
-#include "position.h"
-#include "status_text.h"
+#include "game/game_record.h"
+#include "engine/services/message_texts.h"
+#include "engine/core/position.h"
+#include "engine/services/status_text.h"
 
 namespace {
 

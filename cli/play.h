@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 // Reads one action per word from `in`: a column 1-7, b (back), f (forward), n (new game),
 // q (quit). Prints the board after every action and the game's status texts (a win, a

@@ -1,7 +1,7 @@
-#include "position_argument.h"
+#include "cli/position_argument.h"
 
-#include "game_record.h"
-#include "position.h"
+#include "game/game_record.h"
+#include "engine/core/position.h"
 
 std::string_view MovesDigits(std::string_view moves) { return moves == "-" ? std::string_view{} : moves; }
 

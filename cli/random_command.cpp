@@ -1,4 +1,4 @@
-#include "random_command.h"
+#include "cli/random_command.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,15 +6,15 @@
 #include <cmath>
 #include <ostream>
 
-#include "command_progress.h"
-#include "console_options.h"
-#include "console_reports.h"
-#include "database.h"
-#include "engine_flags.h"
-#include "engine_thread.h"
-#include "evaluate_all.h"
-#include "json_text.h"
-#include "position.h"
+#include "cli/command_progress.h"
+#include "cli/console_options.h"
+#include "cli/console_reports.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/evaluate_all.h"
+#include "cli/json_text.h"
+#include "engine/core/position.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 // Exit code 0 with an opening, 1 when the time ran out first, 2 for bad arguments or no
 // database without --time.

@@ -1,17 +1,17 @@
-#include "review_command.h"
+#include "cli/review_command.h"
 
 #include <ostream>
 
-#include "analysis_positions.h"
-#include "console_options.h"
-#include "console_reports.h"
-#include "engine_clock.h"
-#include "engine_thread.h"
-#include "game_review.h"
-#include "json_text.h"
-#include "position.h"
-#include "position_argument.h"
-#include "position_lines.h"
+#include "cli/analysis_positions.h"
+#include "cli/console_options.h"
+#include "cli/console_reports.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/game_review.h"
+#include "cli/json_text.h"
+#include "engine/core/position.h"
+#include "cli/position_argument.h"
+#include "cli/position_lines.h"
 
 namespace {
 

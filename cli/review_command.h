@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 // Exit code 0, or 2 when an argument or a game was bad (the other games are still answered).
 int RunReview(CliContext& context, const std::vector<std::string>& args);

@@ -1,4 +1,4 @@
-#include "score_command.h"
+#include "cli/score_command.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -7,11 +7,11 @@
 #include <ostream>
 #include <thread>
 
-#include "analysis_positions.h"
-#include "console_options.h"
-#include "exact_analysis.h"
-#include "json_text.h"
-#include "position.h"
+#include "cli/analysis_positions.h"
+#include "cli/console_options.h"
+#include "engine/services/exact_analysis.h"
+#include "cli/json_text.h"
+#include "engine/core/position.h"
 
 namespace {
 

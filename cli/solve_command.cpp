@@ -1,16 +1,16 @@
-#include "solve_command.h"
+#include "cli/solve_command.h"
 
 #include <ostream>
 
-#include "analysis_positions.h"
-#include "command_progress.h"
-#include "console_options.h"
-#include "console_reports.h"
-#include "engine_clock.h"
-#include "engine_thread.h"
-#include "json_text.h"
-#include "value_text.h"
-#include "win_loss_search.h"
+#include "cli/analysis_positions.h"
+#include "cli/command_progress.h"
+#include "cli/console_options.h"
+#include "cli/console_reports.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/engine_thread.h"
+#include "cli/json_text.h"
+#include "engine/services/value_text.h"
+#include "engine/services/win_loss_search.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 // Exit code 0, or 2 when an argument or a position was bad (the others are still answered).
 int RunSolve(CliContext& context, const std::vector<std::string>& args);

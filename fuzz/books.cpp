@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "book_settings.h"
-#include "engine_flags.h"
-#include "game_check.h"
-#include "game_record.h"
-#include "learned_positions.h"
-#include "opening_book.h"
-#include "perfect_book.h"
-#include "program_folder.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/engine_flags.h"
+#include "fuzz/game_check.h"
+#include "game/game_record.h"
+#include "engine/services/learned_positions.h"
+#include "engine/services/opening_book.h"
+#include "engine/services/perfect_book.h"
+#include "fuzz/program_folder.h"
 
 using fuzz::Require;
 

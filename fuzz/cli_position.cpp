@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "game_check.h"
-#include "position_argument.h"
-#include "position_lines.h"
+#include "fuzz/game_check.h"
+#include "cli/position_argument.h"
+#include "cli/position_lines.h"
 
 using fuzz::Require;
 

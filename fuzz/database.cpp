@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "database.h"
-#include "engine_flags.h"
-#include "position.h"
-#include "program_folder.h"
-#include "require.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/core/position.h"
+#include "fuzz/program_folder.h"
+#include "fuzz/require.h"
 
 using fuzz::Require;
 

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "move_record.h"
-#include "position.h"
-#include "require.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
+#include "fuzz/require.h"
 
 namespace fuzz {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "ini_file.h"
-#include "require.h"
+#include "settings/ini_file.h"
+#include "fuzz/require.h"
 
 using fuzz::Require;
 

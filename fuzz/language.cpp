@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "language_file.h"
-#include "message_texts.h"
-#include "require.h"
-#include "windows1252.h"
+#include "lang/language_file.h"
+#include "engine/services/message_texts.h"
+#include "fuzz/require.h"
+#include "settings/windows1252.h"
 
 using fuzz::Require;
 

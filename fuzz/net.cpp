@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "game_check.h"
-#include "game_record.h"
-#include "net_message.h"
+#include "fuzz/game_check.h"
+#include "game/game_record.h"
+#include "net/net_message.h"
 
 using fuzz::Require;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "game_check.h"
-#include "game_record.h"
-#include "position_file.h"
+#include "fuzz/game_check.h"
+#include "game/game_record.h"
+#include "game/position_file.h"
 
 using fuzz::Require;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "paths.h"
+#include "engine/services/paths.h"
 
 namespace fuzz {
 

@@ -1,10 +1,10 @@
-#include "game_record.h"
+#include "game/game_record.h"
 
 #include <algorithm>
 
-#include "message_texts.h"
-#include "position.h"
-#include "status_text.h"
+#include "engine/services/message_texts.h"
+#include "engine/core/position.h"
+#include "engine/services/status_text.h"
 
 void ResetGameState() {
   ResetPosition();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "move_record.h"
+#include "engine/core/move_record.h"
 
 // How the last-move marker is drawn: after a new move, or on the previous move after a take back.
 enum class MarkMode { NewMove, TakeBack };

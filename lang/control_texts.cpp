@@ -1,4 +1,4 @@
-#include "control_texts.h"
+#include "lang/control_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "language_file.h"
+#include "lang/language_file.h"
 
 class QObject;
 class QActionGroup;

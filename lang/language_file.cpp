@@ -1,6 +1,6 @@
-#include "language_file.h"
+#include "lang/language_file.h"
 
-#include "message_texts.h"
+#include "engine/services/message_texts.h"
 
 namespace {
 

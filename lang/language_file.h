@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ini_file.h"
-#include "language_keys.h"
+#include "settings/ini_file.h"
+#include "lang/language_keys.h"
 
 inline constexpr const char* LanguageFileName = "lang.cfg";
 inline constexpr const char* DefaultLanguage = "Deutsch";

@@ -1,4 +1,4 @@
-#include "connection_reset.h"
+#include "net/connection_reset.h"
 
 #include <QEvent>
 #include <QSocketNotifier>

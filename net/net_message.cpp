@@ -1,4 +1,4 @@
-#include "net_message.h"
+#include "net/net_message.h"
 
 #include <algorithm>
 

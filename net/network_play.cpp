@@ -1,13 +1,13 @@
-#include "network_play.h"
+#include "net/network_play.h"
 
 #include <QHostInfo>
 #include <QInputDialog>
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "message_texts.h"
-#include "net_message.h"
-#include "windows1252.h"
+#include "engine/services/message_texts.h"
+#include "net/net_message.h"
+#include "settings/windows1252.h"
 
 namespace {
 

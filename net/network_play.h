@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "net_message.h"
-#include "connection_reset.h"
-#include "network_panels.h"
+#include "net/net_message.h"
+#include "net/connection_reset.h"
+#include "net/chat_controls.h"
 
 // What network play asks of the main window.
 class NetworkHost {

@@ -1,4 +1,4 @@
-#include "ini_file.h"
+#include "settings/ini_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <charconv>
 #include <utility>
 
-#include "windows1252.h"
+#include "settings/windows1252.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "picture_set.h"
+#include "settings/picture_set.h"
 
 namespace {
 

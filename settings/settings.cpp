@@ -1,12 +1,12 @@
-#include "settings.h"
+#include "settings/settings.h"
 
 #include <algorithm>
 #include <array>
 
 #include "korbalt_version.h"
-#include "learned_positions.h"
-#include "memory.h"
-#include "settings_keys.h"
+#include "engine/services/learned_positions.h"
+#include "engine/core/memory.h"
+#include "settings/settings_keys.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 struct PictureSetEntry {
   int number = 0;

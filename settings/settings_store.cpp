@@ -1,6 +1,6 @@
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
-#include "settings_keys.h"
+#include "settings/settings_keys.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ini_file.h"
+#include "settings/ini_file.h"
 
 // The executable's name with its extension replaced by ".INI" ("x.exe" -> "x.INI",
 // "korbalt" -> "korbalt.INI").

@@ -1,4 +1,4 @@
-#include "user_settings_folder.h"
+#include "settings/user_settings_folder.h"
 
 #include <QStandardPaths>
 

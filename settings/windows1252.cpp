@@ -1,4 +1,4 @@
-#include "windows1252.h"
+#include "settings/windows1252.h"
 
 #include <cstdint>
 

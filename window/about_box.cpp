@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "window/about_box.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "korbalt_version.h"
-#include "paths.h"
+#include "engine/services/paths.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "about_texts.h"
+#include "lang/about_texts.h"
 
 // A blue, underlined label with the hand pointer that turns maroon while it is pressed.
 class LinkLabel : public QLabel {

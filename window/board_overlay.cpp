@@ -1,4 +1,4 @@
-#include "board_overlay.h"
+#include "window/board_overlay.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
-#include "board_view.h"
+#include "window/board_view.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "picture_set.h"
-#include "position.h"
+#include "settings/picture_set.h"
+#include "engine/core/position.h"
 
 CellImage::CellImage(int column, int slot, QWidget* parent)
     : QLabel(parent), column_(column), slot_(slot) {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "board_overlay.h"
-#include "pictures.h"
+#include "window/board_overlay.h"
+#include "window/pictures.h"
 
 // One picture cell of the board; its tag is (column-1)*6 + (slot-1).
 class CellImage : public QLabel {

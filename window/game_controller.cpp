@@ -1,17 +1,17 @@
-#include "game_controller.h"
+#include "window/game_controller.h"
 
 #include <QCoreApplication>
 
-#include "engine_clock.h"
-#include "engine_flags.h"
-#include "engine_thread.h"
-#include "game_record.h"
-#include "main_window.h"
-#include "message_texts.h"
-#include "net_message.h"
-#include "position.h"
-#include "status_text.h"
-#include "transposition_table.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_thread.h"
+#include "game/game_record.h"
+#include "window/main_window.h"
+#include "engine/services/message_texts.h"
+#include "net/net_message.h"
+#include "engine/core/position.h"
+#include "engine/services/status_text.h"
+#include "engine/core/transposition_table.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void GameController::NewGame(bool full) {
   w_.imgSmall->setVisible(true);
   w_.board->RedrawBoard(true);
   // The engine does not play in network mode: clearing the table there would only cost time.
-  if (!firstNewGame_ && !w_.NetworkModeOn()) ClearTranspositionTable(true);
+  if (!firstNewGame_ && !w_.NetworkModeOn()) ClearTranspositionTableShown();
   firstNewGame_ = false;
   SetStatusText(MessageText("_newgame"));
   if (!full) return;
@@ -137,7 +137,7 @@ void GameController::miGegnerClick(QAction* entry) {
   if (Mode() == OpponentKind::EnginePlayer) StartEngine(CmdComputeMove);
   if (Mode() == OpponentKind::EngineEngine) {
     ProcessPendingEvents();
-    ClearTranspositionTable(true);
+    ClearTranspositionTableShown();
     StopSearch.store(0, std::memory_order_relaxed);
     StartEngine(CmdEngineMatch);
     ProcessPendingEvents();

@@ -7,7 +7,7 @@
 #include <QChar>
 #include <cstdint>
 
-#include "move_computation.h"
+#include "engine/services/move_computation.h"
 
 class Tmainform;
 

@@ -1,4 +1,4 @@
-#include "info_display.h"
+#include "window/info_display.h"
 
 namespace {
 

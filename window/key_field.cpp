@@ -1,4 +1,4 @@
-#include "key_field.h"
+#include "window/key_field.h"
 
 #include <QKeyEvent>
 

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "korbalt_version.h"
-#include "main_window.h"
-#include "paths.h"
-#include "startup_probe.h"
+#include "window/main_window.h"
+#include "engine/services/paths.h"
+#include "window/startup_probe.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "window/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,21 +12,21 @@
 #include <QThread>
 #include <QTimer>
 
-#include "book_settings.h"
-#include "database.h"
-#include "engine_flags.h"
-#include "engine_thread.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_thread.h"
 #include "korbalt_version.h"
-#include "message_texts.h"
-#include "move_computation.h"
-#include "opening_book.h"
-#include "panel_title.h"
-#include "paths.h"
-#include "position.h"
-#include "status_text.h"
-#include "strength_level.h"
-#include "tool_icons.h"
-#include "transposition_table.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/move_computation.h"
+#include "engine/services/opening_book.h"
+#include "window/panel_title.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "engine/services/status_text.h"
+#include "engine/services/strength_level.h"
+#include "window/tool_icons.h"
+#include "engine/core/transposition_table.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ void Tmainform::ConnectActions() {
   connect(m.miLose, &QAction::triggered, this, [&c] { c.miLoseClick(0); });
   connect(m.miDelHash, &QAction::triggered, this, [this] {
     StopAndWaitEngine();
-    ::ClearTranspositionTable(true);
+    ::ClearTranspositionTableShown();
   });
   for (QAction* size : m.hashSizes->actions())
     connect(size, &QAction::triggered, this, [this, size] { SetHashSize(size); });
@@ -285,7 +285,7 @@ bool Tmainform::IsActionEnabled(RecordAction action) const {
 
 void Tmainform::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void Tmainform::ClearTranspositionTable() { ::ClearTranspositionTable(true); }
+void Tmainform::ClearTranspositionTable() { ::ClearTranspositionTableShown(); }
 void Tmainform::NewGameFull() { controller.btnNewClick(); }
 
 void Tmainform::StartRandomOpening(int randomCount, int randomWanted) {

@@ -1,4 +1,4 @@
-#include "opening_ply.h"
+#include "window/opening_ply.h"
 
 int FirstMoveOutcome(int column) {
   switch (column) {

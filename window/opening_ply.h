@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine_thread.h"
+#include "engine/services/engine_thread.h"
 
 // The outcome bit (RandomWantsWin, RandomWantsLoss or RandomWantsDraw) of yellow's first
 // move into `column` (1..7).

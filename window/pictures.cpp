@@ -1,9 +1,9 @@
-#include "pictures.h"
+#include "window/pictures.h"
 
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "position.h"
+#include "engine/core/position.h"
 
 namespace {
 

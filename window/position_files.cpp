@@ -1,4 +1,4 @@
-#include "position_files.h"
+#include "window/position_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,10 +7,10 @@
 #include <QMessageBox>
 #include <QSaveFile>
 
-#include "message_texts.h"
-#include "paths.h"
-#include "position_file.h"
-#include "status_text.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
+#include "game/position_file.h"
+#include "engine/services/status_text.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "random_moves_dialog.h"
+#include "window/random_moves_dialog.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "opening_ply.h"
-#include "paths.h"
+#include "window/opening_ply.h"
+#include "engine/services/paths.h"
 
 namespace {
 

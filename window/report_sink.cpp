@@ -1,10 +1,10 @@
-#include "report_sink.h"
+#include "window/report_sink.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
-#include "main_window.h"
-#include "position.h"
+#include "window/main_window.h"
+#include "engine/core/position.h"
 
 WindowReportSink::WindowReportSink(Tmainform& window) : window_(window) {}
 

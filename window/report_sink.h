@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "reports.h"
+#include "engine/services/reports.h"
 
 class Tmainform;
 

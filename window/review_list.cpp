@@ -1,11 +1,11 @@
-#include "review_list.h"
+#include "window/review_list.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "game_review.h"
-#include "message_texts.h"
+#include "engine/services/game_review.h"
+#include "engine/services/message_texts.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // widens the window while it is shown, and walking the record to a chosen move.
 #include <algorithm>
 
-#include "engine_thread.h"
-#include "game_review.h"
-#include "main_window.h"
-#include "move_record.h"
-#include "position.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/game_review.h"
+#include "window/main_window.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
 
 void Tmainform::miReviewClick() {
   RestoreKeyFocus();

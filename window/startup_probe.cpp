@@ -1,4 +1,4 @@
-#include "startup_probe.h"
+#include "window/startup_probe.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "time_control.h"
+#include "window/time_control.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "move_computation.h"
+#include "engine/services/move_computation.h"
 
 namespace {
 

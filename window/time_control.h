@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "time_fields.h"
+#include "window/time_fields.h"
 
 class QAction;
 class QCheckBox;

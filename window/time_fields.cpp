@@ -1,4 +1,4 @@
-#include "time_fields.h"
+#include "window/time_fields.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "tool_bar.h"
+#include "window/tool_bar.h"
 
-#include "review_list.h"
-#include "tool_icons.h"
+#include "window/review_list.h"
+#include "window/tool_icons.h"
 
 namespace {
 

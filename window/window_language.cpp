@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include "control_texts.h"
-#include "language_file.h"
-#include "main_window.h"
-#include "paths.h"
-#include "qt_translations.h"
-#include "status_text.h"
-#include "transposition_table.h"
+#include "lang/control_texts.h"
+#include "lang/language_file.h"
+#include "window/main_window.h"
+#include "engine/services/paths.h"
+#include "window/qt_translations.h"
+#include "engine/services/status_text.h"
+#include "engine/core/transposition_table.h"
 
 void Tmainform::LoadLanguage(const std::string& language) {
   const LanguageTexts texts = ::LoadLanguage(ProgramFolder, language);

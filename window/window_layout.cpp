@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QLayout>
 
-#include "main_window.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Network play in the main window: the network controls, entering and leaving network
 // mode, and the game actions a peer's messages invoke.
-#include "engine_flags.h"
-#include "main_window.h"
-#include "position.h"
+#include "engine/services/engine_flags.h"
+#include "window/main_window.h"
+#include "engine/core/position.h"
 
 void Tmainform::BuildNetworkControls() {
   net = BuildNetworkPanels(pnlNetz, client);

@@ -2,11 +2,11 @@
 // choosing a set, and the separator lines between the cells.
 #include <QApplication>
 
-#include "main_window.h"
-#include "paths.h"
-#include "board_pictures.h"
-#include "picture_set.h"
-#include "position.h"
+#include "window/main_window.h"
+#include "engine/services/paths.h"
+#include "window/drawings/board_pictures.h"
+#include "settings/picture_set.h"
+#include "engine/core/position.h"
 
 namespace {
 

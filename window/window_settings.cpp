@@ -5,17 +5,17 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "book_settings.h"
-#include "control_texts.h"
-#include "engine_flags.h"
-#include "main_window.h"
-#include "memory.h"
-#include "message_texts.h"
-#include "status_text.h"
-#include "strength_level.h"
-#include "paths.h"
-#include "transposition_table.h"
-#include "user_settings_folder.h"
+#include "engine/services/book_settings.h"
+#include "lang/control_texts.h"
+#include "engine/services/engine_flags.h"
+#include "window/main_window.h"
+#include "engine/core/memory.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/status_text.h"
+#include "engine/services/strength_level.h"
+#include "engine/services/paths.h"
+#include "engine/core/transposition_table.h"
+#include "settings/user_settings_folder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The playing strength of the main window: the menu "Spielstärke" and the caption that
 // names a level below the master.
-#include "main_window.h"
-#include "strength_level.h"
+#include "window/main_window.h"
+#include "engine/services/strength_level.h"
 #include "korbalt_version.h"
 
 void Tmainform::SetStrength(int level) {

@@ -1,8 +1,8 @@
-#include "evaluation.h"
+#include "engine/core/evaluation.h"
 
-#include "position.h"
-#include "position_bits.h"
-#include "search_state.h"
+#include "engine/core/position.h"
+#include "engine/core/position_bits.h"
+#include "engine/core/search_state.h"
 
 namespace {
 
@@ -139,7 +139,6 @@ uint64_t ThreatCells(uint64_t discs, uint64_t occupied) {
 }
 
 int EvaluateBits(uint64_t yellowFours, uint64_t redFours) {
-  if (ProofMode) return 0;
   const int first = FirstPlayer;
   const uint64_t firstDiscs = DiscsOf(first);
   const uint64_t secondDiscs = DiscsOf(-first);
@@ -181,7 +180,6 @@ int EvaluateBits(uint64_t yellowFours, uint64_t redFours) {
 }
 
 int Evaluate() {
-  if (ProofMode) return 0;
   SyncPositionBits();
   return EvaluateBits(SidewaysFours(ColourBits[0]), SidewaysFours(ColourBits[1]));
 }

@@ -6,7 +6,7 @@
 // The value for FirstPlayer (multiply by the side to move for the negamax value): about
 // +300 when the first player's odd-row threats dominate, -300 or -400 when the second
 // player's threats do, near 0 otherwise, refined by a count of potential threats.
-// 0 in proof mode. Reads the position and SearchPly; changes nothing.
+// Reads the position and SearchPly; changes nothing.
 int Evaluate();
 
 // The same inside a search, where the bitboards (position_bits.h) are current and the node

@@ -1,4 +1,4 @@
-#include "memory.h"
+#include "engine/core/memory.h"
 
 #include <sys/mman.h>
 #include <sys/sysinfo.h>

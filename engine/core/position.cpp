@@ -1,4 +1,4 @@
-#include "position.h"
+#include "engine/core/position.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "position_bits.h"
+#include "engine/core/position_bits.h"
 
 uint64_t ColourBits[2] = {0, 0};
 

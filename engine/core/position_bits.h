@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "position.h"
+#include "engine/core/position.h"
 
 extern uint64_t ColourBits[2];  // [0] yellow discs, [1] red discs
 

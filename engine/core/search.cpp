@@ -1,22 +1,22 @@
-#include "search.h"
+#include "engine/core/search.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
 
-#include "database.h"
-#include "engine_flags.h"
-#include "evaluation.h"
-#include "position.h"
-#include "search_state.h"
-#include "transposition_table.h"
+#include "engine/core/evaluation.h"
+#include "engine/core/position.h"
+#include "engine/core/search_options.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
 
 uint32_t IterationDepth = 0;
 int32_t EtcPlyLimit = 0;
 uint64_t NodeCount = 0;
 uint32_t MaxPlyReached = 0;
 int32_t EndgameExtensions = 0;
-const cDB* PositionDatabase[3] = {nullptr, nullptr, nullptr};
+bool UseBook = true;
+DatabaseProbe SearchDatabaseProbe = nullptr;
 
 namespace {
 
@@ -59,8 +59,7 @@ inline int ProbeDatabases() {
   if (plyAboutToBePlayed != 9 && plyAboutToBePlayed != 11 && plyAboutToBePlayed != 13) return NoValue;
   const uint64_t code = ComputePositionCode();
   const uint64_t mirror = MirrorPositionCode(code);
-  const cDB* database = PositionDatabase[(plyAboutToBePlayed - 9) / 2];
-  return database ? database->Probe(code, mirror) : NoValue;
+  return SearchDatabaseProbe ? SearchDatabaseProbe((plyAboutToBePlayed - 9) / 2, code, mirror) : NoValue;
 }
 
 int Node(int side, int alpha, int beta, int lastColumn, bool pv);
@@ -135,7 +134,6 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
   // Horizon.
   if (ply > DepthLimit) {
     --SearchPly;
-    if (ProofMode) return 0;
     const int value = Threat(side, lastColumn, pv, alpha, beta);
     StoreHorizon(entered, value, ply);
     return value;
@@ -161,7 +159,7 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
 
   // Pre-scan: child probes, the opponent's threats near its last disc, hash and killer slots.
   const uint64_t threatCells = opponentWins & LinesThrough.cells[lastColumn][lastFree];
-  const bool childProbes = !ProofMode && !ExactDatabaseMode && ply < static_cast<uint32_t>(EtcPlyLimit);
+  const bool childProbes = ply < static_cast<uint32_t>(EtcPlyLimit);
   // A child's entry is read first thing when the child is searched, and at once by a child
   // probe: ask for all of them before the first is read, so that their reads overlap.
   if (childProbes)
@@ -204,13 +202,13 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
 
   // One ply more for a forced or promising position, in the shallow iterations only.
   int extension = 0;
-  if (!ProofMode && IterationDepth <= 10) extension = (threatColumn != 0 || EvaluateBits(yellowFours, redFours) * side > 250) ? 1 : 0;
+  if (IterationDepth <= 10) extension = (threatColumn != 0 || EvaluateBits(yellowFours, redFours) * side > 250) ? 1 : 0;
   DepthLimit += extension;
 
   int maximum = -NoValue;
   int bestMove = MoveOrder[ply][0] + 1;
 
-  if (UseBook || ExactDatabaseMode) {
+  if (UseBook) {
     const int result = ProbeDatabases();
     if (result != NoValue && result != -NoValue) {
       --SearchPly;
@@ -280,7 +278,7 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
     }
     if (value > alpha) {
       alpha = value;
-      if (!ProofMode) pvFound = true;
+      pvFound = true;
       flagA = false;
       flagB = false;
     }

@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "position.h"
-#include "position_bits.h"
+#include "engine/core/position.h"
+#include "engine/core/position_bits.h"
 
 // Search state besides search_state.h, set by the callers before a search.
 extern uint32_t IterationDepth;    // nominal depth of the iteration; extensions only while <= 10
@@ -20,11 +20,6 @@ extern int32_t EtcPlyLimit;        // DepthLimit - 6: child probes only at plies
 extern uint64_t NodeCount;         // positions visited, for the display
 extern uint32_t MaxPlyReached;     // highest SearchPly the horizon search reached
 extern int32_t EndgameExtensions;  // endgame re-searches active on the current path
-
-// The position databases for 8, 10 and 12 discs that the search probes. The engine object
-// owns the readers and sets these; a null entry cannot answer.
-class cDB;
-extern const cDB* PositionDatabase[3];
 
 // Value of the position for `side` (+1 yellow, -1 red), the colour to move. The caller has
 // played the move into `lastColumn` (Board, FreeCells, keys) and holds SearchPly at the

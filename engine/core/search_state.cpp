@@ -1,6 +1,4 @@
-#include "search_state.h"
+#include "engine/core/search_state.h"
 
 uint32_t SearchPly = 0;
 uint32_t DepthLimit = 0;
-bool ProofMode = false;
-bool ExactDatabaseMode = false;

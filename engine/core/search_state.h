@@ -1,6 +1,6 @@
 // The search globals that more than the search itself reads: the transposition table
-// stores and tests plies and horizons with them, and the evaluation reads the ply and the
-// proof flag. The search (search.cpp) sets them; there is one set for the whole program.
+// stores and tests plies and horizons with them, and the evaluation reads the ply. The
+// search (search.cpp) sets them; there is one set for the whole program.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,3 @@ extern uint32_t SearchPly;
 
 // Horizon of the running iteration: a node whose SearchPly exceeds it is a horizon node.
 extern uint32_t DepthLimit;
-
-// Analysis commands prove wins and losses: horizon nodes and the evaluation give 0.
-extern bool ProofMode;
-
-// The evaluation of all moves probes the databases even without the book and makes no
-// child probes.
-extern bool ExactDatabaseMode;

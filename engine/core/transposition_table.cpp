@@ -1,12 +1,10 @@
-#include "transposition_table.h"
+#include "engine/core/transposition_table.h"
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 
-#include "memory.h"
-#include "message_texts.h"
-#include "status_text.h"
+#include "engine/core/memory.h"
 
 namespace {
 
@@ -84,11 +82,7 @@ void ClaimTableLine(TableEntry* line) {
   line[1].data |= (uint32_t{TableEpoch} >> 4) << EntrySpareShift;
 }
 
-void ClearTranspositionTable(bool showStatus) {
-  if (showStatus) SetStatusText(MessageText("_delhash"));
-  StartNewEpoch();
-  if (showStatus) SetStatusText(MessageText("_hashdel"));
-}
+void ClearTranspositionTable() { StartNewEpoch(); }
 
 int TableFillPercent() { return static_cast<int>(TableFillCount * 100 / TableEntryCount()); }
 

@@ -20,8 +20,8 @@
 
 #include <cstdint>
 
-#include "position.h"
-#include "search_state.h"
+#include "engine/core/position.h"
+#include "engine/core/search_state.h"
 
 // Word 0 is the lock (the HashKey of the stored position, 0 = empty). Word 1:
 //   bits  0-9   value magnitude          bit 23      sign (1 = negative)
@@ -205,8 +205,9 @@ inline void StoreNode(TableEntry seen, int value, int bestMove, bool flagA, bool
   if (seen.lock == 0) ++TableFillCount;
 }
 
-// Status texts "_delhash" before and "_hashdel" after, when showStatus.
-void ClearTranspositionTable(bool showStatus);
+// Empties the table (a new epoch); ClearTranspositionTableShown (engine/services/
+// status_text.h) does the same with the user's status texts around it.
+void ClearTranspositionTable();
 
 // fill counter x 100 / entry count.
 int TableFillPercent();

@@ -1,4 +1,4 @@
-#include "book_settings.h"
+#include "engine/services/book_settings.h"
 
 bool UsePerfectBook = true;
 bool UseUserBook = true;

@@ -1,4 +1,4 @@
-#include "database.h"
+#include "engine/services/database.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine_flags.h"
-#include "position.h"
+#include "engine/services/engine_flags.h"
+#include "engine/core/position.h"
 
 namespace {
 
@@ -41,7 +41,18 @@ bool RecordCanBeHeld(uint64_t number, int discs) {
 std::mutex ListenerLock;
 DatabaseProblemListener Listener;
 
+int ProbePositionDatabase(int index, uint64_t code, uint64_t mirrorCode) {
+  const cDB* database = PositionDatabase[index];
+  return database ? database->Probe(code, mirrorCode) : NoValue;
+}
+
 }  // namespace
+
+const cDB* PositionDatabase[3] = {nullptr, nullptr, nullptr};
+
+// Whoever sets PositionDatabase links this file, so the search can ask the readers from the
+// first command on.
+[[maybe_unused]] const bool DatabaseProbeInstalled = (SearchDatabaseProbe = ProbePositionDatabase, true);
 
 void SetDatabaseProblemListener(DatabaseProblemListener listener) {
   std::lock_guard lock(ListenerLock);

@@ -28,6 +28,13 @@ std::string DatabaseFileName(int fileNumber);
 using DatabaseProblemListener = std::function<void(int fileNumber, const std::string& line)>;
 void SetDatabaseProblemListener(DatabaseProblemListener listener);
 
+class cDB;
+
+// The readers the engine and its commands ask, for 8, 10 and 12 discs. The engine thread
+// object owns the readers and sets these; a null entry cannot answer. The search reaches
+// them through the probe this file installs (engine/core/search_options.h).
+extern const cDB* PositionDatabase[3];
+
 class cDB {
  public:
   static constexpr int SampleCount = 5000;

@@ -1,7 +1,7 @@
-#include "engine_flags.h"
+#include "engine/services/engine_flags.h"
 
-#include "position.h"
-#include "reports.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
 
 std::atomic<uint8_t> MoveNow{0};
 std::atomic<uint8_t> EngineBusy{0};
@@ -9,7 +9,6 @@ std::atomic<uint8_t> TwoPlayerMode{0};
 std::atomic<uint8_t> RandomOpeningRunning{0};
 std::atomic<uint8_t> StopRequested{0};
 
-bool UseBook = true;
 bool DatabaseCache = true;
 
 void ClearStopSearch() {

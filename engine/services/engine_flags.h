@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/core/search_options.h"
+
 // Written by one thread and read by the other without locks: single bytes, relaxed order.
 extern std::atomic<uint8_t> MoveNow;               // play the best move found so far
 extern std::atomic<uint8_t> EngineBusy;            // a command is computing
@@ -24,5 +26,5 @@ void ClearStopSearch();
 void EndCommand(bool reports);
 
 // Settings, changed by the window only while the engine is idle.
-extern bool UseBook;        // the search probes the position databases
+// (UseBook, the search's own option, is in engine/core/search_options.h.)
 extern bool DatabaseCache;  // "Buch"/"cache": the databases may answer through their index

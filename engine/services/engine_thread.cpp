@@ -1,18 +1,19 @@
-#include "engine_thread.h"
+#include "engine/services/engine_thread.h"
 
 #include <chrono>
 
-#include "database.h"
-#include "engine_flags.h"
-#include "evaluate_all.h"
-#include "game_review.h"
-#include "hint.h"
-#include "paths.h"
-#include "position.h"
-#include "random_opening.h"
-#include "search.h"
-#include "transposition_table.h"
-#include "win_loss_search.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/evaluate_all.h"
+#include "engine/services/game_review.h"
+#include "engine/services/hint.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "engine/services/random_opening.h"
+#include "engine/core/search.h"
+#include "engine/core/transposition_table.h"
+#include "engine/services/win_loss_search.h"
+#include "engine/services/status_text.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void cKorbalt::RunEngineMatch() {
     const bool finished = GameOver || WinBlinkRunning.load(std::memory_order_relaxed) || MoveCount == 42;
     // A computation that neither played nor found the game over would repeat forever.
     if (!finished && MoveCount == movesBefore) break;
-    ClearTranspositionTable(true);
+    ClearTranspositionTableShown();
     if (!finished) continue;
     // The pause ends early when the window stops the match; then no new game is started,
     // or the next clear of StopSearch would undo the window's stop.

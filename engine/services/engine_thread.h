@@ -10,9 +10,9 @@
 #include <mutex>
 #include <thread>
 
-#include "engine_clock.h"
-#include "move_computation.h"
-#include "reports.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/move_computation.h"
+#include "engine/services/reports.h"
 
 // The codes of EngineCommand; any other code runs nothing.
 enum EngineCommandCode : int32_t {

@@ -1,22 +1,23 @@
-#include "evaluate_all.h"
+#include "engine/services/evaluate_all.h"
 
 #include <algorithm>
 #include <string>
 
-#include "database.h"
-#include "engine_flags.h"
-#include "exact_analysis.h"
-#include "learned_positions.h"
-#include "message_texts.h"
-#include "opening_book.h"
-#include "paths.h"
-#include "perfect_book.h"
-#include "position.h"
-#include "reports.h"
-#include "search.h"
-#include "search_state.h"
-#include "transposition_table.h"
-#include "value_text.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/services/learned_positions.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/opening_book.h"
+#include "engine/services/paths.h"
+#include "engine/services/perfect_book.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
+#include "engine/services/value_text.h"
+#include "engine/services/status_text.h"
 
 int32_t ColumnValue[8] = {-NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue};
 bool EvaluationCancelled = false;
@@ -202,17 +203,15 @@ void Evaluation::WriteUserBook(int column, int value) const {
 }
 
 int Evaluation::Run() {
-  ExactDatabaseMode = true;
   if (reports_) ReportBusyCursor();
   ClearStopSearch();
-  if (reports_) ClearTranspositionTable(true);
+  if (reports_) ClearTranspositionTableShown();
   if (reports_) ReportLockControls();
   EngineBusy = 1;
 
   std::fill(std::begin(ColumnValue), std::end(ColumnValue), -NoValue);
   side_ = ColourToMove();
   ResetSearchTables();
-  ProofMode = true;
 
   if (reports_) {
     ReportColumnLayout();
@@ -232,11 +231,9 @@ int Evaluation::Run() {
   EvaluationCancelled = StopSearch.load(std::memory_order_relaxed) != 0;
 
   if (reports_) ReportStatus(MessageText("_fertig"));
-  ProofMode = false;
   UseBook = savedUseBook_;
   EndCommand(reports_);
-  if (reports_) ClearTranspositionTable(false);
-  ExactDatabaseMode = false;
+  if (reports_) ClearTranspositionTable();
   return *std::max_element(ColumnValue + 1, ColumnValue + 8);
 }
 

@@ -1,11 +1,11 @@
-#include "exact_analysis.h"
+#include "engine/services/exact_analysis.h"
 
 #include <memory>
 
-#include "database.h"
-#include "solver/position_code.h"
-#include "position.h"
-#include "search.h"
+#include "engine/services/database.h"
+#include "engine/solver/position_code.h"
+#include "engine/core/position.h"
+#include "engine/core/search.h"
 
 namespace exact {
 namespace {

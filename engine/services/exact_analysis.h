@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "solver/solver.h"
+#include "engine/solver/solver.h"
 
 namespace exact {
 

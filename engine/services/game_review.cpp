@@ -1,15 +1,15 @@
-#include "game_review.h"
+#include "engine/services/game_review.h"
 
 #include <chrono>
 #include <cstdlib>
 
-#include "engine_flags.h"
-#include "exact_analysis.h"
-#include "message_texts.h"
-#include "move_record.h"
-#include "position.h"
-#include "reports.h"
-#include "value_text.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/services/message_texts.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
+#include "engine/services/value_text.h"
 
 GameReview LastGameReview;
 

@@ -1,10 +1,10 @@
-#include "hint.h"
+#include "engine/services/hint.h"
 
-#include "message_texts.h"
-#include "move_computation.h"
-#include "position.h"
-#include "reports.h"
-#include "strength_level.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/move_computation.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
+#include "engine/services/strength_level.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "learned_positions.h"
+#include "engine/services/learned_positions.h"
 
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "paths.h"
-#include "position.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "opening_book.h"
+#include "engine/services/opening_book.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
-#include "database.h"
-#include "engine_flags.h"
-#include "position.h"
-#include "search.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/core/position.h"
+#include "engine/core/search.h"
 
 std::vector<OneSelBookEntry> OpeningBook[OpeningBookLists];
 

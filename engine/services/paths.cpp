@@ -1,4 +1,4 @@
-#include "paths.h"
+#include "engine/services/paths.h"
 
 #include <unistd.h>
 

@@ -1,12 +1,12 @@
-#include "perfect_book.h"
+#include "engine/services/perfect_book.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "paths.h"
-#include "position.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
 
 int PerfectBookLookup() {
   const int discsAfter = MoveCount + 1;

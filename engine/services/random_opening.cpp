@@ -1,17 +1,17 @@
-#include "random_opening.h"
+#include "engine/services/random_opening.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <vector>
 
-#include "engine_flags.h"
-#include "engine_thread.h"
-#include "evaluate_all.h"
-#include "message_texts.h"
-#include "position.h"
-#include "reports.h"
-#include "search.h"
-#include "search_state.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/evaluate_all.h"
+#include "engine/services/message_texts.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
 
 namespace {
 
@@ -45,12 +45,10 @@ std::vector<Ply> PlayRandomPlies(int plies) {
 }
 
 int EvaluateAttempt() {
-  ExactDatabaseMode = true;
   UseBook = true;
   StopSearch = 0;
   const int value = EvaluateAll(false);
   StopSearch = 1;
-  ExactDatabaseMode = false;
   return value;
 }
 

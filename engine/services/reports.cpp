@@ -1,6 +1,6 @@
-#include "reports.h"
+#include "engine/services/reports.h"
 
-#include "status_text.h"
+#include "engine/services/status_text.h"
 
 namespace {
 

@@ -1,4 +1,7 @@
-#include "status_text.h"
+#include "engine/services/status_text.h"
+
+#include "engine/core/transposition_table.h"
+#include "engine/services/message_texts.h"
 
 StatusTextSink StatusTexts;
 thread_local const StatusTextSink* ThreadStatusTexts = nullptr;
@@ -15,4 +18,10 @@ void SetStatusText(const std::string& text) {
 void SetStatusText2(const std::string& text) {
   const StatusTextSink& sink = ActiveStatusTexts();
   if (sink.second) sink.second(text);
+}
+
+void ClearTranspositionTableShown() {
+  SetStatusText(MessageText("_delhash"));
+  ClearTranspositionTable();
+  SetStatusText(MessageText("_hashdel"));
 }

@@ -17,3 +17,6 @@ extern thread_local const StatusTextSink* ThreadStatusTexts;
 
 void SetStatusText(const std::string& text);
 void SetStatusText2(const std::string& text);
+
+// Clears the transposition table between status texts "_delhash" and "_hashdel".
+void ClearTranspositionTableShown();

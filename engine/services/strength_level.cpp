@@ -1,10 +1,10 @@
-#include "strength_level.h"
+#include "engine/services/strength_level.h"
 
 #include <random>
 
-#include "book_settings.h"
-#include "engine_flags.h"
-#include "position.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/engine_flags.h"
+#include "engine/core/position.h"
 
 std::atomic<StrengthLevel> PlayingStrength{StrengthLevel::Master};
 

@@ -1,9 +1,9 @@
-#include "value_text.h"
+#include "engine/services/value_text.h"
 
 #include <cstdlib>
 
-#include "message_texts.h"
-#include "position.h"
+#include "engine/services/message_texts.h"
+#include "engine/core/position.h"
 
 std::string ValueText(int value) {
   const int magnitude = std::abs(value);

@@ -1,20 +1,21 @@
-#include "win_loss_search.h"
+#include "engine/services/win_loss_search.h"
 
 #include <string>
 
-#include "engine_clock.h"
-#include "engine_flags.h"
-#include "evaluate_all.h"
-#include "exact_analysis.h"
-#include "learned_positions.h"
-#include "message_texts.h"
-#include "paths.h"
-#include "position.h"
-#include "reports.h"
-#include "search.h"
-#include "search_state.h"
-#include "transposition_table.h"
-#include "value_text.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/evaluate_all.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/services/learned_positions.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
+#include "engine/services/value_text.h"
+#include "engine/services/status_text.h"
 
 WinLossResult LastWinLossResult;
 
@@ -182,9 +183,8 @@ void WinLossSearch::Close() {
   ReportSearchInfo(result_ != 0 ? ClosingTexts(ms) : Blanks());
   LastWinLossResult = {Proven(), result_ != 0 ? BestColumn() : 0, result_ != 0 ? BestScore() : 0,
                        IterationDepth, status_, ms, NodeCount};
-  ClearTranspositionTable(true);
+  ClearTranspositionTableShown();
   ReportStatus(status_);
-  ProofMode = false;
   UseBook = savedUseBook_;
   EndCommand(true);
 }
@@ -192,7 +192,7 @@ void WinLossSearch::Close() {
 void WinLossSearch::Run() {
   ReportBusyCursor();
   ClearStopSearch();
-  ClearTranspositionTable(true);
+  ClearTranspositionTableShown();
   ReportLockControls();
   EngineBusy = 1;
   savedUseBook_ = UseBook;
@@ -202,7 +202,6 @@ void WinLossSearch::Run() {
 
   ReportSearchInfo(Blanks());
   ReportSideStatus("");
-  ProofMode = true;
   SearchStartStamp = EngineClock();
   NodeCount = 0;
   side_ = ColourToMove();

@@ -1,4 +1,4 @@
-#include "bitboard.h"
+#include "engine/solver/bitboard.h"
 
 namespace solver {
 

@@ -1,4 +1,4 @@
-#include "position_code.h"
+#include "engine/solver/position_code.h"
 
 #include <algorithm>
 #include <array>

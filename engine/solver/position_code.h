@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "bitboard.h"
+#include "engine/solver/bitboard.h"
 
 namespace solver {
 

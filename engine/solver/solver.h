@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "bitboard.h"
-#include "known_results.h"
-#include "transposition_table.h"
+#include "engine/solver/bitboard.h"
+#include "engine/solver/known_results.h"
+#include "engine/solver/solver_table.h"
 
 namespace solver {
 

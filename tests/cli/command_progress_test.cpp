@@ -1,10 +1,10 @@
-#include "command_progress.h"
+#include "cli/command_progress.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "run_cli.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dispatch.h"
+#include "cli/dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "book_settings.h"
-#include "database.h"
-#include "engine_flags.h"
-#include "paths.h"
-#include "search.h"
-#include "../settings/temp_folder.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/paths.h"
+#include "engine/core/search.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 

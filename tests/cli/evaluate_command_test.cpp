@@ -1,11 +1,11 @@
-#include "evaluate_command.h"
+#include "cli/evaluate_command.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "reference_solver.h"
-#include "run_cli.h"
+#include "tests/support/reference_solver.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "json_text.h"
+#include "cli/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <random>
 #include <sstream>
 
-#include "run_cli.h"
-#include "strict_json.h"
+#include "tests/support/run_cli.h"
+#include "tests/support/strict_json.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "match_command.h"
+#include "cli/match_command.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "game_record.h"
-#include "position.h"
-#include "position_argument.h"
-#include "run_cli.h"
+#include "game/game_record.h"
+#include "engine/core/position.h"
+#include "cli/position_argument.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 

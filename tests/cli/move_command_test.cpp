@@ -1,4 +1,4 @@
-#include "move_command.h"
+#include "cli/move_command.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <regex>
 #include <set>
 
-#include "run_cli.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 

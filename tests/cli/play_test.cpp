@@ -1,13 +1,13 @@
-#include "play.h"
+#include "cli/play.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "game_record.h"
-#include "move_record.h"
-#include "position.h"
+#include "game/game_record.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
 
 namespace {
 

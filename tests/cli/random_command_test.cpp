@@ -1,11 +1,11 @@
-#include "random_command.h"
+#include "cli/random_command.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
 
-#include "run_cli.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "review_command.h"
+#include "cli/review_command.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "run_cli.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 

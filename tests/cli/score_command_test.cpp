@@ -1,4 +1,4 @@
-#include "score_command.h"
+#include "cli/score_command.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "run_cli.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "solve_command.h"
+#include "cli/solve_command.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "run_cli.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "database.h"
+#include "engine/services/database.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "board_picture.h"
-#include "database_record.h"
-#include "engine_flags.h"
-#include "position.h"
+#include "tests/support/board_picture.h"
+#include "tests/support/database_record_bytes.h"
+#include "engine/services/engine_flags.h"
+#include "engine/core/position.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine_clock.h"
+#include "engine/services/engine_clock.h"
 
 #include <gtest/gtest.h>
 

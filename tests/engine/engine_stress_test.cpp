@@ -16,16 +16,16 @@
 #include <random>
 #include <string>
 
-#include "../settings/temp_folder.h"
-#include "book_settings.h"
-#include "engine_flags.h"
-#include "engine_thread.h"
-#include "game_record.h"
-#include "move_computation.h"
-#include "move_record.h"
-#include "paths.h"
-#include "position.h"
-#include "transposition_table.h"
+#include "tests/settings/temp_folder.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_thread.h"
+#include "game/game_record.h"
+#include "engine/services/move_computation.h"
+#include "engine/core/move_record.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "engine/core/transposition_table.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ class EngineStress : public ::testing::Test {
   void SetUp() override {
     ProgramFolder = folder_.Path().string() + "/";  // no books, no databases, learned files of its own
     ResizeTranspositionTable(18);
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     UseBook = false;
     UsePerfectBook = false;
     TimePerMove = 1;  // hundredths: many short computations

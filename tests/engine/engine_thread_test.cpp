@@ -1,4 +1,4 @@
-#include "engine_thread.h"
+#include "engine/services/engine_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,16 @@
 #include <thread>
 #include <vector>
 
-#include "../settings/temp_folder.h"
-#include "book_settings.h"
-#include "engine_flags.h"
-#include "evaluate_all.h"
-#include "game_record.h"
-#include "paths.h"
-#include "transposition_table.h"
-#include "win_loss_search.h"
-#include "position.h"
-#include "status_text.h"
+#include "tests/settings/temp_folder.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/evaluate_all.h"
+#include "game/game_record.h"
+#include "engine/services/paths.h"
+#include "engine/core/transposition_table.h"
+#include "engine/services/win_loss_search.h"
+#include "engine/core/position.h"
+#include "engine/services/status_text.h"
 
 namespace {
 

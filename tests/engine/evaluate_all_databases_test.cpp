@@ -11,13 +11,13 @@
 #include <random>
 #include <regex>
 
-#include "database.h"
-#include "evaluate_command.h"
-#include "exact_analysis.h"
-#include "position.h"
-#include "run_cli.h"
-#include "solver/position_code.h"
-#include "solver/solver.h"
+#include "engine/services/database.h"
+#include "cli/evaluate_command.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/core/position.h"
+#include "tests/support/run_cli.h"
+#include "engine/solver/position_code.h"
+#include "engine/solver/solver.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "evaluate_all.h"
+#include "engine/services/evaluate_all.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "analysis_fixture.h"
-#include "database.h"
-#include "database_record.h"
-#include "message_texts.h"
-#include "value_text.h"
+#include "tests/support/analysis_fixture.h"
+#include "engine/services/database.h"
+#include "tests/support/database_record_bytes.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/value_text.h"
 
 namespace {
 
@@ -154,7 +154,6 @@ TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
   EXPECT_EQ(sink_.statuses.back(), MessageText("_fertig"));
   EXPECT_EQ(StopSearch, 0);
   EXPECT_EQ(EngineBusy, 0);
-  EXPECT_FALSE(ProofMode);
 }
 
 // A database of eight-disc positions holding a single record: every other such position is

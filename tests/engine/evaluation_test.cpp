@@ -1,12 +1,12 @@
-#include "evaluation.h"
+#include "engine/core/evaluation.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "board_picture.h"
-#include "position_bits.h"
-#include "search_state.h"
+#include "tests/support/board_picture.h"
+#include "engine/core/position_bits.h"
+#include "engine/core/search_state.h"
 
 namespace {
 
@@ -62,31 +62,26 @@ struct EvaluationCase {
   const char* situation;
   const BoardPicture* board;
   uint32_t searchPly;
-  bool proofMode;
   int value;
 };
 
 TEST(Evaluate, GivesTheBandOfTheThreatStructure) {
   const EvaluationCase cases[] = {
-      {"empty board", &EmptyBoard, 1, false, 0},
-      {"a winning cell in the bottom row", &BottomRowWin, 17, false, 0},
-      {"yellow odd-row threat, red none", &YellowOddThreat, 1, false, 300},
-      {"odd-row threats of both in different columns", &BothOddThreats, 1, false, 0},
-      {"red odd-row threats in two columns", &TwoRedOddColumns, 1, false, -400},
-      {"red even-row threat with potentials", &RedEvenThreat, 1, false, -301},
-      {"early: no potentials are counted", &SixteenDiscs, 3, false, -300},
-      {"from ply 20 on the potentials count", &SixteenDiscs, 4, false, -299},
-      {"proof mode", &YellowOddThreat, 1, true, 0},
-      {"proof mode", &TwoRedOddColumns, 1, true, 0},
+      {"empty board", &EmptyBoard, 1, 0},
+      {"a winning cell in the bottom row", &BottomRowWin, 17, 0},
+      {"yellow odd-row threat, red none", &YellowOddThreat, 1, 300},
+      {"odd-row threats of both in different columns", &BothOddThreats, 1, 0},
+      {"red odd-row threats in two columns", &TwoRedOddColumns, 1, -400},
+      {"red even-row threat with potentials", &RedEvenThreat, 1, -301},
+      {"early: no potentials are counted", &SixteenDiscs, 3, -300},
+      {"from ply 20 on the potentials count", &SixteenDiscs, 4, -299},
   };
   for (const EvaluationCase& c : cases) {
     SCOPED_TRACE(c.situation);
     SetUpBoard(*c.board);
     SearchPly = c.searchPly;
-    ProofMode = c.proofMode;
     EXPECT_EQ(Evaluate(), c.value);
   }
-  ProofMode = false;
   SearchPly = 0;
 }
 

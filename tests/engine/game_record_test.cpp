@@ -1,4 +1,4 @@
-#include "game_record.h"
+#include "game/game_record.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "message_texts.h"
-#include "move_record.h"
-#include "position.h"
-#include "status_text.h"
+#include "engine/services/message_texts.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
+#include "engine/services/status_text.h"
 
 namespace {
 

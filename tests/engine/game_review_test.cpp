@@ -1,4 +1,4 @@
-#include "game_review.h"
+#include "engine/services/game_review.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "../settings/temp_folder.h"
-#include "database.h"
-#include "engine_flags.h"
-#include "engine_position.h"
-#include "engine_thread.h"
-#include "evaluate_all.h"
-#include "exact_analysis.h"
-#include "game_record.h"
-#include "move_computation.h"
-#include "paths.h"
-#include "position.h"
-#include "search.h"
-#include "solver/position_code.h"
-#include "solver/solver.h"
-#include "transposition_table.h"
+#include "tests/settings/temp_folder.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "tests/support/engine_position.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/evaluate_all.h"
+#include "engine/services/exact_analysis.h"
+#include "game/game_record.h"
+#include "engine/services/move_computation.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "engine/core/search.h"
+#include "engine/solver/position_code.h"
+#include "engine/solver/solver.h"
+#include "engine/core/transposition_table.h"
 
 namespace {
 
@@ -308,7 +308,7 @@ TEST_F(GameReviewTest, AgreesWithTheExactSolverOnGamesOfTheEngineAgainstRandomCo
       if (board.plies == solver::Cells || solver::HasFour(board.Opponent())) break;
       int column = 0;
       if ((board.plies % 2 == 0) == engineYellow) {
-        ClearTranspositionTable(false);
+        ClearTranspositionTable();
         StopSearch = 0;
         ComputeMove();
         column = LastComputedMove.column;

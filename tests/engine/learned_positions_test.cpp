@@ -1,11 +1,11 @@
-#include "learned_positions.h"
+#include "engine/services/learned_positions.h"
 
 #include <gtest/gtest.h>
 
-#include "../settings/temp_folder.h"
-#include "paths.h"
-#include "play_moves.h"
-#include "position.h"
+#include "tests/settings/temp_folder.h"
+#include "engine/services/paths.h"
+#include "tests/support/play_moves.h"
+#include "engine/core/position.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "memory.h"
+#include "engine/core/memory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "message_texts.h"
+#include "engine/services/message_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "move_computation.h"
+#include "engine/services/move_computation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,18 @@
 #include <sstream>
 #include <thread>
 
-#include "book_settings.h"
-#include "database.h"
-#include "engine_clock.h"
-#include "engine_flags.h"
-#include "engine_position.h"
-#include "learned_positions.h"
-#include "message_texts.h"
-#include "opening_book.h"
-#include "paths.h"
-#include "reference_solver.h"
-#include "search.h"
-#include "transposition_table.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/engine_flags.h"
+#include "tests/support/engine_position.h"
+#include "engine/services/learned_positions.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/opening_book.h"
+#include "engine/services/paths.h"
+#include "tests/support/reference_solver.h"
+#include "engine/core/search.h"
+#include "engine/core/transposition_table.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +66,7 @@ class MoveComputationTest : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     ProgramFolder = folder_.string() + "/";
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     SetReportSink(&sink_);
     OpponentMode = OpponentKind::PlayerEngine;
     InfiniteTime = true;
@@ -118,7 +118,7 @@ TEST_F(MoveComputationTest, EndgamesAgreeWithTheReferenceSolver) {
     ASSERT_EQ(reference::ExactScore(*board), endgame.score) << endgame.moves;
 
     SetPosition(endgame.moves);
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     ComputeMove();
     ExpectSoundMove(endgame.moves, endgame.score);
   }
@@ -142,7 +142,7 @@ TEST_F(MoveComputationTest, PublicEndgameSetAgreesWithItsScores) {
     int score = 0;
     ASSERT_TRUE(fields >> moves >> score) << line;
     SetPosition(moves);
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     ComputeMove();
     ExpectSoundMove(moves, score);
     ++tested;
@@ -237,7 +237,7 @@ TEST_F(MoveComputationTest, TimeRulesEndTheDeepening) {
   for (const TimeCase& c : cases) {
     SCOPED_TRACE(c.situation);
     SetPosition(c.moves);
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     InfiniteTime = c.infinite;
     TimePerMove = c.timePerMove;
     FakeNow = 0;
@@ -275,7 +275,7 @@ TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFa
     SCOPED_TRACE(c.situation);
     fs::remove_all(folder_ / "work");
     SetPosition(moves);
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     LearnThreshold = 0;
     sink_ = RecordingSink{};
     int shownWhenStopped = 0;
@@ -464,7 +464,7 @@ TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
     WriteLearnRecord(c.learned ? LearnedFolder() : UserBookFolder(),
                      std::string(c.learned ? LearnedStem : UserBookStem), ComputePositionCode(), c.count, c.win);
     Cell(1, slot) = Empty;
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     UseUserBook = c.userBookChecked;
     ComputeMove();
     if (c.column != 0) {

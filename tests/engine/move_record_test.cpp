@@ -1,4 +1,4 @@
-#include "move_record.h"
+#include "engine/core/move_record.h"
 
 #include <gtest/gtest.h>
 

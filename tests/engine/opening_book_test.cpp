@@ -1,15 +1,15 @@
-#include "opening_book.h"
+#include "engine/services/opening_book.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "../settings/temp_folder.h"
-#include "database.h"
-#include "engine_flags.h"
-#include "play_moves.h"
-#include "position.h"
-#include "search.h"
+#include "tests/settings/temp_folder.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "tests/support/play_moves.h"
+#include "engine/core/position.h"
+#include "engine/core/search.h"
 
 namespace {
 

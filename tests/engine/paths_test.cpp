@@ -1,4 +1,4 @@
-#include "paths.h"
+#include "engine/services/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "../settings/temp_folder.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 

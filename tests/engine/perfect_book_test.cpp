@@ -1,12 +1,12 @@
-#include "perfect_book.h"
+#include "engine/services/perfect_book.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "../settings/temp_folder.h"
-#include "paths.h"
-#include "play_moves.h"
-#include "position.h"
+#include "tests/settings/temp_folder.h"
+#include "engine/services/paths.h"
+#include "tests/support/play_moves.h"
+#include "engine/core/position.h"
 
 namespace {
 

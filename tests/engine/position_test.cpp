@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "position.h"
-#include "position_bits.h"
+#include "engine/core/position.h"
+#include "engine/core/position_bits.h"
 
 namespace {
 

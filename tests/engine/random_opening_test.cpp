@@ -1,4 +1,4 @@
-#include "random_opening.h"
+#include "engine/services/random_opening.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <memory>
 #include <thread>
 
-#include "analysis_fixture.h"
-#include "database.h"
-#include "engine_thread.h"
-#include "game_record.h"
-#include "message_texts.h"
+#include "tests/support/analysis_fixture.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_thread.h"
+#include "game/game_record.h"
+#include "engine/services/message_texts.h"
 
 namespace {
 

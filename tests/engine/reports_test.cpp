@@ -1,10 +1,10 @@
-#include "reports.h"
+#include "engine/services/reports.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "status_text.h"
+#include "engine/services/status_text.h"
 
 namespace {
 

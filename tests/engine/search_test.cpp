@@ -1,23 +1,24 @@
-#include "search.h"
+#include "engine/core/search.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "database.h"
-#include "database_record.h"
-#include "engine_flags.h"
-#include "engine_position.h"
-#include "evaluation.h"
-#include "reference_solver.h"
-#include "search_state.h"
-#include "transposition_table.h"
+#include "engine/services/database.h"
+#include "tests/support/database_record_bytes.h"
+#include "engine/services/engine_flags.h"
+#include "tests/support/engine_position.h"
+#include "engine/core/evaluation.h"
+#include "tests/support/reference_solver.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
 
 namespace {
 
@@ -28,10 +29,8 @@ class SearchTest : public ::testing::Test {
   static void SetUpTestSuite() { ResizeTranspositionTable(18); }
 
   void SetUp() override {
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     UseBook = false;
-    ProofMode = false;
-    ExactDatabaseMode = false;
     StopSearch = 0;
     EndgameExtensions = 0;
     NodeCount = 0;
@@ -89,7 +88,7 @@ TEST_F(SearchTest, FullDepthValuesFitTheReferenceUnderEveryWindow) {
                             {995, 996},   {-996, -995}, {-12, 12},   {-1000, 1000}};
   for (const char* moves : kPositions) {
     SetPosition(moves);
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     const uint32_t depth = 42 - MoveCount;
     // The search relies on the move driver's root shortcuts: the side to move cannot win at
     // once, and when the opponent can, only the block is searched.
@@ -128,7 +127,7 @@ TEST_F(SearchTest, ARootSearchedAtPlyOneAgreesWithTheReference) {
     for (int column = 1; column <= 7; ++column)
       block |= FreeCells[column] != 0 && CompletesFour(column, FreeCells[column], -ColourToMove());
     if (block) continue;  // the driver's shortcut, not the node, answers those
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     ResetSearchTables();
     SearchPly = 0;
     DepthLimit = 42 - MoveCount;
@@ -191,16 +190,6 @@ TEST_F(SearchTest, StopSearchReturnsZeroAndStoresNothing) {
   EXPECT_EQ(TableFillCount, filled);
 }
 
-TEST_F(SearchTest, ProofModeCountsOnlyProvenResults) {
-  ProofMode = true;
-  SetPosition("4453");  // no win or loss within 6 plies
-  for (int column = 1; column <= 7; ++column) {
-    EXPECT_EQ(SearchRootMove(column, 6, -1000, 1000), 0) << column;
-  }
-  SetPosition("74134432512552271441451366");  // won in 7 plies with column 2
-  EXPECT_GT(SearchRootMove(2, 16, -1000, 1000), DecidedValue);
-}
-
 TEST_F(SearchTest, SortPlyIsStableLargestFirst) {
   ResetSearchTables();
   const int32_t scores[7] = {5, 9, 5, -1020, 9, 0, 5};
@@ -218,29 +207,31 @@ TEST_F(SearchTest, ARootReSortNeverSkipsAColumn) {
     const char* situation;
     int32_t scores[7];  // carried in, for the default order 4 3 5 6 2 1 7
   } cases[] = {
-      {"every move sinks to the end", {10, 10, 10, 10, 10, 10, 10}},
-      {"falling scores", {60, 50, 40, 30, 20, 10, 5}},
-      {"the first half sinks, the rest ties the value", {9, 9, 9, 0, 0, 0, 0}},
+      {"every move sinks to the end", {5000, 5000, 5000, 5000, 5000, 5000, 5000}},
+      {"falling scores", {6000, 5000, 4000, 3000, 2000, 1500, 1100}},
+      {"the first half sinks, the rest rises", {5000, 5000, 5000, -5000, -5000, -5000, -5000}},
   };
-  ProofMode = true;  // every child is a horizon node worth 0 and counts no node of its own
+  // Every child is a horizon node: a quiet position, evaluated, no node of its own.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
     SetPosition("4453");  // not its own mirror image, nothing threatened
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     ResetSearchTables();
     for (int k = 0; k < 7; ++k) OrderScore[1][k] = c.scores[k];
     SearchPly = 0;
-    DepthLimit = IterationDepth = 1;
+    DepthLimit = 1;
+    IterationDepth = 11;  // no extension: the children stay horizon nodes
     EtcPlyLimit = -5;
     NodeCount = 0;
-    EXPECT_EQ(NodeSearch(ColourToMove(), -1000, 1000, 3, false), 0);
+    const int value = NodeSearch(ColourToMove(), -1000, 1000, 3, false);
     EXPECT_EQ(NodeCount, 7u) << "moves searched";
     std::set<int> columns;
     for (int k = 0; k < 7; ++k) {
       columns.insert(MoveOrder[1][k]);
-      EXPECT_EQ(OrderScore[1][k], 0) << "position " << k << " kept a score it carried in";
+      EXPECT_LT(std::abs(OrderScore[1][k]), 1000) << "position " << k << " kept a score it carried in";
     }
     EXPECT_EQ(columns.size(), 7u);
+    EXPECT_EQ(value, OrderScore[1][0]) << "the best move sorts first";
   }
 }
 
@@ -265,7 +256,7 @@ TEST_F(SearchTest, DatabaseAnswersCarryARandomOffset) {
     PositionDatabase[1] = &database;
     std::set<int> values;
     for (int i = 0; i < 40; ++i) {
-      ClearTranspositionTable(false);
+      ClearTranspositionTable();
       const int value = SearchNode(3, 1, 12);
       EXPECT_GE(value, c.low);
       EXPECT_LE(value, c.high);
@@ -297,7 +288,7 @@ TEST_F(SearchTest, NearTheEndAHorizonNodeIsSearchedOnePlyDeeper) {
   SetPosition("3517415417525135241443324316562662737");  // 37 discs
   uint64_t nodes[2];
   for (int already : {1, 0}) {  // a re-search already on the path allows no second one
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     NodeCount = 0;
     EndgameExtensions = already;
     SearchRootMove(2, 1, -1000, 1000);

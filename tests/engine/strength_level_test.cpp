@@ -1,17 +1,17 @@
-#include "strength_level.h"
+#include "engine/services/strength_level.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 
-#include "book_settings.h"
-#include "engine_flags.h"
-#include "engine_position.h"
-#include "move_computation.h"
-#include "opening_book.h"
-#include "paths.h"
-#include "transposition_table.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/engine_flags.h"
+#include "tests/support/engine_position.h"
+#include "engine/services/move_computation.h"
+#include "engine/services/opening_book.h"
+#include "engine/services/paths.h"
+#include "engine/core/transposition_table.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +48,7 @@ class StrengthLevelTest : public ::testing::Test {
 
   int Compute(const std::string& moves, StrengthLevel level) {
     SetPosition(moves);
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     PlayingStrength = level;
     ComputeMove();
     return LastComputedMove.column;

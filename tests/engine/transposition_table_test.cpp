@@ -1,16 +1,16 @@
-#include "transposition_table.h"
+#include "engine/core/transposition_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "board_picture.h"
-#include "engine_flags.h"
-#include "engine_position.h"
-#include "search.h"
-#include "message_texts.h"
-#include "status_text.h"
+#include "tests/support/board_picture.h"
+#include "engine/services/engine_flags.h"
+#include "tests/support/engine_position.h"
+#include "engine/core/search.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/status_text.h"
 
 namespace {
 
@@ -46,13 +46,13 @@ TEST_F(TranspositionTableTest, StoredEntriesCarryTheExactBits) {
   EXPECT_EQ(Here().data, 0x4A851C25u);
 
   // Upper bound 998, best move 7, ply 4 + 2, horizon 4 + 9.
-  ClearTranspositionTable(false);
+  ClearTranspositionTable();
   DepthLimit = 9;
   StoreNode(Here(), 998, 7, true, true, 0, 2);
   EXPECT_EQ(Here().data, 0xCD071BE6u);
 
   // A horizon node at ply 5 stores exact 300, no move, one ply less: 4 + 5 - 1.
-  ClearTranspositionTable(false);
+  ClearTranspositionTable();
   DepthLimit = 4;
   StoreHorizon(Here(), 300, 5);
   EXPECT_EQ(Here().lock, HashKey);
@@ -73,13 +73,13 @@ TEST_F(TranspositionTableTest, ClearingKeepsOnlyBestMoveAndSignAndShowsItsStatus
   const uint32_t before = Here().data;
   EXPECT_EQ(TableFillCount, 1u);
 
-  ClearTranspositionTable(false);
+  ClearTranspositionTable();
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(Here().lock, 0u);
   EXPECT_EQ(Here().data, (before & 0x00FF0000u) | 0xFC04u);  // magnitude 4, ply 63
   EXPECT_EQ(TableFillCount, 0u);
 
-  ClearTranspositionTable(true);
+  ClearTranspositionTableShown();
   StatusTexts.first = nullptr;
   EXPECT_EQ(shown, (std::vector<std::string>{MessageText("_delhash"), MessageText("_hashdel")}));
 }
@@ -342,7 +342,7 @@ TEST_F(TranspositionTableTest, AfterClearingNoEntryOfAnEarlierSearchIsSeen) {
   for (uint32_t i = 0; i < before.size(); ++i) before[i] = ReadTableEntry(i);
   ASSERT_GT(TableFillCount, 1000u);
 
-  ClearTranspositionTable(false);
+  ClearTranspositionTable();
   EXPECT_EQ(TableFillCount, 0u);
   for (uint32_t i = 0; i < before.size(); ++i) {
     const TableEntry now = ReadTableEntry(i);
@@ -359,12 +359,12 @@ TEST_F(TranspositionTableTest, AStoreAfterClearingLeavesTheRestOfItsCacheLineCle
   const TableEntry second = {0x5678, PackEntryData(250, 9, 6, 22, true, true)};
   WriteTableEntry(64, first);
   WriteTableEntry(65, second);  // same line of eight entries
-  ClearTranspositionTable(false);
+  ClearTranspositionTable();
   WriteTableEntry(64, {0x9ABC, PackEntryData(1, 1, 1, 1, false, false)});
   EXPECT_EQ(ReadTableEntry(64).lock, 0x9ABCu);
   EXPECT_EQ(ReadTableEntry(65).lock, 0u);
   EXPECT_EQ(ReadTableEntry(65).data, RealClear(second).data);
-  ClearTranspositionTable(false);
+  ClearTranspositionTable();
   EXPECT_EQ(ReadTableEntry(65).data, RealClear(second).data);  // cleared twice is cleared once
 }
 
@@ -372,7 +372,7 @@ TEST_F(TranspositionTableTest, EntriesStayClearedWhenTheEpochNumbersComeRound) {
   const TableEntry stored = {0x1234, PackEntryData(-17, 12, 3, 20, false, true)};
   WriteTableEntry(7, stored);
   for (int clearing = 1; clearing <= 600; ++clearing) {
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     WriteTableEntry(1000, {0x42, PackEntryData(clearing % 500, 5, 1, 5, false, false)});  // another line moves on
     ASSERT_EQ(ReadTableEntry(7).lock, 0u) << "after clearing " << clearing;
     ASSERT_EQ(ReadTableEntry(7).data, RealClear(stored).data) << "after clearing " << clearing;

@@ -1,9 +1,9 @@
-#include "value_text.h"
+#include "engine/services/value_text.h"
 
 #include <gtest/gtest.h>
 
-#include "message_texts.h"
-#include "position.h"
+#include "engine/services/message_texts.h"
+#include "engine/core/position.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "win_loss_search.h"
+#include "engine/services/win_loss_search.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "analysis_fixture.h"
-#include "message_texts.h"
+#include "tests/support/analysis_fixture.h"
+#include "engine/services/message_texts.h"
 
 namespace {
 
@@ -150,7 +150,6 @@ TEST_F(WinLossSearchTest, CancellingEndsWithTheCancelTextAndUnlocks) {
   EXPECT_EQ(sink_.idleCursors, 1);
   EXPECT_EQ(StopSearch, 0);
   EXPECT_EQ(EngineBusy, 0);
-  EXPECT_FALSE(ProofMode);
 }
 
 // The public sets with at most 14 plies to the end, whole: the win search proves exactly the

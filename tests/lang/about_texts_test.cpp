@@ -1,4 +1,4 @@
-#include "about_texts.h"
+#include "lang/about_texts.h"
 
 #include <gtest/gtest.h>
 

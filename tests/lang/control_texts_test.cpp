@@ -1,4 +1,4 @@
-#include "control_texts.h"
+#include "lang/control_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
-#include "temp_folder.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "language_file.h"
+#include "lang/language_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "ini_file.h"
-#include "message_texts.h"
-#include "temp_folder.h"
+#include "settings/ini_file.h"
+#include "engine/services/message_texts.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <cstring>
 #include <sys/socket.h>
 
-#include "message_texts.h"
-#include "move_record.h"
-#include "net_message.h"
-#include "network_play.h"
-#include "position.h"
-#include "transposition_table.h"
-#include "window_fixture.h"
+#include "engine/services/message_texts.h"
+#include "engine/core/move_record.h"
+#include "net/net_message.h"
+#include "net/network_play.h"
+#include "engine/core/position.h"
+#include "engine/core/transposition_table.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

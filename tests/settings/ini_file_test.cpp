@@ -1,9 +1,9 @@
-#include "ini_file.h"
+#include "settings/ini_file.h"
 
 #include <gtest/gtest.h>
 
-#include "file_size_limit.h"
-#include "temp_folder.h"
+#include "tests/settings/file_size_limit.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 

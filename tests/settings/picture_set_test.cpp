@@ -1,8 +1,8 @@
-#include "picture_set.h"
+#include "settings/picture_set.h"
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 

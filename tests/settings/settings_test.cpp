@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 
 #include <cstdlib>
 
-#include "file_size_limit.h"
-#include "memory.h"
-#include "paths.h"
-#include "settings_keys.h"
-#include "temp_folder.h"
+#include "tests/settings/file_size_limit.h"
+#include "engine/core/memory.h"
+#include "engine/services/paths.h"
+#include "settings/settings_keys.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "solver/bitboard.h"
+#include "engine/solver/bitboard.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "../tools/tool_test_support.h"
+#include "tests/tools/tool_test_support.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "solver/position_code.h"
+#include "engine/solver/position_code.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "position.h"
-#include "../tools/tool_test_support.h"
+#include "engine/core/position.h"
+#include "tests/tools/tool_test_support.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "solver/solver.h"
+#include "engine/solver/solver.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <random>
 
-#include "../tools/tool_test_support.h"
+#include "tests/tools/tool_test_support.h"
 
 namespace {
 

@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "../settings/temp_folder.h"
-#include "engine_flags.h"
-#include "engine_position.h"
-#include "evaluate_all.h"
-#include "paths.h"
-#include "reference_solver.h"
-#include "search.h"
-#include "search_state.h"
-#include "transposition_table.h"
+#include "tests/settings/temp_folder.h"
+#include "engine/services/engine_flags.h"
+#include "tests/support/engine_position.h"
+#include "engine/services/evaluate_all.h"
+#include "engine/services/paths.h"
+#include "tests/support/reference_solver.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
+#include "engine/services/database.h"
 
 // RecordingSink plus the single information fields and hooks in each status and field report,
 // where the window could cancel.
@@ -45,7 +46,7 @@ class AnalysisTest : public ::testing::Test {
 
   void SetUp() override {
     ProgramFolder = folder_.Path().string() + "/";
-    ClearTranspositionTable(false);
+    ClearTranspositionTable();
     SetReportSink(&sink_);
     for (auto& database : PositionDatabase) database = nullptr;
     UseBook = false;

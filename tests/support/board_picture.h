@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "position.h"
+#include "engine/core/position.h"
 
 using BoardPicture = std::array<std::string_view, 6>;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "position.h"
-#include "reports.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
 
 // Plays the game from the empty board (column digits) into the shared position, as the
 // window would: Board, FreeCells, MoveCount, SideToMove and the three keys.

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "game_record.h"
-#include "position.h"
+#include "game/game_record.h"
+#include "engine/core/position.h"
 
 inline void PlayMoves(std::string_view columns) {
   ResetGameState();

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "../settings/temp_folder.h"
-#include "dispatch.h"
-#include "evaluate_command.h"
-#include "match_command.h"
-#include "move_command.h"
-#include "random_command.h"
-#include "review_command.h"
-#include "score_command.h"
-#include "solve_command.h"
+#include "tests/settings/temp_folder.h"
+#include "cli/dispatch.h"
+#include "cli/evaluate_command.h"
+#include "cli/match_command.h"
+#include "cli/move_command.h"
+#include "cli/random_command.h"
+#include "cli/review_command.h"
+#include "cli/score_command.h"
+#include "cli/solve_command.h"
 
 struct CliRun {
   int exitCode = 0;

@@ -1,16 +1,16 @@
-#include "book_files.h"
+#include "tools/databases/book_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "book_keys.h"
-#include "engine_flags.h"
-#include "opening_book.h"
-#include "paths.h"
-#include "perfect_book.h"
-#include "position.h"
-#include "tool_test_support.h"
+#include "tools/databases/book_keys.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/opening_book.h"
+#include "engine/services/paths.h"
+#include "engine/services/perfect_book.h"
+#include "engine/core/position.h"
+#include "tests/tools/tool_test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "database_generator.h"
+#include "tools/databases/database_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "database.h"
-#include "database_record.h"
-#include "position.h"
-#include "solver/position_code.h"
-#include "tool_test_support.h"
+#include "engine/services/database.h"
+#include "tools/databases/database_record.h"
+#include "engine/core/position.h"
+#include "engine/solver/position_code.h"
+#include "tests/tools/tool_test_support.h"
 
 namespace {
 

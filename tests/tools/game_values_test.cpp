@@ -1,14 +1,14 @@
-#include "game_values.h"
+#include "tools/databases/game_values.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "database_generator.h"
-#include "database_record.h"
-#include "solver/position_code.h"
-#include "solver/solver.h"
-#include "tool_test_support.h"
+#include "tools/databases/database_generator.h"
+#include "tools/databases/database_record.h"
+#include "engine/solver/position_code.h"
+#include "engine/solver/solver.h"
+#include "tests/tools/tool_test_support.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "positions.h"
+#include "tools/databases/positions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "solver/position_code.h"
-#include "tool_test_support.h"
+#include "engine/solver/position_code.h"
+#include "tests/tools/tool_test_support.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <random>
 
-#include "book_files.h"
-#include "book_keys.h"
-#include "database_generator.h"
-#include "database_record.h"
-#include "game_values.h"
-#include "position.h"
-#include "solver/solver.h"
+#include "tools/databases/book_files.h"
+#include "tools/databases/book_keys.h"
+#include "tools/databases/database_generator.h"
+#include "tools/databases/database_record.h"
+#include "tools/databases/game_values.h"
+#include "engine/core/position.h"
+#include "engine/solver/solver.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/bitboard.h"
+#include "engine/solver/bitboard.h"
 
 namespace tooltest {
 

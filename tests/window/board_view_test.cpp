@@ -4,8 +4,8 @@
 #include <QTest>
 #include <set>
 
-#include "message_texts.h"
-#include "window_fixture.h"
+#include "engine/services/message_texts.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "message_texts.h"
-#include "move_computation.h"
-#include "window_fixture.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/move_computation.h"
+#include "tests/window/window_fixture.h"
 
 class GameControllerTest : public QObject {
   Q_OBJECT

@@ -1,9 +1,9 @@
 // The information rows and the status bar: how report texts split into caption and value.
 #include <QTest>
 
-#include "info_display.h"
-#include "language_file.h"
-#include "message_texts.h"
+#include "window/info_display.h"
+#include "lang/language_file.h"
+#include "engine/services/message_texts.h"
 
 class InfoDisplayTest : public QObject {
   Q_OBJECT

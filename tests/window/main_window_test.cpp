@@ -10,10 +10,10 @@
 
 #include <sys/stat.h>
 
-#include "message_texts.h"
-#include "paths.h"
-#include "transposition_table.h"
-#include "window_fixture.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
+#include "engine/core/transposition_table.h"
+#include "tests/window/window_fixture.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT

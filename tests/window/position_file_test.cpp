@@ -1,10 +1,10 @@
 // Position file text and its replay into the game, without any file access.
 #include <QTest>
 
-#include "game_record.h"
-#include "move_record.h"
-#include "position.h"
-#include "position_file.h"
+#include "game/game_record.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
+#include "game/position_file.h"
 
 Q_DECLARE_METATYPE(PositionReadStatus)
 

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "game_record.h"
-#include "message_texts.h"
-#include "paths.h"
-#include "position.h"
-#include "position_file.h"
-#include "position_files.h"
-#include "status_text.h"
+#include "game/game_record.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "game/position_file.h"
+#include "window/position_files.h"
+#include "engine/services/status_text.h"
 
 namespace {
 

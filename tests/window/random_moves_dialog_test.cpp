@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine_thread.h"
-#include "paths.h"
-#include "random_moves_dialog.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/paths.h"
+#include "window/random_moves_dialog.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "database.h"
-#include "exact_analysis.h"
-#include "message_texts.h"
-#include "paths.h"
-#include "search.h"
-#include "window_fixture.h"
+#include "engine/services/database.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
+#include "engine/core/search.h"
+#include "tests/window/window_fixture.h"
 
 class ReviewListTest : public QObject {
   Q_OBJECT

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "move_computation.h"
-#include "time_control.h"
+#include "engine/services/move_computation.h"
+#include "window/time_control.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The carry and borrow rules of the three time fields, driven without a window.
 #include <QTest>
 
-#include "time_fields.h"
+#include "window/time_fields.h"
 
 Q_DECLARE_METATYPE(TimeUnit)
 

@@ -13,13 +13,13 @@
 #include <memory>
 #include <thread>
 
-#include "engine_flags.h"
-#include "engine_thread.h"
-#include "game_record.h"
-#include "main_window.h"
-#include "move_computation.h"
-#include "position.h"
-#include "reports.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_thread.h"
+#include "game/game_record.h"
+#include "window/main_window.h"
+#include "engine/services/move_computation.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
 
 namespace scripted {
 

@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "control_texts.h"
-#include "language_keys.h"
-#include "message_texts.h"
-#include "paths.h"
-#include "window_fixture.h"
+#include "lang/control_texts.h"
+#include "lang/language_keys.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

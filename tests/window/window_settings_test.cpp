@@ -10,13 +10,13 @@
 #include <QTest>
 #include <filesystem>
 
-#include "ini_file.h"
-#include "language_file.h"
-#include "paths.h"
-#include "picture_set.h"
-#include "settings.h"
-#include "transposition_table.h"
-#include "window_fixture.h"
+#include "settings/ini_file.h"
+#include "lang/language_file.h"
+#include "engine/services/paths.h"
+#include "settings/picture_set.h"
+#include "settings/settings.h"
+#include "engine/core/transposition_table.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ini_file.h"
-#include "message_texts.h"
-#include "paths.h"
-#include "strength_level.h"
-#include "window_fixture.h"
+#include "settings/ini_file.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
+#include "engine/services/strength_level.h"
+#include "tests/window/window_fixture.h"
 
 class WindowStrengthTest : public QObject {
   Q_OBJECT

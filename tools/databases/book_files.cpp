@@ -1,11 +1,11 @@
-#include "book_files.h"
+#include "tools/databases/book_files.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
 
-#include "book_keys.h"
+#include "tools/databases/book_keys.h"
 
 namespace solver {
 namespace {

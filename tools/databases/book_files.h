@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game_values.h"
+#include "tools/databases/game_values.h"
 
 namespace solver {
 

@@ -1,6 +1,6 @@
-#include "book_keys.h"
+#include "tools/databases/book_keys.h"
 
-#include "position.h"
+#include "engine/core/position.h"
 
 namespace solver {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "solver/bitboard.h"
+#include "engine/solver/bitboard.h"
 
 namespace solver {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "book_files.h"
-#include "database_generator.h"
-#include "solver/solver.h"
+#include "tools/databases/book_files.h"
+#include "tools/databases/database_generator.h"
+#include "engine/solver/solver.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string>
 
-#include "database_generator.h"
-#include "game_values.h"
+#include "tools/databases/database_generator.h"
+#include "tools/databases/game_values.h"
 
 namespace {
 

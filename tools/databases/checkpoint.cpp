@@ -1,4 +1,4 @@
-#include "checkpoint.h"
+#include "tools/databases/checkpoint.h"
 
 #include <cstdio>
 #include <cstring>

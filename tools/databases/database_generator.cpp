@@ -1,4 +1,4 @@
-#include "database_generator.h"
+#include "tools/databases/database_generator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,8 +9,8 @@
 #include <mutex>
 #include <thread>
 
-#include "database_record.h"
-#include "solver/solver.h"
+#include "tools/databases/database_record.h"
+#include "engine/solver/solver.h"
 
 namespace solver {
 namespace {

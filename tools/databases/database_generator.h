@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "checkpoint.h"
-#include "positions.h"
+#include "tools/databases/checkpoint.h"
+#include "tools/databases/positions.h"
 
 namespace solver {
 

@@ -1,4 +1,4 @@
-#include "database_record.h"
+#include "tools/databases/database_record.h"
 
 namespace solver {
 

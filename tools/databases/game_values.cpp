@@ -1,9 +1,9 @@
-#include "game_values.h"
+#include "tools/databases/game_values.h"
 
 #include <algorithm>
 
-#include "database_record.h"
-#include "solver/position_code.h"
+#include "tools/databases/database_record.h"
+#include "engine/solver/position_code.h"
 
 namespace solver {
 namespace {

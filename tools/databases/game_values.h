@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "solver/bitboard.h"
-#include "positions.h"
+#include "engine/solver/bitboard.h"
+#include "tools/databases/positions.h"
 
 namespace solver {
 

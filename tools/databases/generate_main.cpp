@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "database_generator.h"
+#include "tools/databases/database_generator.h"
 
 namespace {
 

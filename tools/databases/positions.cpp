@@ -1,8 +1,8 @@
-#include "positions.h"
+#include "tools/databases/positions.h"
 
 #include <algorithm>
 
-#include "solver/position_code.h"
+#include "engine/solver/position_code.h"
 
 namespace solver {
 namespace {

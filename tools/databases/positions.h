@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "solver/bitboard.h"
+#include "engine/solver/bitboard.h"
 
 namespace solver {
 

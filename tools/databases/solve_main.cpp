@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/solver.h"
-#include "test_set_bench.h"
+#include "engine/solver/solver.h"
+#include "tools/databases/test_set_bench.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "test_set_bench.h"
+#include "tools/databases/test_set_bench.h"
 
 #include <chrono>
 #include <ctime>

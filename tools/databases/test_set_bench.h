@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "solver/solver.h"
+#include "engine/solver/solver.h"
 
 namespace solver {
 

@@ -1,22 +1,22 @@
-#include "move_computation.h"
+#include "engine/services/move_computation.h"
 
 #include <string>
 
-#include "book_settings.h"
-#include "database.h"
-#include "engine_clock.h"
-#include "engine_flags.h"
-#include "learned_positions.h"
-#include "message_texts.h"
-#include "opening_book.h"
-#include "paths.h"
-#include "perfect_book.h"
-#include "position.h"
-#include "reports.h"
-#include "search.h"
-#include "search_state.h"
-#include "strength_level.h"
-#include "transposition_table.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/learned_positions.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/opening_book.h"
+#include "engine/services/paths.h"
+#include "engine/services/perfect_book.h"
+#include "engine/core/position.h"
+#include "engine/services/reports.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
+#include "engine/services/strength_level.h"
+#include "engine/core/transposition_table.h"
 
 OpponentKind OpponentMode = OpponentKind::PlayerEngine;
 uint32_t TimePerMove = 1000;

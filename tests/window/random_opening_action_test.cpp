@@ -4,13 +4,13 @@
 #include <QTest>
 #include <set>
 
-#include "engine_flags.h"
-#include "engine_thread.h"
-#include "game_record.h"
-#include "paths.h"
-#include "position.h"
-#include "random_moves_dialog.h"
-#include "random_opening.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_thread.h"
+#include "game/game_record.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "window/random_moves_dialog.h"
+#include "window/random_opening_action.h"
 
 namespace {
 
@@ -137,4 +137,4 @@ class RandomOpeningTest : public QObject {
 };
 
 QTEST_MAIN(RandomOpeningTest)
-#include "random_opening_test.moc"
+#include "random_opening_action_test.moc"

@@ -1,4 +1,4 @@
-#include "solver/transposition_table.h"
+#include "engine/solver/solver_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// The controls of network play inside the main window: the chat panel pnlNetz with the chat
+// The controls network play writes to and listens on: the chat panel pnlNetz with the chat
 // view, the input line and the send button, and the panel pnlNetOptions with "Farbe wechseln".
+// The window builds them (window/network_panels.h); network play only uses them.
 #pragma once
 
 #include <QColor>
@@ -19,9 +20,6 @@ struct NetworkPanels {
   QLabel* lblNetOptions = nullptr;
   QPushButton* btnChangeColor = nullptr;
 };
-
-// Fills the (empty, hidden) chat panel and adds the hidden options panel to `client`.
-NetworkPanels BuildNetworkPanels(QFrame* pnlNetz, QWidget* client);
 
 // Chat lines: the local user's in maroon, the peer's in blue.
 inline const QColor LocalChatColour{0x80, 0x00, 0x00};

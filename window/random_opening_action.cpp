@@ -1,12 +1,12 @@
-#include "random_opening.h"
+#include "window/random_opening_action.h"
 
 #include <chrono>
 
-#include "engine_flags.h"
-#include "game_record.h"
-#include "opening_ply.h"
-#include "position.h"
-#include "random_moves_dialog.h"
+#include "engine/services/engine_flags.h"
+#include "game/game_record.h"
+#include "window/opening_ply.h"
+#include "engine/core/position.h"
+#include "window/random_moves_dialog.h"
 
 RandomOpening::RandomOpening(RandomOpeningHost& host, GameRecord& game, TfrmRandomMoves& dialog)
     : host_(host), game_(game), dialog_(dialog), random_(std::random_device{}()) {

@@ -1,10 +1,6 @@
-#include "network_panels.h"
+#include "window/network_panels.h"
 
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
-
-#include "panel_title.h"
+#include "window/panel_title.h"
 
 NetworkPanels BuildNetworkPanels(QFrame* pnlNetz, QWidget* client) {
   NetworkPanels p;
@@ -45,14 +41,4 @@ NetworkPanels BuildNetworkPanels(QFrame* pnlNetz, QWidget* client) {
   pnlNetz->hide();
   p.pnlNetOptions->hide();
   return p;
-}
-
-void AppendChatLine(QTextEdit* view, const QString& text, const QColor& colour) {
-  QTextCursor cursor(view->document());
-  cursor.movePosition(QTextCursor::End);
-  if (!view->document()->isEmpty()) cursor.insertBlock();
-  QTextCharFormat format;
-  format.setForeground(colour);
-  cursor.insertText(text, format);
-  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
 }

@@ -1,4 +1,4 @@
-#include "transposition_table.h"
+#include "engine/solver/solver_table.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,4 +1,4 @@
-#include "board_pictures.h"
+#include "window/drawings/board_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "position_file.h"
+#include "game/position_file.h"
 
 #include <filesystem>
 
-#include "game_record.h"
-#include "move_record.h"
-#include "position.h"
+#include "game/game_record.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <cstdio>
 
-#include "board_pictures.h"
+#include "window/drawings/board_pictures.h"
 
 namespace {
 
