@@ -2,6 +2,7 @@
 // mode, and the game actions a peer's messages invoke.
 #include "engine/services/engine_flags.h"
 #include "window/main_window.h"
+#include "window/network_panels.h"
 #include "engine/core/position.h"
 
 void Tmainform::BuildNetworkControls() {

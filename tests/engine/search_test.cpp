@@ -214,7 +214,7 @@ TEST_F(SearchTest, ARootReSortNeverSkipsAColumn) {
   // Every child is a horizon node: a quiet position, evaluated, no node of its own.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
-    SetPosition("4453");  // not its own mirror image, nothing threatened
+    SetPosition("12");  // not its own mirror image; no threat can arise in two plies
     ClearTranspositionTable();
     ResetSearchTables();
     for (int k = 0; k < 7; ++k) OrderScore[1][k] = c.scores[k];
