@@ -9,6 +9,7 @@
 #include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
+#include "cli/console_language.h"
 #include "korbalt_version.h"
 #include "engine/services/move_computation.h"
 #include "cli/node_clock.h"
@@ -90,6 +91,12 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       options.learn = false;
     } else if (arg == "--json") {
       options.json = true;
+    } else if (IsOption(arg, "--lang")) {
+      if (!TakeValue(args, i, "--lang", value, error)) return -1;
+      if (!ParseLanguageName(value, options.german)) {
+        error = "--lang takes de or en, not \"" + value + "\"";
+        return -1;
+      }
     } else if (arg == "--progress") {
       options.progress = true;
     } else if (IsOption(arg, "--seed")) {
@@ -115,6 +122,7 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
 }
 
 void ApplyGlobalOptions(const CliOptions& options) {
+  UseConsoleLanguage(options.german);
   ProgramFolder = options.dataDir;
   if (!ProgramFolder.empty() && ProgramFolder.back() != std::filesystem::path::preferred_separator)
     ProgramFolder += std::filesystem::path::preferred_separator;
@@ -132,12 +140,15 @@ void ApplyGlobalOptions(const CliOptions& options) {
 }
 
 void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
-  out << "usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] [--json]"
-         " [--progress] [--seed N] COMMAND [options] [MOVES]\n"
+  out << "Usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] [--json]"
+         " [--progress] [--seed N] [--lang de|en] COMMAND [options] [MOVES]\n"
          "commands:\n";
+  // A summary that does not fit beside its command goes below it, in the summaries' column.
+  constexpr size_t SummaryColumn = 29;
   for (const CliCommand& command : commands) {
     std::string head = std::string(command.name) + " " + std::string(command.arguments);
-    head.resize(std::max<size_t>(head.size() + 1, 29), ' ');
+    if (head.size() + 2 > SummaryColumn) head += "\n  " + std::string(SummaryColumn, ' ');
+    else head.resize(SummaryColumn, ' ');
     out << "  " << head << command.summary << '\n';
   }
   out << "options:\n"
@@ -152,13 +163,19 @@ void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
          "  --progress     depth and elapsed time of long commands on standard error\n"
          "                 (the default when standard error is a terminal)\n"
          "  --seed N       start the random source at N: move, match and random repeat their choices\n"
+         "  --lang L       de or en: the language of the texts and the decimal mark (default: de\n"
+         "                 when LC_ALL, LC_MESSAGES or LANG is German, else en)\n"
          "  --version      the program's version\n"
-      << MovesHelp
-      << "\"korbalt-cli COMMAND --help\" shows the options of a command.\n";
+      << MovesHelp << "\"korbalt-cli COMMAND --help\" shows the options of a command; all of them:\n";
+  // The manual page is made from this text, so it lists every option once.
+  for (const CliCommand& command : commands) {
+    if (command.options.empty()) continue;
+    out << command.name << " options:\n" << command.options;
+  }
 }
 
 void PrintCommandHelp(const CliCommand& command, std::ostream& out) {
-  out << "usage: korbalt-cli [options] " << command.name;
+  out << "Usage: korbalt-cli [options] " << command.name;
   if (!command.arguments.empty()) out << ' ' << command.arguments;
   out << '\n' << command.summary << '\n';
   if (!command.options.empty()) out << "options:\n" << command.options;
@@ -168,9 +185,10 @@ void PrintCommandHelp(const CliCommand& command, std::ostream& out) {
 
 int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
            const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
-           bool errIsTerminal) {
+           bool errIsTerminal, bool germanByDefault) {
   CliOptions options;
   options.dataDir = defaultDataDir;
+  options.german = germanByDefault;
   std::string error;
   const int at = ParseGlobalOptions(args, options, error);
   if (at < 0) {

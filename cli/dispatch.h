@@ -20,6 +20,7 @@ struct CliOptions {
   bool progress = false;      // --progress, or standard error is a terminal: depth and time of long commands
   std::optional<uint64_t> seed;  // --seed N: the random source starts here and the clock stays out of it
   bool dataGiven = false;     // the folder was named with --data
+  bool german = false;        // --lang de, or a German locale: German texts, decimal comma
 };
 
 // What a command gets: the options and the three streams (standard ones in the program,
@@ -58,9 +59,10 @@ void PrintCommandHelp(const CliCommand& command, std::ostream& out);
 // The whole tool: --help, --version, options, command lookup, COMMAND --help, run. Unknown
 // or missing commands and bad options print the usage on `err` and give exit code 2. A
 // --data folder without books/ gets one warning on `err`. `errIsTerminal` turns progress on.
+// `germanByDefault` is the language without --lang (the program asks its locale).
 int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
            const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
-           bool errIsTerminal = false);
+           bool errIsTerminal = false, bool germanByDefault = false);
 
 // The folder of the running executable, "" when it cannot be found.
 std::string ExecutableFolder();

@@ -14,6 +14,7 @@
 #include "cli/review_command.h"
 #include "cli/score_command.h"
 #include "cli/solve_command.h"
+#include "cli/console_language.h"
 
 namespace {
 
@@ -54,5 +55,5 @@ const CliCommand Commands[] = {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   return RunCli(Commands, args, FindProgramFolder(ExecutableFolder()), std::cin, std::cout, std::cerr,
-                isatty(STDERR_FILENO) == 1);
+                isatty(STDERR_FILENO) == 1, EnvironmentIsGerman());
 }

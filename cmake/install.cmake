@@ -1,24 +1,31 @@
-# Where `cmake --install` puts the program, and the Debian package made from the same layout.
-#   bin/korbalt, bin/korbalt-cli                      the programs
+# Where `cmake --install` puts the program, and the two Debian packages made from the same layout.
+#   bin/korbalt, bin/korbalt-cli                      the programs (games/ in the Debian package)
 #   share/korbalt/                                    books, images, lang.cfg, help
-#   share/applications, share/icons/hicolor/256x256/apps, share/metainfo, share/man/man6
-# The programs find their data as ../share/korbalt from their own folder, so the two folders
-# keep their standard names.
+#   share/applications, share/icons/hicolor/*/apps, share/metainfo, share/man/man6
+# The programs find their data as ../share/korbalt from their own folder, so the program folder
+# and the data folder are both one level below the prefix.
 include(GNUInstallDirs)
-if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+set(KORBALT_INSTALL_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING
+    "Folder below the prefix for the two programs (bin, or games as Debian has it)")
+if(KORBALT_INSTALL_PROGRAM_DIR MATCHES "/" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(WARNING "korbalt looks for its data in ../share/korbalt beside its executable; "
-                  "with CMAKE_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR} and CMAKE_INSTALL_DATADIR="
+                  "with the programs in ${KORBALT_INSTALL_PROGRAM_DIR} and CMAKE_INSTALL_DATADIR="
                   "${CMAKE_INSTALL_DATADIR} the installed programs will not find it")
 endif()
 set(KORBALT_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/korbalt)
+# Installed folders are readable by everyone whatever the umask of the one who installs.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS korbalt-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${KORBALT_INSTALL_DATADIR}
+# Two components: `programs` (the korbalt package) and `data` (korbalt-data, the same for every
+# architecture).
+install(TARGETS korbalt-cli RUNTIME DESTINATION ${KORBALT_INSTALL_PROGRAM_DIR} COMPONENT programs)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${KORBALT_INSTALL_DATADIR} COMPONENT data
         PATTERN "*.desktop" EXCLUDE
-        PATTERN "*.metainfo.xml" EXCLUDE)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/korbalt-cli.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+        PATTERN "*.metainfo.xml" EXCLUDE
+        PATTERN "icons" EXCLUDE)
 
-# An installed share/korbalt cannot be written by its users, so the window never makes its
+# An installed share/korbalt is never written by the program, so the window never makes its
 # settings file there on a first run, and the per-user settings would start without the picture
 # sets. This read-only settings file names them: the first run copies them into the user's own
 # settings, as it does from any read-only settings file. The gaps are those a first run in a
@@ -38,14 +45,16 @@ foreach(number RANGE 1 9)
   string(APPEND ini "[set${number}]\ngap=${gap}\n")
 endforeach()
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/generated/installed/korbalt.INI CONTENT "${ini}")
-install(FILES ${CMAKE_BINARY_DIR}/generated/installed/korbalt.INI DESTINATION ${KORBALT_INSTALL_DATADIR})
+install(FILES ${CMAKE_BINARY_DIR}/generated/installed/korbalt.INI DESTINATION ${KORBALT_INSTALL_DATADIR}
+        COMPONENT data)
+
+include(${CMAKE_CURRENT_LIST_DIR}/manpages.cmake)
 
 if(KORBALT_WINDOW)
-  install(TARGETS korbalt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${CMAKE_SOURCE_DIR}/docs/korbalt.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-  install(FILES ${CMAKE_SOURCE_DIR}/data/korbalt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${CMAKE_SOURCE_DIR}/data/images/korbalt.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+  install(TARGETS korbalt RUNTIME DESTINATION ${KORBALT_INSTALL_PROGRAM_DIR} COMPONENT programs)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/korbalt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+          COMPONENT programs)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons COMPONENT programs)
   # The shipped file names the default product page; a build with its own address
   # (KORBALT_WEBSITE_EN, see lang/) installs that one.
   set(metainfo ${CMAKE_SOURCE_DIR}/data/org.example.korbalt.metainfo.xml)
@@ -56,34 +65,7 @@ if(KORBALT_WINDOW)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/generated/org.example.korbalt.metainfo.xml CONTENT "${text}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${metainfo})
   install(FILES ${CMAKE_BINARY_DIR}/generated/org.example.korbalt.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT programs)
 endif()
 
-# ---- Debian package (scripts/package) ------------------------------------------------------
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME korbalt)
-set(CPACK_PACKAGE_VENDOR "Korbalt-Team")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Connect Four game and analysis program with a strong engine")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Korbalt plays Connect Four against you with either colour, lets two people\n"
-    "share a board, lets the engine play itself, or plays another copy over TCP\n"
-    "with a chat line. It gives every column its game-theoretic value, proves\n"
-    "forced wins and losses, and starts games from random openings with a wanted\n"
-    "outcome. korbalt-cli answers the same questions on the command line.")
-if(DEFINED KORBALT_MAIL)
-  set(CPACK_PACKAGE_CONTACT "Korbalt-Team <${KORBALT_MAIL}>")
-else()
-  set(CPACK_PACKAGE_CONTACT "Korbalt-Team <korbalt@example.org>")
-endif()
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The dependencies are those of the shared libraries the programs link (dpkg-shlibdeps).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(DEFINED KORBALT_WEBSITE_EN)
-  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KORBALT_WEBSITE_EN})
-endif()
-include(CPack)
+include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)

@@ -1,6 +1,7 @@
 #include "settings/settings_store.h"
 
 #include "settings/settings_keys.h"
+#include "engine/services/paths.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ SettingsStore::SettingsStore(std::filesystem::path programFolder, std::string_vi
       userFile_(std::move(userFolder) / UserFileName) {}
 
 bool SettingsStore::ProbeSettingsFile() const {
+  // Whoever may write an installed folder (its owner after an install into ~/.local, root)
+  // would otherwise lose the settings to the next install.
+  if (IsInstalledDataFolder(programFolder_.string())) return false;
   std::optional<IniFile> read = IniFile::Read(settingsFile_);
   if (!read) return false;
   IniFile& ini = *read;

@@ -26,7 +26,8 @@ class SettingsStore {
 
   // Whether the settings file can be written: reads "Zeit"/"Stunden" (default "0") and
   // writes it back, creating the file when it is missing. Recomputed at every call. A file
-  // that cannot be read is not touched and counts as not writable.
+  // that cannot be read, or one in an installed data folder, is not touched and counts as
+  // not writable.
   bool ProbeSettingsFile() const;
 
   IniFile LoadUserFile() const { return IniFile::Load(userFile_); }

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "window/help_window.h"
 #include "korbalt_version.h"
 #include "engine/services/paths.h"
 
@@ -59,12 +60,13 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-void OpenWithSystem(const QString& address) {
+bool OpenWithSystem(const QString& address) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::processEvents();
-  QDesktopServices::openUrl(QUrl::fromUserInput(address));
+  const bool opened = QDesktopServices::openUrl(QUrl::fromUserInput(address));
   QThread::msleep(300);
   QApplication::restoreOverrideCursor();
+  return opened;
 }
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -118,10 +120,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
   ok->setGeometry(111, 312, 75, 25);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  connect(Label1, &LinkLabel::clicked, this, [this] { OpenWithSystem(Text(AboutBoxTexts(german_).webAddress)); });
-  connect(Comments, &LinkLabel::clicked, this, [this] { OpenWithSystem(Text(AboutBoxTexts(german_).mailLink)); });
+  connect(Label1, &LinkLabel::clicked, this,
+          [this] { OpenOrShowAddress(this, Text(AboutBoxTexts(german_).webAddress), german_); });
+  connect(Comments, &LinkLabel::clicked, this,
+          [this] { OpenOrShowAddress(this, Text(AboutBoxTexts(german_).mailLink), german_); });
   connect(lblSpende, &LinkLabel::clicked, this,
-          [this] { OpenWithSystem(Text(AboutBoxTexts(german_).donationAddress)); });
+          [this] { OpenOrShowAddress(this, Text(AboutBoxTexts(german_).donationAddress), german_); });
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {

@@ -54,5 +54,6 @@ class TAboutBox : public QDialog {
   bool german_ = false;
 };
 
-// Opens a document or address with the system's viewer, under the hourglass pointer.
-void OpenWithSystem(const QString& address);
+// Opens a document or address with the system's viewer, under the hourglass pointer. False
+// when no viewer could be started.
+bool OpenWithSystem(const QString& address);

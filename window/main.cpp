@@ -31,8 +31,14 @@ std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
   QCommandLineParser parser;
   DescribeCommandLine(parser);
   parser.parse(QCoreApplication::arguments());
-  if (parser.isSet("help")) {
+  // --help-all would list Qt's own options too, which only the window's application knows and
+  // which need a display; here it answers as --help does, with a pointer to them.
+  if (parser.isSet("help") || parser.isSet("help-all")) {
     std::fputs(qPrintable(parser.helpText()), stdout);
+    if (parser.isSet("help-all"))
+      std::fputs("\nThe options of Qt's window system (-platform NAME, -style NAME, -display X11DISPLAY,\n"
+                 "...) are accepted as well; see the Qt documentation of QGuiApplication.\n",
+                 stdout);
     return 0;
   }
   if (parser.isSet("version")) {

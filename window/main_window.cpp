@@ -226,7 +226,8 @@ void Tmainform::ConnectActions() {
   connect(m.miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
   connect(m.miHelp, &QAction::triggered, this, [this] { miHelpClick(); });
   connect(tools.btnHelp, &QToolButton::clicked, this, [this] { miHelpClick(); });
-  connect(m.miKorbaltWebsite, &QAction::triggered, this, [] { OpenWithSystem(QString::fromStdString(GermanProductPage())); });
+  connect(m.miKorbaltWebsite, &QAction::triggered, this,
+          [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), GermanTexts); });
 
   // Books: the engine reads these settings when a command starts.
   connect(m.miNoBook, &QAction::triggered, this, [] { UseBook = false, UsePerfectBook = false; });

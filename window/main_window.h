@@ -24,6 +24,7 @@
 #include "window/time_control.h"
 #include "settings/settings.h"
 #include "window/tool_bar.h"
+#include "window/help_window.h"
 
 class cKorbalt;
 class QThread;
@@ -156,7 +157,8 @@ class Tmainform : public QMainWindow,
   std::string PictureFolder = "images/set1/";
   bool GermanTexts = false;  // the About box's language switch
   TAboutBox* AboutBox = nullptr;  // made at its first showing
-  void miHelpClick();  // "&Inhalt" and the help button: the help page in the system's viewer
+  void miHelpClick();  // "&Inhalt" and the help button: the help page in the help window
+  HelpWindow* helpWindow = nullptr;  // made at its first showing
   std::string HelpPagePath(bool german) const;  // help/hilfe.htm, or help/help.htm in English
   Settings storedSettings = DefaultSettings();  // also the values of controls still to come
 

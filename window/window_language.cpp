@@ -35,13 +35,25 @@ void Tmainform::LoadLanguage(const std::string& language) {
   GermanTexts = texts.german;
   UpdateCaption();  // a level below the master is named in the language
   if (AboutBox) AboutBox->SetGerman(texts.german);
+  if (helpWindow && helpWindow->isVisible()) {
+    if (helpAvailable)
+      helpWindow->ShowPage(QString::fromStdString(HelpPagePath(GermanTexts)), GermanTexts);
+    else
+      helpWindow->hide();
+  }
 }
 
 std::string Tmainform::HelpPagePath(bool german) const {
   return JoinPath(JoinPath(ProgramFolder, "help"), german ? "hilfe.htm" : "help.htm");
 }
 
-void Tmainform::miHelpClick() { OpenWithSystem(QString::fromStdString(HelpPagePath(GermanTexts))); }
+void Tmainform::miHelpClick() {
+  if (!helpWindow) helpWindow = new HelpWindow(this);
+  helpWindow->ShowPage(QString::fromStdString(HelpPagePath(GermanTexts)), GermanTexts);
+  helpWindow->show();
+  helpWindow->raise();
+  helpWindow->activateWindow();
+}
 
 void Tmainform::FillLanguageMenu() {
   ::FillLanguageMenu(menus.miLang, menus.languages, ListLanguages(ProgramFolder), CurrentLanguage);

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/services/message_texts.h"
+
 namespace {
 constexpr int32_t ClockPeriod = 256 * 360000;  // hundredths in 256 hours
 const auto ProgramStart = std::chrono::steady_clock::now();
@@ -40,7 +42,7 @@ std::string TimeText(int64_t ms) {
   const int64_t t = (ms % 1000) / 100;
   if (h > 0) return std::to_string(h) + ":" + TwoDigitText(m) + " h ";
   if (m > 0) return std::to_string(m) + ":" + TwoDigitText(s) + " min ";
-  return std::to_string(s) + "," + std::to_string(t) + " s ";
+  return std::to_string(s) + DecimalMark() + std::to_string(t) + " s ";
 }
 
 std::string NodesText(uint64_t n) { return std::to_string(n); }

@@ -22,6 +22,6 @@ extern int32_t SearchStartStamp;
 int32_t ElapsedMs();
 
 std::string TwoDigitText(int64_t n);
-// "1:35 min ", "12,3 s ", "2:05 h ".
+// "1:35 min ", "12,3 s ", "2:05 h "; the decimal mark is that of the texts (DecimalMark).
 std::string TimeText(int64_t ms);
 std::string NodesText(uint64_t n);

@@ -75,6 +75,65 @@ const MessageTable GermanTexts = {
     {"_zug", "Zug"},
 };
 
+// The same keys in English, for the command-line tool outside a German locale; the window's
+// English comes from the language file.
+const MessageTable EnglishTexts = {
+    {" _book", " book"},
+    {"_FileExists", "The file already exists. Overwrite it?"},
+    {"_Time", "Time"},
+    {"_book", "book"},
+    {"_hint", "Hint: column"},
+    {"_calculating", "thinking ..."},
+    {"_cancel", "cancelled"},
+    {"_Hashanpassung", "There is not enough memory for the chosen hash size; the hash table was made smaller."},
+    {"_dbunused", "database unusable, not used: "},
+    {"_delhash", "clearing hash table ..."},
+    {"_depthx", "Depth"},
+    {"_draw", "Draw"},
+    {"_ended", "finished"},
+    {"_fertig", "done"},
+    {"_fileerr", "File error"},
+    {"_gewinnt", "wins"},
+    {"_hash", "Hash"},
+    {"_hashdel", "hash table cleared"},
+    {"_hashinit", "hash table allocated"},
+    {"_hashsize", "&Hash size = "},
+    {"_inithash", "allocating hash table ..."},
+    {"_kNodes", "kN"},
+    {"_loaded", "Position loaded"},
+    {"_loaderror", "The position could not be loaded"},
+    {"_looklost", "searching for a loss ..."},
+    {"_lookwin", "searching for a win ..."},
+    {"_lostfound", "Loss found"},
+    {"_moveback", "Move taken back"},
+    {"_mymove", "My move: "},
+    {"_newgame", "New game"},
+    {"_nolost", "no loss found"},
+    {"_nowin", "no win found"},
+    {"_readerr", "The position file is damaged; the moves read up to the fault were played."},
+    {"_red", "Red"},
+    {"_reviewafter", "after"},
+    {"_reviewbefore", "before"},
+    {"_reviewbetter", "better"},
+    {"_reviewcolour", "colour"},
+    {"_reviewcolumn", "column"},
+    {"_reviewmistake", "mistake"},
+    {"_reviewmove", "move"},
+    {"_reviewof", "of"},
+    {"_reviewpos", "position"},
+    {"_saved", "Position saved"},
+    {"_saveerror", "The position could not be saved"},
+    {"_twoplayers", "two-player mode"},
+    {"_warnung", "Warning "},
+    {"_wert", "Value"},
+    {"_winwith", "Win with column "},
+    {"_yellow", "Yellow"},
+    {"_zug", "Move"},
+};
+
+// Read by the engine thread's time texts while the console may switch; a plain byte suffices.
+constinit std::atomic<char> CurrentDecimalMark{','};
+
 [[maybe_unused]] const bool Loaded = (LoadDefaultMessageTexts(), true);
 
 }  // namespace
@@ -93,7 +152,19 @@ void ForgetEarlierMessageTexts() {
   if (published.tables.size() > 1) published.tables.erase(published.tables.begin(), published.tables.end() - 1);
 }
 
-void LoadDefaultMessageTexts() { ReplaceMessageTexts(GermanTexts); }
+void LoadDefaultMessageTexts() {
+  ReplaceMessageTexts(GermanTexts);
+  CurrentDecimalMark.store(',', std::memory_order_relaxed);
+}
+
+void LoadEnglishMessageTexts() {
+  ReplaceMessageTexts(EnglishTexts);
+  CurrentDecimalMark.store('.', std::memory_order_relaxed);
+}
+
+char DecimalMark() { return CurrentDecimalMark.load(std::memory_order_relaxed); }
+
+const MessageTable& BuiltInMessageTexts(bool german) { return german ? GermanTexts : EnglishTexts; }
 
 const MessageTable& MessageTexts() {
   static const MessageTable none;

@@ -25,5 +25,14 @@ inline constexpr const char* BookStatusKey = " _book";
 // The text of a key, or "????" when the current language has no such key.
 const std::string& MessageText(const std::string& key);
 
-// Publishes the built-in German texts.
+// Publishes the built-in German texts, with the decimal comma.
 void LoadDefaultMessageTexts();
+// Publishes the built-in English texts (the same keys), with the decimal point: the
+// command-line tool's texts outside a German locale.
+void LoadEnglishMessageTexts();
+// The built-in tables themselves.
+const MessageTable& BuiltInMessageTexts(bool german);
+
+// The decimal mark of the times shown with the texts: ',' unless the built-in English texts
+// were the last built-in ones loaded. A language file leaves it as it is.
+char DecimalMark();

@@ -32,12 +32,6 @@ bool HoldsProgramData(const fs::path& folder) {
          fs::is_directory(folder / "images", error);
 }
 
-bool IsInstalledDataFolder(const fs::path& folder) {
-  const fs::path plain = folder.lexically_normal();
-  const fs::path last = plain.has_filename() ? plain : plain.parent_path();
-  return last.filename() == "korbalt" && last.parent_path().filename() == "share";
-}
-
 // A folder that does not exist yet counts as writable: its writers create it.
 bool CanWrite(const std::string& folder) {
   std::error_code error;
@@ -67,6 +61,12 @@ std::string FindProgramFolder(std::string_view executableFolder) {
   const fs::path installed = (executable / ".." / "share" / "korbalt").lexically_normal();
   if (fs::is_directory(installed, error)) return WithSeparator(installed.string());
   return WithSeparator(std::string(executableFolder));
+}
+
+bool IsInstalledDataFolder(std::string_view folder) {
+  const fs::path plain = fs::path(folder).lexically_normal();
+  const fs::path last = plain.has_filename() ? plain : plain.parent_path();
+  return last.filename() == "korbalt" && last.parent_path().filename() == "share";
 }
 
 std::string UserDataFolder() {

@@ -20,6 +20,10 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // data file then is a miss). Ends with the separator.
 std::string FindProgramFolder(std::string_view executableFolder);
 
+// Whether folder is an installed data folder (one named share/korbalt). All users of the
+// installation share it and the next install replaces it: the program never writes there.
+bool IsInstalledDataFolder(std::string_view folder);
+
 // The user's own data folder: $XDG_DATA_HOME/korbalt, or ~/.local/share/korbalt when
 // XDG_DATA_HOME is unset or not absolute. Ends with the separator; empty without a home.
 std::string UserDataFolder();

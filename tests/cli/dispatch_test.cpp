@@ -16,6 +16,8 @@
 #include "engine/services/paths.h"
 #include "engine/core/search.h"
 #include "tests/settings/temp_folder.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/message_texts.h"
 
 namespace {
 
@@ -145,6 +147,31 @@ TEST_F(DispatchTest, OptionsSetTheEngineSettings) {
   }
 }
 
+// The language reaches the engine's texts and times before the command runs; --lang wins over
+// the locale's choice.
+TEST_F(DispatchTest, TheLanguageComesFromTheLocaleUnlessLangIsGiven) {
+  const struct {
+    std::vector<std::string> args;
+    bool germanLocale;
+    bool german;
+  } cases[] = {
+      {{"evaluate"}, false, false},
+      {{"evaluate"}, true, true},
+      {{"--lang", "de", "evaluate"}, false, true},
+      {{"--lang=en", "evaluate"}, true, false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    std::istringstream in;
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli(TestCommands, c.args, "/opt/korbalt", in, out, err, false, c.germanLocale), 7) << err.str();
+    EXPECT_EQ(SeenOptions.german, c.german) << c.args[0] << " " << c.germanLocale;
+    EXPECT_EQ(MessageText("_book"), c.german ? "Buch" : "book");
+    EXPECT_EQ(TimeText(1500), c.german ? "1,5 s " : "1.5 s ");
+  }
+  LoadDefaultMessageTexts();
+}
+
 TEST_F(DispatchTest, MistakesPrintTheUsageAndExit2) {
   const struct {
     std::vector<std::string> args;
@@ -163,6 +190,7 @@ TEST_F(DispatchTest, MistakesPrintTheUsageAndExit2) {
       {{"--seed", "-1", "evaluate"}, "--seed takes a whole number"},
       {{"--seed=1e3", "evaluate"}, "not \"1e3\""},
       {{"--seed"}, "--seed needs a value"},
+      {{"--lang", "fr", "evaluate"}, "--lang takes de or en, not \"fr\""},
   };
   for (const auto& c : cases) {
     const CliRun run = RunTool(c.args);
@@ -170,7 +198,7 @@ TEST_F(DispatchTest, MistakesPrintTheUsageAndExit2) {
     EXPECT_EQ(Calls, 0) << c.message;
     EXPECT_EQ(run.out, "") << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("usage: korbalt-cli"), std::string::npos) << c.message;
+    EXPECT_NE(run.err.find("Usage: korbalt-cli"), std::string::npos) << c.message;
     EXPECT_NE(run.err.find("  solve --win | --loss"), std::string::npos) << "the usage lists the commands";
   }
 }
@@ -181,19 +209,19 @@ TEST_F(DispatchTest, HelpAndVersionGoToStandardOutputWhereverTheyStand) {
     std::string starts;    // the first line
     std::string contains;
   } cases[] = {
-      {{"--help"}, "usage: korbalt-cli [--data DIR]", "  evaluate [MOVES]"},
-      {{"-h"}, "usage: korbalt-cli [--data DIR]", "  --seed N "},
-      {{"help"}, "usage: korbalt-cli [--data DIR]", "korbalt-cli COMMAND --help"},
-      {{"--json", "--data", "/nowhere", "--help"}, "usage: korbalt-cli [--data DIR]", "  solve --win | --loss"},
+      {{"--help"}, "Usage: korbalt-cli [--data DIR]", "  evaluate [MOVES]"},
+      {{"-h"}, "Usage: korbalt-cli [--data DIR]", "  --seed N "},
+      {{"help"}, "Usage: korbalt-cli [--data DIR]", "korbalt-cli COMMAND --help"},
+      {{"--json", "--data", "/nowhere", "--help"}, "Usage: korbalt-cli [--data DIR]", "  solve --win | --loss"},
       {{"--version"}, "korbalt-cli 2.1.2\n", ""},
       {{"--hash", "16", "--version", "evaluate"}, "korbalt-cli 2.1.2\n", ""},
       // A command's own help: its usage, its options, and the MOVES it reads.
-      {{"solve", "--help"}, "usage: korbalt-cli [options] solve --win | --loss [MOVES]\nproof search\n",
+      {{"solve", "--help"}, "Usage: korbalt-cli [options] solve --win | --loss [MOVES]\nproof search\n",
        "options:\n  --win          prove a win\n  --loss         prove a loss\nMOVES is the game"},
-      {{"--json", "solve", "--win", "--help", "44"}, "usage: korbalt-cli [options] solve", "  --loss "},
-      {{"help", "evaluate"}, "usage: korbalt-cli [options] evaluate [MOVES]\n", "without MOVES a command reads"},
-      {{"play", "--help"}, "usage: korbalt-cli [options] play\ntwo players\n", "korbalt-cli --help"},
-      {{"solve", "-h"}, "usage: korbalt-cli [options] solve", "  --win "},
+      {{"--json", "solve", "--win", "--help", "44"}, "Usage: korbalt-cli [options] solve", "  --loss "},
+      {{"help", "evaluate"}, "Usage: korbalt-cli [options] evaluate [MOVES]\n", "without MOVES a command reads"},
+      {{"play", "--help"}, "Usage: korbalt-cli [options] play\ntwo players\n", "korbalt-cli --help"},
+      {{"solve", "-h"}, "Usage: korbalt-cli [options] solve", "  --win "},
   };
   for (const auto& c : cases) {
     SetUp();

@@ -48,6 +48,7 @@ TEST(KorbaltCli, EveryCommandExplainsItsOptions) {
   std::string line;
   std::getline(list, line);
   while (std::getline(list, line)) {
+    if (line.starts_with("   ")) continue;  // a summary below its command
     std::smatch fields;
     ASSERT_TRUE(std::regex_match(line, fields, commandLine)) << line;
     ++commands;
@@ -55,7 +56,7 @@ TEST(KorbaltCli, EveryCommandExplainsItsOptions) {
     const std::string arguments = fields[2];  // and the summary, which names no option
     const ProcessRun help = RunProgram(name + " --help");
     EXPECT_EQ(help.exitCode, 0) << name;
-    EXPECT_EQ(help.out.rfind("usage: korbalt-cli [options] " + name, 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Usage: korbalt-cli [options] " + name, 0), 0u) << help.out;
     for (auto word = std::sregex_iterator(arguments.begin(), arguments.end(), optionWord);
          word != std::sregex_iterator(); ++word) {
       EXPECT_NE(help.out.find("\n  " + word->str() + " "), std::string::npos)

@@ -65,10 +65,18 @@ TEST(ReviewCommand, PrintsOneLinePerMoveWithTheMistakes) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 9u) << run.out;
-  EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(44444421  8 moves, 2 mistakes  time \d+,\d s )"))) << lines[0];
-  EXPECT_EQ(lines[1], "   1 yellow 4  + (Buch) -> + (Buch)");
-  EXPECT_EQ(lines[7], "   7 yellow 2  + (Buch) -> =  mistake, better: 3 5");
-  EXPECT_EQ(lines[8], "   8 red    1  = -> - (Buch)  mistake, better: 3");
+  EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(44444421  8 moves, 2 mistakes  time \d+\.\d s )"))) << lines[0];
+  EXPECT_EQ(lines[1], "   1 yellow 4  + (book) -> + (book)");
+  EXPECT_EQ(lines[7], "   7 yellow 2  + (book) -> =  mistake, better: 3 5");
+  EXPECT_EQ(lines[8], "   8 red    1  = -> - (book)  mistake, better: 3");
+
+  // In German the engine's words and the decimal comma; the rest of the line is the same.
+  const CliRun german = RunEngineCli({"--data", ShippedData, "--lang", "de", "review", "44444421"});
+  const auto germanLines = Lines(german.out);
+  ASSERT_EQ(germanLines.size(), 9u) << german.out;
+  EXPECT_TRUE(std::regex_match(germanLines[0], std::regex(R"(44444421  8 moves, 2 mistakes  time \d+,\d s )")))
+      << germanLines[0];
+  EXPECT_EQ(germanLines[8], "   8 red    1  = -> - (Buch)  mistake, better: 3");
 }
 
 TEST(ReviewCommand, RefusesOptionsAndASecondGame) {

@@ -50,8 +50,11 @@ TEST(SolveCommand, FindsAWinThatSankBehindTheRootWalk) {
 TEST(SolveCommand, TextAnswerNamesTheWinningColumn) {
   const CliRun run = RunEngineCli({"solve", "--win", "324151"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Lines(run.out).at(0).rfind("324151  proven  column 6  value + (1)  depth 1  Gewinn mit Spalte 6", 0), 0u)
+  EXPECT_EQ(Lines(run.out).at(0).rfind("324151  proven  column 6  value + (1)  depth 1  Win with column 6", 0), 0u)
       << run.out;
+  const CliRun german = RunEngineCli({"--lang", "de", "solve", "--win", "324151"});
+  EXPECT_EQ(Lines(german.out).at(0).rfind("324151  proven  column 6  value + (1)  depth 1  Gewinn mit Spalte 6", 0), 0u)
+      << german.out;
 }
 
 TEST(SolveCommand, RejectsBadArgumentsAndPositions) {
@@ -80,7 +83,7 @@ TEST(SolveCommand, TimeLimitCancelsEachPositionOnItsOwn) {
   std::smatch fields;
   ASSERT_TRUE(std::regex_match(lines[0], fields, SolveJson)) << lines[0];
   EXPECT_EQ(fields[2], "false");
-  EXPECT_EQ(fields[5], "abgebrochen, kein Gewinn gefunden");
+  EXPECT_EQ(fields[5], "cancelled, no win found");
   ASSERT_TRUE(std::regex_match(lines[1], fields, SolveJson)) << lines[1];
   EXPECT_EQ(fields[2], "true");
   EXPECT_EQ(fields[3], "6");

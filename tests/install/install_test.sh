@@ -18,30 +18,41 @@ expect_equal() {  # expect_equal WHAT EXPECTED ACTUAL
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # ---- Layout --------------------------------------------------------------------------------
-outside_data=(bin/korbalt-cli share/man/man6/korbalt-cli.6)
+outside_data=(bin/korbalt-cli share/man/man6/korbalt-cli.6.gz)
 if [ "$window" = ON ]; then
-  outside_data+=(bin/korbalt share/man/man6/korbalt.6 share/applications/korbalt.desktop
-                 share/icons/hicolor/256x256/apps/korbalt.png share/metainfo/org.example.korbalt.metainfo.xml)
+  outside_data+=(bin/korbalt share/man/man6/korbalt.6.gz share/applications/korbalt.desktop
+                 share/icons/hicolor/scalable/apps/korbalt.svg share/metainfo/org.example.korbalt.metainfo.xml)
+  for size in 16 22 24 32 48 64 128 256 512; do
+    outside_data+=(share/icons/hicolor/${size}x$size/apps/korbalt.png)
+  done
 fi
 expect_equal "files outside share/korbalt" \
   "$(printf '%s\n' "${outside_data[@]}" | sort)" \
   "$(cd "$prefix" && find . -type f -not -path './share/korbalt/*' | sed 's|^\./||' | sort)"
-# share/korbalt is data/ without the desktop entry and the metainfo, which have places of their
-# own, and with a read-only settings file that names the picture sets.
+# share/korbalt is data/ without the desktop entry, the metainfo and the icons, which have places
+# of their own, and with a read-only settings file that names the picture sets.
 expect_equal "share/korbalt" \
-  "$( (cd "$source/data" && find . -type f -not -name '*.desktop' -not -name '*.metainfo.xml'; echo ./korbalt.INI) | sort)" \
+  "$( (cd "$source/data" && find . -type f -not -name '*.desktop' -not -name '*.metainfo.xml' -not -path './icons/*'
+       echo ./korbalt.INI) | sort)" \
   "$(cd "$prefix/share/korbalt" && find . -type f | sort)"
 for f in lang.cfg books/book.sbk books/book.8 images/set1/Red.bmp help/hilfe.htm; do
   [ -f "$prefix/share/korbalt/$f" ] || fail "share/korbalt/$f missing"
 done
 [ -x "$prefix/bin/korbalt-cli" ] || fail "bin/korbalt-cli is not executable"
+# The manual pages are made from the programs' --help: every option is there, and the
+# hand-written sections beside them.
+man_page() { gzip -dc "$prefix/share/man/man6/$1.6.gz"; }
+for option in --seed --progress --lang --level --infinite --no-learn --position; do
+  man_page korbalt-cli | grep -qF -- "${option//-/\\-}" || fail "korbalt-cli.6 lacks $option"
+done
+man_page korbalt-cli | grep -q '^\.SH "EXIT STATUS"' || fail "korbalt-cli.6 lacks its EXIT STATUS"
 
 # ---- The installed command-line tool -------------------------------------------------------
 cli=$prefix/bin/korbalt-cli
 expect_equal "korbalt-cli --version" "korbalt-cli 2.1.2" "$("$cli" --version)"
 
-# Every column of 4453 is decided by the position databases: "(Buch)" shows they were found.
-books_line="4453  1:- (Buch)  2:- (Buch)  3:- (Buch)  4:- (Buch)  5:- (Buch)  6:- (Buch)  7:- (Buch)"
+# Every column of 4453 is decided by the position databases: "(book)" shows they were found.
+books_line="4453  1:- (book)  2:- (book)  3:- (book)  4:- (book)  5:- (book)  6:- (book)  7:- (book)"
 # A position the databases do not reach: evaluating it writes its proven columns into the user
 # book (work/userbook/userbook.23), and the next run reads them back ("[17]" instead of "(17)").
 deep=52753311433677442422121
@@ -51,7 +62,7 @@ userbook=work/userbook/userbook.23
 
 run_as_user=()  # how the read-only case is run: as this user, or as nobody when this is root
 evaluate() {  # evaluate PROGRAM XDG_DATA_HOME MOVES: the answer line without its time and nodes
-  env XDG_DATA_HOME="$2" "${run_as_user[@]}" "$1" evaluate "$3" | sed 's/  time .*//'
+  env XDG_DATA_HOME="$2" LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "${run_as_user[@]}" "$1" evaluate "$3" | sed 's/  time .*//'
 }
 listing() { (cd "$1" && find . | sort); }
 
@@ -101,6 +112,12 @@ if [ "$window" = ON ]; then
   expect_equal "korbalt --version" "Korbalt 2.1.2" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$korbalt" --version)"
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$korbalt" --help | grep -q -- '--version' ||
     fail "korbalt --help does not list --version"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$korbalt" --help-all | grep -q -- '-platform' ||
+    fail "korbalt --help-all without a display"
+  for section in KEYS FILES; do
+    man_page korbalt | grep -q "^\.SH $section" || fail "korbalt.6 lacks its $section"
+  done
+  man_page korbalt | grep -qF -- '\-\-help\-all' || fail "korbalt.6 lacks --help-all"
   # It shows its window, as a user who cannot write the prefix, and takes the user's data
   # folder for what it will write. The start-up probe ends it once the window is painted.
   xdg=$tmp/xdg-window
@@ -119,6 +136,27 @@ if [ "$window" = ON ]; then
   [ -n "$(sets "$prefix/share/korbalt/korbalt.INI")" ] || fail "the installed settings file names no picture set"
   expect_equal "korbalt: picture sets of the installed settings file" \
     "$(sets "$prefix/share/korbalt/korbalt.INI")" "$(sets "$xdg/config/Korbalt/Korbalt2.ini")"
+  # Whoever installed into a prefix they can write (~/.local) runs the program from there too:
+  # their settings still go to ~/.config/Korbalt and survive the next install, which replaces
+  # share/korbalt.
+  xdg=$tmp/xdg-owner
+  installed_ini=$(cat "$prefix/share/korbalt/korbalt.INI")
+  run_window() { env QT_QPA_PLATFORM=offscreen KORBALT_STARTUP_PROBE=1 XDG_DATA_HOME="$xdg" XDG_CONFIG_HOME="$xdg/config" \
+                   XDG_RUNTIME_DIR="$xdg" timeout 60 "$korbalt" >/dev/null 2>&1 || true; }
+  mkdir -m 700 "$xdg"
+  run_window
+  user_ini=$xdg/config/Korbalt/Korbalt2.ini
+  [ -f "$user_ini" ] || fail "owner of the prefix: first run made no $user_ini"
+  expect_equal "owner of the prefix: installed settings file after a run" "$installed_ini" \
+    "$(cat "$prefix/share/korbalt/korbalt.INI")"
+  printf '[Zeit]\nSekunden=37\n[Oberflaeche]\nAktset=2\n' >>"$user_ini"  # the user's own choices
+  chosen=$(cat "$user_ini")
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  run_window
+  expect_equal "owner of the prefix: settings after a second install" "$chosen" "$(cat "$user_ini")"
+  expect_equal "owner of the prefix: installed settings file after a second install" "$installed_ini" \
+    "$(cat "$prefix/share/korbalt/korbalt.INI")"
+
   chmod -R u+w "$portable"
   cp "$prefix/bin/korbalt" "$portable/"
   rm -f "$portable/korbalt.INI"

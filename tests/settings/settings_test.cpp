@@ -19,8 +19,9 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override { ProgramFolder = program_.Path().string() + "/"; }
 
-  SettingsStore Store() const { return SettingsStore(program_.Path(), "korbalt", user_.Path() / "cfg"); }
-  void WriteSettingsFile(const std::string& text) const { program_.Write("korbalt.INI", text); }
+  SettingsStore Store() const { return SettingsStore(program_.Path() / below_, "korbalt", user_.Path() / "cfg"); }
+  void WriteSettingsFile(const std::string& text) const { program_.Write(SettingsFileText(), text); }
+  std::string SettingsFileText() const { return (below_ / "korbalt.INI").string(); }
   // The first run reads a read-only settings file and copies its sets; saving and the next
   // run use the per-user file only.
   void CheckSavingGoesToTheUserFile(const std::string& original) const;
@@ -31,6 +32,7 @@ class SettingsTest : public ::testing::Test {
 
   TempFolder program_;
   TempFolder user_;
+  std::filesystem::path below_;  // the program folder inside program_
 };
 
 // Makes a file unwritable even for root (chmod is not enough there); undone on destruction.
@@ -304,7 +306,7 @@ void SettingsTest::CheckSavingGoesToTheUserFile(const std::string& original) con
 
   first.seconds = "40";
   ASSERT_TRUE(SaveSettings(Store(), first));
-  EXPECT_EQ(program_.Read("korbalt.INI"), original);
+  EXPECT_EQ(program_.Read(SettingsFileText()), original);
 
   const Settings second = LoadSettings(Store());
   EXPECT_EQ(second.seconds, "40");
@@ -333,4 +335,23 @@ TEST_F(SettingsTest, AReadOnlySettingsFileSendsSavingToTheUserFile) {
         std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// An installed data folder is shared by every user of the installation and replaced by the
+// next install, so its settings file is read but never written, even where its owner could.
+TEST_F(SettingsTest, AnInstalledDataFolderIsNeverWrittenWhateverItsPermissions) {
+  below_ = std::filesystem::path("prefix") / "share" / "korbalt";
+  WriteSettingsFile("[Zeit]\nSekunden=25\n[Oberflaeche]\nSprache=English\nAktset=2\n[set1]\ngap=0\n[set2]\ngap=1\n");
+  CheckSavingGoesToTheUserFile(program_.Read(SettingsFileText()));
+}
+
+TEST_F(SettingsTest, AFirstRunInAnInstalledDataFolderCreatesNoSettingsFileThere) {
+  below_ = std::filesystem::path("share") / "korbalt";
+  std::filesystem::create_directories(program_.Path() / below_);
+  const Settings settings = LoadSettings(Store());
+  EXPECT_EQ(settings.seconds, DefaultSettings().seconds);
+  EXPECT_FALSE(std::filesystem::exists(Store().SettingsFile()));
+  ASSERT_TRUE(SaveSettings(Store(), settings));
+  EXPECT_FALSE(std::filesystem::exists(Store().SettingsFile()));
+  EXPECT_TRUE(std::filesystem::exists(Store().UserFile()));
 }

@@ -213,6 +213,11 @@ QImage DrawIcon(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
+  PaintIcon(p, size);
+  return image;
+}
+
+void PaintIcon(QPainter& p, int size) {
   p.setRenderHint(QPainter::Antialiasing);
   const double margin = size * 0.06;
   const QRectF board(margin, margin, size - 2 * margin, size - 2 * margin);
@@ -235,5 +240,4 @@ QImage DrawIcon(int size) {
       if (cells[row][col] != X) DrawDisc(p, BoardStyle::Classic, centre, radius, cells[row][col]);
     }
   }
-  return image;
 }

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 enum class CellContent { Empty, Red, Yellow };
 // Contrast: for colour-blind and high-contrast use; the discs differ in shape as well as in
 // colour (yellow carries a ring, red a cross) and every edge is black on white or white on black.
@@ -18,4 +20,7 @@ inline constexpr int SmallPixels = 25;
 // larger or high-density board stays sharp; at 50 it is the shipped bitmap.
 QImage DrawCell(BoardStyle style, CellContent content, int pixels = CellPixels);
 QImage DrawSmallDisc(BoardStyle style, CellContent colour);
+// The application icon: a corner of a board with a diagonal four, on a transparent square.
 QImage DrawIcon(int size);
+// The same drawing on any paint device of size x size (an SVG generator for the scalable icon).
+void PaintIcon(QPainter& p, int size);

@@ -1,0 +1,18 @@
+// The language of korbalt-cli's texts: German with the decimal comma when the user's locale
+// is German or --lang de says so, English with the decimal point otherwise.
+#pragma once
+
+#include <string_view>
+
+// The locale's language as the C library chooses it: the first of LC_ALL, LC_MESSAGES and
+// LANG that is set and not empty. German when it starts with "de" ("de_DE.UTF-8", "de_AT",
+// "de"). Null stands for an unset variable.
+bool LocaleIsGerman(const char* lcAll, const char* lcMessages, const char* lang);
+// The same for this process's environment.
+bool EnvironmentIsGerman();
+
+// "de" or "en" (as --lang takes them): sets german and answers true; anything else false.
+bool ParseLanguageName(std::string_view name, bool& german);
+
+// Publishes the built-in texts of the language: the engine's status texts and times follow.
+void UseConsoleLanguage(bool german);
