@@ -21,14 +21,26 @@ class GameTarget : public NetMessageTarget {
  public:
   explicit GameTarget(GameRecord& game) : game_(game) {}
   void NewGame() override { ResetGameState(); }
-  void TakeBack() override { game_.miBackClick(); }
-  void Forward() override { game_.btnForClick(); }
-  void DropDisc(int column) override {
+  bool TakeBack() override {
+    const int before = MoveCount;
+    game_.miBackClick();
+    return MoveCount != before;
+  }
+  bool Forward() override {
+    const int before = MoveCount;
+    game_.btnForClick();
+    return MoveCount != before;
+  }
+  bool DropDisc(int column) override {
     Require(column >= 1 && column <= 7, "a move outside the board reached the game");
     const int slot = DropSlot(column);
-    if (GameOver || slot == 0) return;
+    if (GameOver || slot == 0) return false;
     UpdateHashKeys(column, slot, ColourToMove());
     game_.ApplyMove(column, slot);
+    return true;
+  }
+  void RefuseMove(int column, MoveRefusal) override {
+    Require(column >= 1 && column <= 7, "a refused move outside the board");
   }
   void SetRemoteToMove(bool flag) override { remoteToMove = flag; }
   bool RemoteToMove() const override { return remoteToMove; }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 70> MessageKeys = {
+inline constexpr std::array<std::string_view, 79> MessageKeys = {
     "_yellow",
     "_gewinnt",
     "_red",
@@ -49,6 +49,16 @@ inline constexpr std::array<std::string_view, 70> MessageKeys = {
     "_conwithip",
     "_addrhost",
     "_listening",
+    // network play: connection texts, why listening failed, a peer's refused moves
+    "_connerror",
+    "_noconnection",
+    "_portbusy",
+    "_portdenied",
+    "_addrunavail",
+    "_badaddress",
+    "_moveoutofturn",
+    "_moverefused",
+    "_netflood",
     "_depth",
     "_in",
     "_sec",

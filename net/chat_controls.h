@@ -24,6 +24,8 @@ struct NetworkPanels {
 // Chat lines: the local user's in maroon, the peer's in blue.
 inline const QColor LocalChatColour{0x80, 0x00, 0x00};
 inline const QColor RemoteChatColour{0x00, 0x00, 0xFF};
+// The program's own notices in the chat (a peer's move refused), apart from both players'.
+inline const QColor NoticeColour{0x80, 0x80, 0x80};
 
 // Appends `text` as a new line of plain text: a peer's markup is shown, never interpreted.
 void AppendChatLine(QTextEdit* view, const QString& text, const QColor& colour);

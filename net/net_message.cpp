@@ -27,19 +27,35 @@ std::size_t CompleteMessageLength(std::string_view text) {
   }
 }
 
+// Appends the messages of `text` to `messages`; false when `text` is no run of complete
+// messages (what was appended then is to be dropped).
+bool SplitComplete(std::string_view text, std::vector<NetMessage>& messages) {
+  while (!text.empty()) {
+    const std::size_t length = CompleteMessageLength(text);
+    if (length == 0) return false;
+    messages.push_back(Make(text[0], text.substr(1, length - 1)));
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<NetMessage> SplitNetMessages(std::string_view received) {
   std::vector<NetMessage> messages;
-  if (received.empty()) return messages;
-  std::string_view rest = received;
-  while (!rest.empty()) {
-    const std::size_t length = CompleteMessageLength(rest);
-    if (length == 0) return {Make(received[0], received.substr(1))};
-    messages.push_back(Make(rest[0], rest.substr(1, length - 1)));
-    rest.remove_prefix(length);
+  if (received.empty() || SplitComplete(received, messages)) return messages;
+  return {Make(received[0], received.substr(1))};
+}
+
+SplitRead SplitNetRead(std::string_view received) {
+  if (!received.empty() && received.back() == 'Z') {
+    SplitRead split{{}, true};
+    // Inside a chat text the letter is just a letter.
+    if (SplitComplete(received.substr(0, received.size() - 1), split.messages) &&
+        (split.messages.empty() || split.messages.back().kind != 'T'))
+      return split;
   }
-  return messages;
+  return SplitRead{SplitNetMessages(received), false};
 }
 
 std::vector<NetMessage> CollapseRuns(std::vector<NetMessage> messages) {
@@ -61,7 +77,8 @@ std::vector<NetMessage> CollapseRuns(std::vector<NetMessage> messages) {
         keep = std::min<std::size_t>(count, 42);
         break;
       case 'Z':
-        keep = std::min<std::size_t>(count, 6);
+        // Only the first can be the peer's turn; one more shows the refusal of the rest.
+        keep = std::min<std::size_t>(count, 2);
         break;
       default:
         break;
@@ -79,18 +96,25 @@ void ApplyNetMessage(const NetMessage& message, NetMessageTarget& target) {
       break;
     case 'Z':
       if (const std::optional<int> column = MoveColumnOf(message.payload)) {
+        if (!target.RemoteToMove()) {
+          target.RefuseMove(*column, MoveRefusal::OutOfTurn);
+          break;
+        }
         target.SetRemoteToMove(false);
-        target.DropDisc(*column);
+        if (!target.DropDisc(*column)) target.RefuseMove(*column, MoveRefusal::NotPlayable);
       }
       break;
+    // The sender of these has set its own turn; the receiver sets the one that matches, so
+    // that exactly one side may move.
     case 'N':
       target.NewGame();
+      target.SetRemoteToMove(true);  // whoever starts a new game moves first
       break;
     case 'B':
-      target.TakeBack();
+      if (target.TakeBack()) target.SetRemoteToMove(!target.RemoteToMove());
       break;
     case 'V':
-      target.Forward();
+      if (target.Forward()) target.SetRemoteToMove(!target.RemoteToMove());
       break;
     case 'C':
       target.SetRemoteToMove(!target.RemoteToMove());

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <chrono>
 
 #include "engine/services/message_texts.h"
 #include "net/net_message.h"
@@ -12,6 +13,27 @@
 namespace {
 
 QString Text(const char* key) { return QString::fromStdString(MessageText(key)); }
+
+// A language text with its one "%1" filled in.
+std::string TextWith(const char* key, const std::string& value) {
+  std::string text = MessageText(key);
+  const std::size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
+
+// The connection texts came fixed in German before the language file had them; a language
+// file without them still shows those.
+std::string ConnectionText(const char* key) {
+  const std::string& text = MessageText(key);
+  if (!text.empty() && text != "????") return text;
+  return std::string(key) == ConnectionErrorKey ? ConnectionErrorText : NoConnectionText;
+}
+
+std::int64_t SteadyMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 // An IPv4 peer on a dual-stack socket shows as its plain IPv4 address.
 QString NumericAddress(const QHostAddress& address) {
@@ -30,6 +52,7 @@ std::string WithOneBlank(std::string text) {
 }  // namespace
 
 NetworkPlay::NetworkPlay(NetworkHost& host, QObject* parent) : QObject(parent), host_(host) {
+  sockClient_.setReadBufferSize(ReadBufferSize);
   connect(&sockClient_, &QTcpSocket::connected, this, &NetworkPlay::sockClientConnect);
   connect(&sockClient_, &QTcpSocket::readyRead, this, &NetworkPlay::sockClientRead);
   connect(&sockClient_, &QTcpSocket::errorOccurred, this, &NetworkPlay::sockClientError);
@@ -61,6 +84,7 @@ void NetworkPlay::AttachPanels(const NetworkPanels& panels) {
 }
 
 void NetworkPlay::SetListenAddress(const std::string& address) {
+  listenAddressText_ = address;
   if (address.empty()) {
     listenAddress_ = QHostAddress::Any;
     return;
@@ -90,12 +114,12 @@ void NetworkPlay::SetListening(bool on) {
     const QSignalBlocker block(&sockClient_);
     sockClient_.abort();
   }
-  if (!IsConnected()) inbox_.clear();
+  if (!IsConnected()) receiver_.Reset();
   if (on) {
     if (!sockServer_.isListening() && !listenAddress_.isNull())
       sockServer_.listen(listenAddress_, static_cast<quint16>(port_));
     // A port another program holds: network mode stays on, and connecting still works.
-    host_.NetStatusText(sockServer_.isListening() ? MessageText("_listening") : ConnectionErrorText);
+    host_.NetStatusText(sockServer_.isListening() ? MessageText("_listening") : ListenFailureText());
     return;
   }
   sockServer_.close();
@@ -104,25 +128,52 @@ void NetworkPlay::SetListening(bool on) {
   isServerSide_ = false;
 }
 
+// Why sockServer does not listen, in words the user can act on.
+std::string NetworkPlay::ListenFailureText() const {
+  const std::string port = std::to_string(port_);
+  if (listenAddress_.isNull()) return TextWith("_badaddress", listenAddressText_);
+  switch (sockServer_.serverError()) {
+    case QAbstractSocket::AddressInUseError:
+      return TextWith("_portbusy", port);
+    case QAbstractSocket::SocketAccessError:
+      return TextWith("_portdenied", port);
+    case QAbstractSocket::SocketAddressNotAvailableError:
+      return TextWith("_addrunavail", listenAddressText_);
+    default:
+      return ConnectionText(ConnectionErrorKey);
+  }
+}
+
 void NetworkPlay::CloseServerConnection() {
   if (!serverConnection_) return;
   QTcpSocket* connection = serverConnection_;
   serverConnection_ = nullptr;
-  inbox_.clear();
+  receiver_.Reset();
   connection->disconnect(this);
   connection->abort();
   connection->deleteLater();
 }
 
-void NetworkPlay::ConnectionEnded(const char* statusText) {
+void NetworkPlay::ConnectionEnded(const char* key) {
   if (ApplyingRemoteMessage()) {
     // The message's own actions (a new game's status text) come first, then the end.
-    pendingEnd_ = statusText;
+    pendingEnd_ = key;
     return;
   }
   CloseServerConnection();
   SetListening(true);
-  host_.NetStatusText(statusText);
+  host_.NetStatusText(ConnectionText(key));
+  host_.NetConnectedButtons(false);
+}
+
+// Whatever the peer sent last is not applied; its connection is closed at once, and the
+// listening socket takes the next one.
+void NetworkPlay::DropFloodingPeer() {
+  pendingEnd_ = nullptr;
+  CloseServerConnection();
+  SetListening(true);  // closes the client socket as well
+  receiver_.Reset();
+  host_.NetStatusText(MessageText("_netflood"));
   host_.NetConnectedButtons(false);
 }
 
@@ -170,7 +221,7 @@ void NetworkPlay::btnSendClick() {
 // ---- Receiving ---------------------------------------------------------------------------
 
 void NetworkPlay::HandleNetMessage(std::string_view received) {
-  for (const NetMessage& message : CollapseRuns(SplitNetMessages(received))) {
+  for (const NetMessage& message : CollapseRuns(SplitNetRead(received).messages)) {
     if (shutDown_) return;
     ApplyMessage(message);
   }
@@ -188,24 +239,24 @@ void NetworkPlay::Pump() {
   if (pumping_ || shutDown_) return;  // a turn already runs further up: it goes on by itself
   pumping_ = true;
   QPointer<QTcpSocket> socket = GameConnection();
-  if (inbox_.empty() && socket && socket->bytesAvailable() > 0) {
+  if (!receiver_.HasMessage() && socket && socket->bytesAvailable() > 0) {
     const QByteArray data = socket->read(static_cast<qint64>(MaxNetRead));
-    for (NetMessage& message :
-         CollapseRuns(SplitNetMessages(std::string_view(data.constData(), static_cast<std::size_t>(data.size())))))
-      inbox_.push_back(std::move(message));
-  }
-  if (!inbox_.empty()) {
-    host_.NetHoldRepaint(true);
-    for (std::size_t applied = 0; applied < MessagesPerTurn && !inbox_.empty() && !shutDown_; ++applied) {
-      const NetMessage message = std::move(inbox_.front());
-      inbox_.pop_front();
-      ApplyMessage(message);
+    if (!receiver_.Receive(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
+                           SteadyMilliseconds())) {
+      pumping_ = false;
+      DropFloodingPeer();
+      return;
     }
+  }
+  if (receiver_.HasMessage()) {
+    host_.NetHoldRepaint(true);
+    for (std::size_t applied = 0; applied < MessagesPerTurn && receiver_.HasMessage() && !shutDown_; ++applied)
+      ApplyMessage(receiver_.Next());
     if (!shutDown_) host_.NetHoldRepaint(false);
   }
   pumping_ = false;
   socket = GameConnection();
-  if (!shutDown_ && (!inbox_.empty() || (socket && socket->bytesAvailable() > 0))) SchedulePump();
+  if (!shutDown_ && (receiver_.HasMessage() || (socket && socket->bytesAvailable() > 0))) SchedulePump();
 }
 
 void NetworkPlay::SchedulePump() {
@@ -220,6 +271,12 @@ void NetworkPlay::SchedulePump() {
 void NetworkPlay::ShowChatLine(std::string_view windows1252) {
   if (panels_.oEdit)
     AppendChatLine(panels_.oEdit, QString::fromStdString(Windows1252ToUtf8(windows1252)), RemoteChatColour);
+}
+
+void NetworkPlay::RefuseMove(int column, MoveRefusal why) {
+  if (!panels_.oEdit) return;
+  const char* key = why == MoveRefusal::OutOfTurn ? "_moveoutofturn" : "_moverefused";
+  AppendChatLine(panels_.oEdit, QString::fromStdString(TextWith(key, std::to_string(column))), NoticeColour);
 }
 
 void NetworkPlay::ApplyMessage(const NetMessage& message) {
@@ -263,13 +320,33 @@ void NetworkPlay::btnDisconnectClick() {
   CloseServerConnection();
   SetListening(true);
   if (!wasConnected) return;
-  host_.NetStatusText(NoConnectionText);
+  host_.NetStatusText(ConnectionText(NoConnectionKey));
   host_.NetConnectedButtons(false);
+}
+
+// Both programs of a new connection start a new game, whatever their boards showed: the
+// connecting one moves first and says "N", which a program of the plain protocol answers
+// with a new game of its own; the accepting one starts as if it had received that "N".
+void NetworkPlay::StartConnectedGame() {
+  // A new game lets the window draw; what the peer sends meanwhile waits until it stands.
+  const bool wasPumping = pumping_;
+  pumping_ = true;
+  if (isServerSide_) {
+    ApplyMessage(NetMessage{'N', {}});
+  } else {
+    if (BeforeApplying) BeforeApplying();
+    host_.NetNewGame();  // in network mode this sends "N" and gives this side the move
+    if (AfterApplying) AfterApplying();
+  }
+  pumping_ = wasPumping;
 }
 
 void NetworkPlay::sockClientConnect() {
   const QString address = sockClient_.peerAddress().toString();
   clientReset_.Watch(&sockClient_);
+  receiver_.Reset();
+  StartConnectedGame();
+  if (shutDown_ || sockClient_.state() != QAbstractSocket::ConnectedState) return;
   host_.NetStatusText(MessageText("_connectto"));
   host_.NetConnectedButtons(true);
   SetRemoteToMove(false);
@@ -282,6 +359,7 @@ void NetworkPlay::sockClientConnect() {
     const QString name = info.error() == QHostInfo::NoError && info.hostName() != address ? info.hostName() : QString();
     host_.NetStatusText(MessageText("_connectto") + name.toStdString());
   });
+  if (sockClient_.bytesAvailable() > 0) SchedulePump();  // what came during the new game
 }
 
 void NetworkPlay::sockClientRead() {
@@ -291,12 +369,12 @@ void NetworkPlay::sockClientRead() {
 void NetworkPlay::sockClientError(QAbstractSocket::SocketError error) {
   // A peer that closed in order is a disconnect, which follows; a reset is an error.
   if (shutDown_ || (error == QAbstractSocket::RemoteHostClosedError && !clientReset_.WasReset())) return;
-  ConnectionEnded(ConnectionErrorText);
+  ConnectionEnded(ConnectionErrorKey);
 }
 
 void NetworkPlay::sockClientDisconnect() {
   if (shutDown_) return;
-  ConnectionEnded(NoConnectionText);
+  ConnectionEnded(NoConnectionKey);
 }
 
 // ---- Server side -------------------------------------------------------------------------
@@ -311,11 +389,15 @@ void NetworkPlay::sockServerAccept() {
     }
     CloseServerConnection();
     serverConnection_ = socket;
+    socket->setReadBufferSize(ReadBufferSize);
     serverReset_.Watch(socket);
     connect(socket, &QTcpSocket::readyRead, this, &NetworkPlay::sockServerClientRead);
     connect(socket, &QTcpSocket::errorOccurred, this, &NetworkPlay::sockServerClientError);
     connect(socket, &QTcpSocket::disconnected, this, &NetworkPlay::sockServerClientDisconnect);
     isServerSide_ = true;
+    receiver_.Reset();
+    StartConnectedGame();
+    if (shutDown_ || serverConnection_.data() != socket) continue;  // it ended meanwhile
     host_.NetStatusText(WithOneBlank(MessageText("_connectto")) + NumericAddress(socket->peerAddress()).toStdString());
     SetRemoteToMove(true);
     host_.NetConnectedButtons(true);
@@ -330,10 +412,10 @@ void NetworkPlay::sockServerClientRead() {
 void NetworkPlay::sockServerClientError(QAbstractSocket::SocketError error) {
   if (shutDown_ || sender() != serverConnection_) return;
   if (error == QAbstractSocket::RemoteHostClosedError && !serverReset_.WasReset()) return;
-  ConnectionEnded(ConnectionErrorText);
+  ConnectionEnded(ConnectionErrorKey);
 }
 
 void NetworkPlay::sockServerClientDisconnect() {
   if (shutDown_ || sender() != serverConnection_) return;
-  ConnectionEnded(NoConnectionText);
+  ConnectionEnded(NoConnectionKey);
 }

@@ -10,24 +10,24 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "net/net_message.h"
-#include "net/connection_reset.h"
 #include "net/chat_controls.h"
+#include "net/connection_reset.h"
+#include "net/net_message.h"
+#include "net/net_receiver.h"
 
 // What network play asks of the main window.
 class NetworkHost {
  public:
   virtual ~NetworkHost() = default;
   virtual void NetNewGame() = 0;              // NewGame in its full form
-  virtual void NetTakeBack() = 0;             // the action of "Zug zurück"
-  virtual void NetForward() = 0;              // the action of "Zug vor"
-  virtual void NetDropDisc(int column) = 0;   // a click on the column button 1..7
+  virtual bool NetTakeBack() = 0;             // the action of "Zug zurück"; true when a move went
+  virtual bool NetForward() = 0;              // the action of "Zug vor"; true when a move came back
+  virtual bool NetDropDisc(int column) = 0;   // a click on the column button 1..7; true when played
   virtual void NetBoardCursor(bool noEntry) = 0;
   virtual void NetRepaint() = 0;  // at once
   // While held, nothing of the window is drawn; the release draws it once.
@@ -38,7 +38,10 @@ class NetworkHost {
   virtual void NetStatusText(const std::string& text) = 0;
 };
 
-// The fixed texts of network errors (not from the language file).
+// The texts of a failed and of an ended connection, by key, and the German texts a language
+// file without those keys still shows.
+inline constexpr const char* ConnectionErrorKey = "_connerror";
+inline constexpr const char* NoConnectionKey = "_noconnection";
 inline constexpr const char* ConnectionErrorText = "Verbindungsfehler";
 inline constexpr const char* NoConnectionText = "keine Verbindung";
 inline constexpr int DefaultNetPort = 1024;
@@ -56,7 +59,8 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   void SetPort(int port);
   int Port() const { return port_; }
   // "Netz"/"Adresse": the address sockServer listens on; empty means every interface. An
-  // address that is no address listens nowhere (rather than everywhere by mistake).
+  // address that is no address listens nowhere (rather than everywhere by mistake), and
+  // network mode says so.
   void SetListenAddress(const std::string& address);
   const QHostAddress& ListenAddress() const { return listenAddress_; }
 
@@ -72,7 +76,10 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   // Applies the messages of one read at once.
   void HandleNetMessage(std::string_view received);
   // Messages read from the connection and not applied yet.
-  std::size_t PendingMessages() const { return inbox_.size(); }
+  std::size_t PendingMessages() const { return receiver_.Pending(); }
+  // What the connection keeps of a peer's bytes that the window has not read yet: when it is
+  // full, TCP holds the peer back.
+  static constexpr qint64 ReadBufferSize = static_cast<qint64>(MaxNetRead);
 
   // Most messages applied in one turn of the event loop; the window's keys and clicks
   // are served between turns.
@@ -94,8 +101,9 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   // Called before the window goes: no handler reaches the window any more.
   void Shutdown();
 
-  // Wraps every applied message: tests that run two windows in one process swap each
-  // window's game in and out here.
+  // Wraps every change of the game that the connection brings (a message, the new game of a
+  // new connection): tests that run two windows in one process swap each window's game in
+  // and out here.
   std::function<void()> BeforeApplying;
   std::function<void()> AfterApplying;
 
@@ -104,10 +112,14 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   void ApplyMessage(const NetMessage& message);
   // What the messages act on.
   void NewGame() override { host_.NetNewGame(); }
-  void TakeBack() override { host_.NetTakeBack(); }
-  void Forward() override { host_.NetForward(); }
-  void DropDisc(int column) override { host_.NetDropDisc(column); }
+  bool TakeBack() override { return host_.NetTakeBack(); }
+  bool Forward() override { return host_.NetForward(); }
+  bool DropDisc(int column) override { return host_.NetDropDisc(column); }
   void ShowChatLine(std::string_view windows1252) override;
+  void RefuseMove(int column, MoveRefusal why) override;
+  void StartConnectedGame();
+  void DropFloodingPeer();
+  std::string ListenFailureText() const;
   QTcpSocket* GameConnection() const;
   void Pump();
   void SchedulePump();
@@ -119,7 +131,7 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   void sockServerClientRead();
   void sockServerClientError(QAbstractSocket::SocketError error);
   void sockServerClientDisconnect();
-  void ConnectionEnded(const char* statusText);
+  void ConnectionEnded(const char* key);
   void CloseServerConnection();
   void ShowPeerName(const QString& address);
 
@@ -131,7 +143,8 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   ConnectionResetWatch clientReset_;
   ConnectionResetWatch serverReset_;
   QHostAddress listenAddress_ = QHostAddress::Any;
-  std::deque<NetMessage> inbox_;  // read, collapsed, not applied yet
+  std::string listenAddressText_;  // as the settings give it
+  NetReceiver receiver_;  // read, split, collapsed, not applied yet
   bool pumping_ = false;
   bool pumpScheduled_ = false;
   int port_ = DefaultNetPort;
@@ -139,7 +152,7 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   bool remoteToMove_ = false;
   bool isServerSide_ = false;
   int applyingDepth_ = 0;  // a message handled inside another's move counts the nesting
-  const char* pendingEnd_ = nullptr;  // a connection end reported while a message was applied
+  const char* pendingEnd_ = nullptr;  // the text key of a connection end reported while a message was applied
   int lookupId_ = -1;
   bool shutDown_ = false;
 };

@@ -98,9 +98,9 @@ class Tmainform : public QMainWindow,
   bool NetworkModeOn() const;
   void KeepEngineControlsOff(bool on);  // the engine's commands stay off in network mode
   void NetNewGame() override;
-  void NetTakeBack() override;
-  void NetForward() override;
-  void NetDropDisc(int column) override;
+  bool NetTakeBack() override;
+  bool NetForward() override;
+  bool NetDropDisc(int column) override;
   void NetBoardCursor(bool noEntry) override;
   void NetRepaint() override;
   void NetHoldRepaint(bool hold) override;

@@ -1,9 +1,10 @@
 // Network play in the main window: the network controls, entering and leaving network
 // mode, and the game actions a peer's messages invoke.
+#include "engine/core/position.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_thread.h"
 #include "window/main_window.h"
 #include "window/network_panels.h"
-#include "engine/core/position.h"
 
 void Tmainform::BuildNetworkControls() {
   net = BuildNetworkPanels(pnlNetz, client);
@@ -48,8 +49,10 @@ void Tmainform::KeepEngineControlsOff(bool on) {
     entry->setEnabled(!on);
   btnHint->setEnabled(!on);
   menus.miLook->menuAction()->setEnabled(!on);
-  for (QToolButton* button : {tools.btnLoad, tools.btnCancel, tools.btnSWe, tools.btnAllWins, tools.btnZieh, tools.btnReview})
+  for (QToolButton* button : {tools.btnLoad, tools.btnSWe, tools.btnAllWins, tools.btnZieh, tools.btnReview})
     button->setEnabled(!on);
+  // Cancelling is for a running command, and none runs while network mode comes or goes.
+  tools.btnCancel->setEnabled(!on && engine && !engine->IsIdle());
   menus.miOptions->menuAction()->setVisible(!on);
 }
 
@@ -61,9 +64,24 @@ void Tmainform::SetClientWidth(int width) {
 // ---- NetworkHost ---------------------------------------------------------------------------
 
 void Tmainform::NetNewGame() { controller.NewGame(true); }
-void Tmainform::NetTakeBack() { miBackClick(); }
-void Tmainform::NetForward() { btnForClick(); }
-void Tmainform::NetDropDisc(int column) { controller.btnNumbersClick(column); }
+// Each tells whether the board changed, by the one count every disc in or out changes.
+bool Tmainform::NetTakeBack() {
+  const int before = MoveCount;
+  miBackClick();
+  return MoveCount != before;
+}
+
+bool Tmainform::NetForward() {
+  const int before = MoveCount;
+  btnForClick();
+  return MoveCount != before;
+}
+
+bool Tmainform::NetDropDisc(int column) {
+  const int before = MoveCount;
+  controller.btnNumbersClick(column);
+  return MoveCount != before;
+}
 
 void Tmainform::NetBoardCursor(bool noEntry) { board->SetBoardCursor(noEntry ? Qt::ForbiddenCursor : Qt::CrossCursor); }
 

@@ -73,6 +73,16 @@ const MessageTable GermanTexts = {
     {"_winwith", "Gewinn mit Spalte "},
     {"_yellow", "Gelb"},
     {"_zug", "Zug"},
+    // network play
+    {"_addrunavail", "Adresse %1 gibt es auf diesem Rechner nicht"},
+    {"_badaddress", "Netzwerkadresse in den Einstellungen ungültig: \"%1\""},
+    {"_connerror", "Verbindungsfehler"},
+    {"_moveoutofturn", "Zug des Partners in Spalte %1 abgelehnt: er ist nicht am Zug"},
+    {"_moverefused", "Zug des Partners in Spalte %1 abgelehnt: Spalte voll oder Partie beendet"},
+    {"_netflood", "Der Partner sendet mehr, als ein Spiel braucht: Verbindung getrennt"},
+    {"_noconnection", "keine Verbindung"},
+    {"_portbusy", "Port %1 belegt"},
+    {"_portdenied", "Port %1: keine Berechtigung"},
 };
 
 // The same keys in English, for the command-line tool outside a German locale; the window's
