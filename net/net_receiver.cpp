@@ -3,9 +3,11 @@
 #include <vector>
 
 bool NetReceiver::Receive(std::string_view bytes, std::int64_t nowMs) {
+  if (allowance_.Exhausted()) return false;
+  if (bytes.empty()) return true;  // a waiting move letter waits on
   const std::size_t received = bytes.size();
   std::vector<NetMessage> messages;
-  if (moveLetterWaiting_ && !bytes.empty()) {
+  if (moveLetterWaiting_) {
     moveLetterWaiting_ = false;
     // A letter followed by no digit was a bad move message of its own, which changes nothing.
     if (MoveColumnOf(bytes.substr(0, 1))) {

@@ -240,7 +240,10 @@ void NetworkPlay::Pump() {
   pumping_ = true;
   QPointer<QTcpSocket> socket = GameConnection();
   if (!receiver_.HasMessage() && socket && socket->bytesAvailable() > 0) {
-    const QByteArray data = socket->read(static_cast<qint64>(MaxNetRead));
+    // Asking for a byte more than the connection buffers makes Qt look at the socket again
+    // once its full buffer is taken; otherwise the rest of a long chat line would wait there
+    // for the peer's next message.
+    const QByteArray data = socket->read(ReadBufferSize + 1);
     if (!receiver_.Receive(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
                            SteadyMilliseconds())) {
       pumping_ = false;

@@ -10,15 +10,23 @@
 #include <QTcpSocket>
 #include <QTextBlock>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <linux/sockios.h>
+#include <atomic>
 #include <cstring>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
-#include "engine/services/message_texts.h"
 #include "engine/core/move_record.h"
-#include "net/net_message.h"
-#include "net/network_play.h"
 #include "engine/core/position.h"
 #include "engine/core/transposition_table.h"
+#include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
+#include "net/net_message.h"
+#include "net/network_play.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -101,6 +109,8 @@ std::string Moves(const GameState& g) {
 
 QString Text(const char* key) { return QString::fromStdString(MessageText(key)); }
 
+QString TextWith(const char* key, const QString& value) { return Text(key).replace("%1", value); }
+
 int FreePort() {
   QTcpServer probe;
   probe.listen(Loopback, 0);
@@ -129,6 +139,13 @@ void AnswerConnectDialog(const QString& address) {
   });
 }
 
+// What the peer's kernel has sent and the window's has not yet acknowledged.
+int UnacknowledgedBytes(const QTcpSocket& peer) {
+  int bytes = -1;
+  ioctl(static_cast<int>(peer.socketDescriptor()), SIOCOUTQ, &bytes);
+  return bytes;
+}
+
 QString LastChatLine(const Player& p, QColor* colour = nullptr) {
   const QTextBlock block = p.w->net.oEdit->document()->lastBlock();
   if (colour) *colour = block.begin().fragment().charFormat().foreground().color();
@@ -141,6 +158,7 @@ class NetworkPlayTest : public QObject {
   Q_OBJECT
 
   int port_ = 0;
+  std::string savedFolder_;
 
   // A shown window as the fixture's MakeWindow builds it, but with the port in its settings.
   void Open(Player& p) {
@@ -180,7 +198,13 @@ class NetworkPlayTest : public QObject {
  private slots:
   void initTestCase() { port_ = FreePort(); }
 
-  void cleanup() { QVERIFY(SwappedOut.empty()); }
+  void init() { savedFolder_ = ProgramFolder; }
+
+  void cleanup() {
+    ProgramFolder = savedFolder_;
+    LoadDefaultMessageTexts();  // after a test that switched the language
+    QVERIFY(SwappedOut.empty());
+  }
 
   void theConnectingSideMovesFirstAndEveryActionReachesThePeer() {
     Player a, b;
@@ -215,11 +239,11 @@ class NetworkPlayTest : public QObject {
     QVERIFY(a.net().RemoteToMove());
     QVERIFY(!b.net().RemoteToMove());
 
-    // "B" and "V": the sender inverts its own turn, the receiver keeps its own.
+    // "B" and "V": both sides pass the move on, as the board does.
     Act(a, [&] { QTest::mouseClick(a.w->tools.btnBack, Qt::LeftButton); });
     QVERIFY(!a.net().RemoteToMove());
     QTRY_COMPARE_WITH_TIMEOUT(Moves(b.game), "3", WaitMs);
-    QVERIFY(!b.net().RemoteToMove());
+    QVERIFY(b.net().RemoteToMove());
     Act(a, [&] { QTest::mouseClick(a.w->tools.btnFor, Qt::LeftButton); });
     QVERIFY(a.net().RemoteToMove());
     QTRY_COMPARE_WITH_TIMEOUT(Moves(b.game), "34", WaitMs);
@@ -242,16 +266,16 @@ class NetworkPlayTest : public QObject {
     LastChatLine(a, &colour);
     QCOMPARE(colour, RemoteChatColour);
 
-    // "N": a new game on both boards; the receiver keeps its turn.
+    // "N": a new game on both boards, which its sender opens.
     Act(b, [&] { QTest::mouseClick(b.w->tools.btnNew, Qt::LeftButton); });
     QVERIFY(!b.net().RemoteToMove());
     QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "", WaitMs);
     QCOMPARE(Moves(b.game), "");
-    QVERIFY(!a.net().RemoteToMove());
+    QVERIFY(a.net().RemoteToMove());
 
     // Leaving network mode tells the peer "N" and closes the connection.
-    ClickColumn(a, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(Moves(b.game), "2", WaitMs);
+    ClickColumn(b, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "2", WaitMs);
     Act(a, [&] { QTest::mouseClick(a.w->tools.btnNetz, Qt::LeftButton); });
     QVERIFY(!a.net().NetworkMode());
     QVERIFY(!a.net().IsListening());
@@ -349,8 +373,11 @@ class NetworkPlayTest : public QObject {
 
     const auto send = [&peer](const QByteArray& bytes) {
       peer.write(bytes);
-      QVERIFY(peer.waitForBytesWritten(WaitMs));
-      QTest::qWait(50);  // one read per send
+      while (peer.bytesToWrite() > 0) QVERIFY(peer.waitForBytesWritten(WaitMs));
+      // One read per send: the window has all of it before the next (a long chat line waits
+      // for the window to take the first part out of its bounded buffer).
+      QTRY_COMPARE_WITH_TIMEOUT(UnacknowledgedBytes(peer), 0, WaitMs);
+      QTest::qWait(50);
     };
     // What the peer received: `expected` as soon as it is complete, or anything within 300 ms.
     const auto received = [&peer](const QByteArray& expected) {
@@ -384,6 +411,7 @@ class NetworkPlayTest : public QObject {
 
     send("B");
     QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "4", WaitMs);
+    QVERIFY(!a.net().RemoteToMove());
     send("V");
     QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "45", WaitMs);
     QVERIFY(a.net().RemoteToMove());
@@ -395,8 +423,14 @@ class NetworkPlayTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(LastChatLine(a), QString("ä Grüß"), WaitMs);
     send("T" + QByteArray(70000, 'x'));
     QTRY_COMPARE_WITH_TIMEOUT(LastChatLine(a).size(), qsizetype(MaxNetPayload), WaitMs);
-    send("Z0Z1");  // two moves that arrived together
-    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "4512", WaitMs);
+    send("Z0Z1");  // two moves that arrived together: the second is out of turn
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "451", WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(LastChatLine(a), TextWith("_moveoutofturn", "2"), WaitMs);
+    ClickColumn(a, 7);
+    QCOMPARE(received(QByteArray("Z6")), QByteArray("Z6"));
+    send("Z");  // a move cut between its letter and its digit
+    send("2");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "45173", WaitMs);
 
     // The window's own actions reach the peer.
     Act(a, [&] { QTest::mouseClick(a.w->tools.btnBack, Qt::LeftButton); });
@@ -421,66 +455,77 @@ class NetworkPlayTest : public QObject {
     a.net().SetListenAddress("127.0.01x");  // a typing error listens nowhere, not everywhere
     EnterNetworkMode(a);
     QVERIFY(!a.net().IsListening());
-    QCOMPARE(a.Status(), QString(ConnectionErrorText));
+    QCOMPARE(a.Status(), TextWith("_badaddress", "127.0.01x"));
   }
 
-  // A peer floods the window with 1 MB of runs of "N", "C" and "Z3" and then the same
-  // messages interleaved, which no run shrinks. The window keeps serving its own events:
-  // "trennen", clicked from the event loop, goes through at once, long before the burst is
-  // applied, and after it nothing more of the burst reaches the game. Runs of one message
-  // act once; the table the engine does not use in network mode is not cleared.
-  void aFloodingPeerCannotKeepTheUserFromDisconnecting() {
+  // A peer streams valid messages as fast as the window takes them. The window keeps no more
+  // than a bounded buffer of them, so TCP holds the peer back, and drops it as soon as it has
+  // sent more than any game needs: the peer gets only a few megabytes out (what the kernel's
+  // buffers hold) before its connection is gone. Nothing of the flood reaches the game, and
+  // new games the peer asked for before do not clear the table the engine does not use in
+  // network mode.
+  void aPeerSendingMoreThanAGameNeedsIsDropped_data() {
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::newRow("moves") << QByteArray("Z3");
+    QTest::newRow("colour changes") << QByteArray("C");
+    QTest::newRow("chat") << "T" + QByteArray(1000, 'x');
+  }
+
+  void aPeerSendingMoreThanAGameNeedsIsDropped() {
+    QFETCH(QByteArray, pattern);
     Player a;
     Open(a);
     EnterNetworkMode(a);
-    QTcpSocket peer;
-    peer.connectToHost(Loopback, port_);
+    // A plain blocking socket, so that a thread of its own can write until the connection fails.
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(descriptor >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port_));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
     EnsureTranspositionTable();
     WriteTableEntry(0, TableEntry{0x5AFE, 0});
+    QCOMPARE(send(descriptor, "NNNN", 4, MSG_NOSIGNAL), ssize_t{4});
+    QTest::qWait(100);
+    QCOMPARE(ReadTableEntry(0).lock, 0x5AFEu);
+    QVERIFY(a.net().IsConnected());
 
-    // Runs in one read shrink to what they do: "C" twice is no change, "Z3" beyond the
-    // column's six cells none.
-    peer.write(QByteArray(1000, 'N') + QByteArray(2000, 'C'));
-    QVERIFY(peer.waitForBytesWritten(WaitMs));
-    QTest::qWait(50);
-    peer.write(QByteArray("Z3").repeated(5000));
-    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "444444", WaitMs);
-    QVERIFY(!a.net().RemoteToMove());
-    QCOMPARE(a.net().PendingMessages(), std::size_t{0});
-
-    QByteArray burst = QByteArray(1000, 'N') + QByteArray(20000, 'C') + QByteArray("Z3").repeated(100000);
-    while (burst.size() < (1 << 20)) burst += "NCZ3";
-    peer.write(burst);
-    QTRY_VERIFY_WITH_TIMEOUT(a.net().PendingMessages() > 0, WaitMs);  // the window is at it
-    QElapsedTimer clock;
-    clock.start();
-    qint64 servedAfter = -1;
-    std::size_t pendingAtClick = 0;
-    QTimer::singleShot(0, a.w.get(), [&] {
-      servedAfter = clock.elapsed();
-      pendingAtClick = a.net().PendingMessages();
-      QVERIFY(a.w->tools.btnDisconnect->isVisibleTo(a.w.get()));
-      Act(a, [&] { QTest::mouseClick(a.w->tools.btnDisconnect, Qt::LeftButton); });
+    const QByteArray chunk = pattern.repeated(65536 / pattern.size());
+    constexpr std::int64_t Attempted = std::int64_t{64} << 20;
+    std::atomic<std::int64_t> sent{0};
+    std::atomic<bool> done{false};
+    std::thread flood([&] {
+      while (sent < Attempted) {
+        const ssize_t n = send(descriptor, chunk.constData(), static_cast<size_t>(chunk.size()), MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += n;
+      }
+      done = true;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(servedAfter >= 0, WaitMs);
-    // The click was served, and the window came back to its own event loop, within 1 s.
-    QVERIFY2(servedAfter < 1000 && clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
+    flood.join();
+    close(descriptor);
+    QVERIFY2(sent < (std::int64_t{16} << 20), qPrintable(QString::number(sent.load())));
+    QTRY_COMPARE_WITH_TIMEOUT(a.Status(), Text("_netflood"), WaitMs);
     QVERIFY(!a.net().IsConnected());
     QVERIFY(a.net().IsListening());
     QCOMPARE(a.net().PendingMessages(), std::size_t{0});
-    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QAbstractSocket::UnconnectedState, WaitMs);
-    QVERIFY(pendingAtClick > 0);  // the burst was still under way
-    const std::string movesAtDisconnect = Moves(a.game);
-    const bool turnAtDisconnect = a.net().RemoteToMove();
-    QTest::qWait(200);
-    QCOMPARE(Moves(a.game), movesAtDisconnect);
-    QCOMPARE(a.net().RemoteToMove(), turnAtDisconnect);
+    QCOMPARE(Moves(a.game), "");
+    QVERIFY(a.w->tools.btnConnect->isVisibleTo(a.w.get()));
     QCOMPARE(ReadTableEntry(0).lock, 0x5AFEu);
+
+    // The next peer is heard again.
+    QTcpSocket next;
+    next.connectToHost(Loopback, port_);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
+    next.write("Z3");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "4", WaitMs);
   }
 
   // The board is drawn once per read, however many messages the read brings: a read of
-  // eight messages costs the drawing of a read of one.
+  // a dozen messages costs the drawing of a read of one.
   void oneReadIsDrawnOnce() {
     Player a;
     Open(a);
@@ -502,7 +547,7 @@ class NetworkPlayTest : public QObject {
     QTest::qWait(200);
     const int paintsOfOne = counter.paints;
     counter.paints = 0;
-    peer.write("Z1Z2Z3Z0Z1Z2CC");
+    peer.write("CZ1CZ2CZ3CZ0CZ1CZ2");
     QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "1234123", WaitMs);
     QTest::qWait(200);
     QVERIFY(paintsOfOne >= 1);
@@ -548,6 +593,153 @@ class NetworkPlayTest : public QObject {
     QVERIFY(!a.net().ApplyingRemoteMessage());
     QTest::qWait(200);
     QCOMPARE(peer.readAll(), QByteArray());
+  }
+
+  // A take-back in either turn is mirrored: both boards lose the move, and the side whose
+  // move it was moves again, on both sides. (It used to leave both sides refusing every click
+  // when A took back the move B had just made.)
+  void aTakeBackIsMirroredAndOneSideMayMoveAfterIt_data() {
+    QTest::addColumn<bool>("byTheMover");
+    QTest::newRow("A takes back the move B just made") << false;
+    QTest::newRow("B takes back its own move") << true;
+  }
+
+  void aTakeBackIsMirroredAndOneSideMayMoveAfterIt() {
+    QFETCH(bool, byTheMover);
+    Player a, b;
+    Connect(a, b);
+    ClickColumn(b, 4);
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "4", WaitMs);
+    Player& taker = byTheMover ? b : a;
+    Act(taker, [&] { QTest::mouseClick(taker.w->tools.btnBack, Qt::LeftButton); });
+    QTRY_VERIFY_WITH_TIMEOUT(Moves(a.game).empty() && Moves(b.game).empty(), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().RemoteToMove() && !b.net().RemoteToMove(), WaitMs);
+    ClickColumn(a, 1);  // refused: B moves again
+    ClickColumn(b, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "3", WaitMs);
+    QCOMPARE(Moves(b.game), "3");
+    ClickColumn(a, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(b.game), "35", WaitMs);
+    // Replaying is mirrored the same way: the move comes back to both boards, the turn with it.
+    Act(a, [&] { QTest::mouseClick(a.w->tools.btnBack, Qt::LeftButton); });
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(b.game), "3", WaitMs);
+    Act(b, [&] { QTest::mouseClick(b.w->tools.btnFor, Qt::LeftButton); });
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "35", WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().RemoteToMove() && !b.net().RemoteToMove(), WaitMs);
+    ClickColumn(b, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "356", WaitMs);
+  }
+
+  // Whatever the two boards showed before, a new connection starts one new game on both, and
+  // the connecting side moves first.
+  void aNewConnectionStartsANewGameOnBothBoards() {
+    Player a, b;
+    Open(a);
+    Open(b);
+    EnterNetworkMode(a);
+    EnterNetworkMode(b);
+    // Games played before anyone connected (the colour change lets one side play on alone).
+    for (int column : {1, 2, 3}) {
+      ClickColumn(a, column);
+      QTest::mouseClick(a.w->net.btnChangeColor, Qt::LeftButton);
+    }
+    ClickColumn(b, 7);
+    QCOMPARE(Moves(a.game), "123");
+    QCOMPARE(Moves(b.game), "7");
+    AnswerConnectDialog("127.0.0.1");
+    QTest::mouseClick(b.w->tools.btnConnect, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected() && b.net().IsConnected(), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Moves(a.game).empty() && Moves(b.game).empty(), WaitMs);
+    QVERIFY(a.net().RemoteToMove());
+    QVERIFY(!b.net().RemoteToMove());
+    QCOMPARE(a.Status(), Text("_connectto") + " 127.0.0.1");
+    QTRY_VERIFY(b.Status().startsWith(Text("_connectto")));
+    ClickColumn(b, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "2", WaitMs);
+  }
+
+  // A peer's move when this side is to move, or into a full column, is not played, and the
+  // chat says so in the program's own grey.
+  void aRefusedPeerMoveIsANoticeInTheChat() {
+    Player a;
+    Open(a);
+    EnterNetworkMode(a);
+    QTcpSocket peer;
+    peer.connectToHost(Loopback, port_);
+    QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
+    const auto send = [&peer](const QByteArray& bytes) {
+      peer.write(bytes);
+      QVERIFY(peer.waitForBytesWritten(WaitMs));
+      QTest::qWait(50);
+    };
+    send("Z0");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "1", WaitMs);
+    send("Z0");
+    QCOMPARE(Moves(a.game), "1");
+    QColor colour;
+    QCOMPARE(LastChatLine(a, &colour), TextWith("_moveoutofturn", "1"));
+    QCOMPARE(colour, NoticeColour);
+    QVERIFY(!a.net().RemoteToMove());
+    for (int i = 0; i < 2; ++i) {
+      ClickColumn(a, 1);
+      send("Z0");
+    }
+    ClickColumn(a, 1);
+    QCOMPARE(Moves(a.game), "111111");
+    send("Z0");
+    QCOMPARE(Moves(a.game), "111111");
+    QCOMPARE(LastChatLine(a, &colour), TextWith("_moverefused", "1"));
+    QCOMPARE(colour, NoticeColour);
+  }
+
+  // Why listening failed, and how a connection ended, in the language of the window: a port
+  // another program holds, an ended connection.
+  void networkTextsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("portTaken");
+    QTest::addColumn<QString>("ended");
+    QTest::newRow("German") << "Deutsch" << "Port %1 belegt" << "keine Verbindung";
+    QTest::newRow("English") << "English" << "port %1 is in use" << "no connection";
+  }
+
+  void networkTextsFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, portTaken);
+    QFETCH(QString, ended);
+    Player a;
+    Open(a);
+    ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
+    a.w->LoadLanguage(language.toStdString());
+    QTcpServer holder;
+    QVERIFY(holder.listen(Loopback, static_cast<quint16>(port_)));
+    EnterNetworkMode(a);
+    QVERIFY(!a.net().IsListening());
+    QCOMPARE(a.Status(), portTaken.arg(port_));
+
+    // The port is free again: leaving and entering network mode listens.
+    holder.close();
+    Act(a, [&] { QTest::mouseClick(a.w->tools.btnNetz, Qt::LeftButton); });
+    EnterNetworkMode(a);
+    QVERIFY(a.net().IsListening());
+    {
+      QTcpSocket peer;
+      peer.connectToHost(Loopback, port_);
+      QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
+      peer.disconnectFromHost();
+      QTRY_COMPARE_WITH_TIMEOUT(a.Status(), ended, WaitMs);
+    }
+  }
+
+  // Leaving network mode with nothing running leaves "Berechnung abbrechen" off.
+  void theCancelButtonStaysOffAroundNetworkMode() {
+    Player a;
+    Open(a);
+    QVERIFY(!a.w->tools.btnCancel->isEnabled());
+    EnterNetworkMode(a);
+    QVERIFY(!a.w->tools.btnCancel->isEnabled());
+    Act(a, [&] { QTest::mouseClick(a.w->tools.btnNetz, Qt::LeftButton); });
+    QVERIFY(!a.net().NetworkMode());
+    QVERIFY(!a.w->tools.btnCancel->isEnabled());
   }
 };
 

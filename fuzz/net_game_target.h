@@ -1,0 +1,72 @@
+// The receiving program's game as the network messages act on it, for the harnesses of the
+// message core and of the receiver, with a copy of its whole state to compare.
+#pragma once
+
+#include <cstring>
+#include <string_view>
+
+#include "fuzz/game_check.h"
+#include "game/game_record.h"
+#include "net/net_message.h"
+
+namespace fuzz {
+
+// The receiving program's game as the window runs it in network mode (two players, no
+// engine): a dropped disc is refused after a four and in a full column.
+class GameTarget : public NetMessageTarget {
+ public:
+  explicit GameTarget(GameRecord& game) : game_(game) {}
+  void NewGame() override { ResetGameState(); }
+  bool TakeBack() override {
+    const int before = MoveCount;
+    game_.miBackClick();
+    return MoveCount != before;
+  }
+  bool Forward() override {
+    const int before = MoveCount;
+    game_.btnForClick();
+    return MoveCount != before;
+  }
+  bool DropDisc(int column) override {
+    Require(column >= 1 && column <= 7, "a move outside the board reached the game");
+    const int slot = DropSlot(column);
+    if (GameOver || slot == 0) return false;
+    UpdateHashKeys(column, slot, ColourToMove());
+    game_.ApplyMove(column, slot);
+    return true;
+  }
+  void RefuseMove(int column, MoveRefusal) override {
+    Require(column >= 1 && column <= 7, "a refused move outside the board");
+  }
+  void SetRemoteToMove(bool flag) override { remoteToMove = flag; }
+  bool RemoteToMove() const override { return remoteToMove; }
+  void ShowChatLine(std::string_view text) override {
+    Require(text.size() <= MaxNetPayload, "a chat line beyond the payload limit");
+  }
+  bool remoteToMove = false;
+
+ private:
+  GameRecord& game_;
+};
+
+struct GameState {
+  fuzz::PositionCopy position;
+  MoveRecordEntry record[MaxMoves];
+  bool remoteToMove;
+
+  static GameState Take(const GameTarget& target) {
+    GameState s{fuzz::PositionCopy::Take(), {}, target.remoteToMove};
+    std::memcpy(s.record, MoveRecord, sizeof MoveRecord);
+    return s;
+  }
+  void Restore(GameTarget& target) const {
+    position.Restore();
+    std::memcpy(MoveRecord, record, sizeof MoveRecord);
+    target.remoteToMove = remoteToMove;
+  }
+  bool operator==(const GameState& o) const {
+    return position == o.position && std::memcmp(record, o.record, sizeof record) == 0 && remoteToMove == o.remoteToMove;
+  }
+};
+
+}  // namespace fuzz
