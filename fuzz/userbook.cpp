@@ -13,13 +13,13 @@
 #include <string>
 #include <string_view>
 
-#include "book_reference.h"
-#include "game_check.h"
-#include "game_record.h"
-#include "learned_positions.h"
-#include "paths.h"
-#include "position.h"
-#include "program_folder.h"
+#include "fuzz/book_reference.h"
+#include "fuzz/game_check.h"
+#include "game/game_record.h"
+#include "engine/services/learned_positions.h"
+#include "engine/services/paths.h"
+#include "engine/core/position.h"
+#include "fuzz/program_folder.h"
 
 using fuzz::Require;
 

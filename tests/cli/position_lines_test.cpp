@@ -1,4 +1,4 @@
-#include "position_lines.h"
+#include "cli/position_lines.h"
 
 #include <gtest/gtest.h>
 

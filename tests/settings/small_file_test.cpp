@@ -1,11 +1,11 @@
-#include "small_file.h"
+#include "settings/small_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
 
-#include "temp_folder.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 
