@@ -59,6 +59,9 @@ int AnalyseEachPosition(CliContext& context, const std::string& command, const s
     }
     analyse(engine, reports, moves);
     context.out.flush();
+  }, [&](const std::string& shown, const std::string& sentence) {
+    AnswerPositionError(context, command, shown, sentence);
+    failed = true;
   });
   return failed ? 2 : 0;
 }

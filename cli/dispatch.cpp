@@ -8,6 +8,7 @@
 
 #include "engine/services/book_settings.h"
 #include "engine/services/database.h"
+#include "engine/services/learned_positions.h"
 #include "engine/services/engine_flags.h"
 #include "cli/console_language.h"
 #include "korbalt_version.h"
@@ -227,8 +228,12 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
     // A database that cannot be trusted says so once, when the engine opens it or first
     // needs it; the command goes on without it.
     SetDatabaseProblemListener([&err](int, const std::string& line) { err << "korbalt-cli: " << line << std::endl; });
+    // A result the engine proved but could not store (a full disk) is still answered; what
+    // is lost is the next run's short cut, and the user should know why it does not come.
+    SetLearnedFileProblemListener([&err](const std::string& line) { err << "korbalt-cli: " << line << std::endl; });
     const int code = command.run(context, commandArgs);
     SetDatabaseProblemListener(nullptr);
+    SetLearnedFileProblemListener(nullptr);
     return code;
   }
   err << "korbalt-cli: unknown command \"" << args[at] << "\"\n";

@@ -76,6 +76,9 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
     }
     AnswerMove(context, moves, LastComputedMove);
     context.out.flush();
+  }, [&](const std::string& shown, const std::string& sentence) {
+    AnswerError(context, shown, sentence);
+    failed = true;
   });
   return failed ? 2 : 0;
 }

@@ -2,11 +2,19 @@
 // the input (the first word of the line; blank lines and lines starting with "#" skipped).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-// Calls `answer` for each position in order.
+// Longer than any line a position needs (42 digits and a comment), short enough that a line
+// without end cannot fill the memory: a longer line is read past, not kept.
+inline constexpr size_t MaxPositionLineBytes = 4096;
+
+// Calls `answer` for each position in order, and `refuse` instead for a line longer than
+// MaxPositionLineBytes that is no comment: with the beginning of its first word (cut to a few
+// characters and "...") and a sentence saying why.
 void ForEachPosition(const std::vector<std::string>& words, std::istream& in,
-                     const std::function<void(const std::string& moves)>& answer);
+                     const std::function<void(const std::string& moves)>& answer,
+                     const std::function<void(const std::string& shown, const std::string& sentence)>& refuse);

@@ -98,6 +98,9 @@ int RunReview(CliContext& context, const std::vector<std::string>& args) {
       AnswerText(context.out, LastGameReview);
     }
     context.out.flush();
+  }, [&](const std::string& shown, const std::string& sentence) {
+    AnswerError(context, shown, sentence);
+    failed = true;
   });
   return failed ? 2 : 0;
 }

@@ -1,9 +1,8 @@
 // The opening book, perfect-book and user-book readers on any file contents. Input: one
 // byte picks the reader, one byte counts the moves that follow (each byte a column; moves
 // that cannot be played are skipped), and the rest is the file. Whatever the file holds,
-// a book answers a column 0 to 7 and the user book one of its result texts.
+// each answer is the one its bytes give, read record by record as the format defines it.
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -15,14 +14,49 @@
 #include "engine/services/opening_book.h"
 #include "engine/services/perfect_book.h"
 #include "fuzz/program_folder.h"
+#include "fuzz/book_reference.h"
 
 using fuzz::Require;
 
 namespace {
 
-bool IsResultText(const std::string& text) {
-  static const std::regex form(R"(|\[ = \]|< = >|[+-] \[\d+\]|[+-] <\d+>)");
-  return std::regex_match(text, form);
+// The columns of a book record's moves number (each decimal digit 1..7; others name none).
+std::string BookColumns(int32_t number) {
+  std::string columns;
+  for (; number > 0; number /= 10)
+    if (number % 10 >= 1 && number % 10 <= 7) columns.insert(columns.begin(), static_cast<char>('0' + number % 10));
+  return columns;
+}
+
+// The columns the first opening-book record of this position allows (mirrored when it matched
+// through the mirror key); "" when no record decides.
+std::string OpeningBookColumns(std::string_view file) {
+  for (size_t at = 0; at + 9 <= file.size(); at += 9) {
+    const auto* r = reinterpret_cast<const unsigned char*>(file.data()) + at;
+    const auto number = static_cast<int32_t>(fuzz::LittleEndian32(r + 1));
+    const uint32_t key = fuzz::LittleEndian32(r + 5);
+    if (r[0] >= 42 || r[0] != MoveCount || number < 0 || (key != HashKey && key != MirrorHashKey)) continue;
+    std::string columns = BookColumns(number);
+    if (columns.empty()) continue;
+    if (key != HashKey)
+      for (char& c : columns) c = static_cast<char>('0' + 8 - (c - '0'));
+    return columns;
+  }
+  return "";
+}
+
+// The perfect book's column: the first record of this disc count with a column 1..7 whose key
+// is the position's (or its mirror's, giving the mirrored column); 0 when none.
+int PerfectBookColumn(std::string_view file) {
+  for (size_t at = 0; at + 5 <= file.size(); at += 5) {
+    const auto* r = reinterpret_cast<const unsigned char*>(file.data()) + at;
+    const int column = r[4] & 7;
+    if (r[4] >> 3 != MoveCount + 1 || column < 1 || column > 7) continue;
+    const uint32_t key = fuzz::LittleEndian32(r);
+    if (key == HashKey) return column;
+    if (key == MirrorHashKey) return 8 - column;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -52,21 +86,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const OneSelBookEntry& entry : list)
           Require(entry.moves.find_first_not_of("0123456789") == std::string::npos, "book moves that are no digits");
       UseBook = true;
-      const int column = OpeningBookLookup();
-      Require(column >= 0 && column <= 7, "a book column outside the board");
+      const std::string allowed = OpeningBookColumns(contents);
+      for (int draw = 0; draw < 4; ++draw) {
+        const int column = OpeningBookLookup();
+        Require(allowed.empty() ? column == 0 : column != 0 && allowed.find(static_cast<char>('0' + column)) != std::string::npos,
+                "a book move that is not the first matching record's");
+      }
       Require(!OpeningBookMoves()[0], "a book move in column 0");
       break;
     }
     case 1: {
       fuzz::WriteWholeFile(BookFilePath(std::to_string(MoveCount + 1)), contents);
-      const int column = PerfectBookLookup();
-      Require(column >= 0 && column <= 7, "a perfect-book column outside the board");
+      Require(PerfectBookLookup() == PerfectBookColumn(contents), "a perfect-book column that is not the file's");
       break;
     }
     default: {
       fuzz::WriteWholeFile(UserBookPrefix() + std::to_string(MoveCount), contents);
-      for (const BookResultForm form : {BookResultForm::Bracket, BookResultForm::Angle})
-        Require(IsResultText(ReadBookResult("", form)), "a user-book answer that is no result text");
+      const uint64_t code = ComputePositionCode();
+      for (const bool bracket : {true, false}) {
+        const std::string expected = MoveCount < 12 ? "" : fuzz::UserBookAnswer(contents, code, bracket);
+        Require(ReadBookResult("", bracket ? BookResultForm::Bracket : BookResultForm::Angle) == expected,
+                "a user-book answer that is not the first matching record's");
+      }
       break;
     }
   }

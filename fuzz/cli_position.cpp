@@ -36,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ForEachPosition({}, in, [&](const std::string& moves) {
     Require(!moves.empty() && moves.find_first_of(" \t\n\r\v\f") == std::string::npos && moves[0] != '#',
             "a position word that is blank, spaced or a comment");
+    Require(moves.size() <= MaxPositionLineBytes, "a position word longer than a line may be");
     RequireSetUp(moves);
+  }, [&](const std::string& shown, const std::string&) {
+    Require(shown.size() <= 32, "an over-long line shown in full");
   });
   return 0;
 }

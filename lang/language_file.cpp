@@ -4,8 +4,8 @@
 
 namespace {
 
-IniFile LoadLanguageFile(const std::filesystem::path& programFolder) {
-  return IniFile::Load(programFolder / LanguageFileName);
+IniFile LoadLanguageFile(const std::filesystem::path& programFolder, std::string* problem = nullptr) {
+  return IniFile::Load(programFolder / LanguageFileName, problem);
 }
 
 // The message texts as the modules show them: some are glued to a following word.
@@ -22,7 +22,11 @@ MessageTable ReadMessageTexts(const IniFile& file, const std::string& language) 
 }  // namespace
 
 LanguageTexts LoadLanguage(const std::filesystem::path& programFolder, const std::string& language) {
-  return LoadLanguage(LoadLanguageFile(programFolder), language);
+  std::string problem;
+  const IniFile file = LoadLanguageFile(programFolder, &problem);
+  LanguageTexts texts = LoadLanguage(file, language);
+  texts.problem = std::move(problem);
+  return texts;
 }
 
 LanguageTexts LoadLanguage(const IniFile& file, const std::string& language) {

@@ -30,6 +30,9 @@ struct LanguageTexts {
   std::vector<std::string> setCaptions;
   // Help and the German About box exist for German only.
   bool german = false;
+  // Why a lang.cfg that is there was not read (no regular file, too large, unreadable), as one
+  // line naming it; "" when it was read or is missing. Its texts then are all "????".
+  std::string problem;
 };
 
 // Reads the section `language` of lang.cfg in programFolder: replaces MessageTexts with its

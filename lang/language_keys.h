@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 79> MessageKeys = {
+inline constexpr std::array<std::string_view, 82> MessageKeys = {
     "_yellow",
     "_gewinnt",
     "_red",
@@ -85,6 +85,9 @@ inline constexpr std::array<std::string_view, 79> MessageKeys = {
     "_reviewmistake",
     "_reviewbetter",
     "_dbunused",
+    "_fileunused",     // a settings or language file that is there but not used, followed by its name
+    "_learnerror",     // a learned result that could not be stored, followed by the file name
+    "_settingserror",  // the settings could not be saved, followed by the reason
     "_hint",  // the hint's status text, followed by the column
 };
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <utility>
 
+#include "settings/small_file.h"
 #include "settings/windows1252.h"
 
 namespace {
@@ -92,16 +93,17 @@ IniFile IniFile::Parse(std::string_view bytes) {
   return ini;
 }
 
-std::optional<IniFile> IniFile::Read(const std::filesystem::path& path) {
-  QFile file(FileName(path));
-  if (!file.exists()) return IniFile();
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return Parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+std::optional<IniFile> IniFile::Read(const std::filesystem::path& path, std::string* problem) {
+  std::string bytes;
+  const std::string why = ReadSmallRegularFile(path, MaxFileBytes, bytes);
+  if (problem) *problem = why.empty() ? "" : path.string() + " is not used: " + why;
+  if (!why.empty()) return std::nullopt;
+  return Parse(bytes);
 }
 
-IniFile IniFile::Load(const std::filesystem::path& path) { return Read(path).value_or(IniFile()); }
+IniFile IniFile::Load(const std::filesystem::path& path, std::string* problem) {
+  return Read(path, problem).value_or(IniFile());
+}
 
 std::string IniFile::Render() const {
   std::string out;
@@ -121,22 +123,29 @@ std::string IniFile::Render() const {
   return out;
 }
 
-bool IniFile::Save(const std::filesystem::path& path) const {
+bool IniFile::Save(const std::filesystem::path& path, std::string* problem) const {
+  const auto failed = [&](const QString& why) {
+    if (problem) *problem = path.string() + " could not be written: " + why.toStdString();
+    return false;
+  };
   // A read-only file stays read-only, although its folder would allow the rename; a link is
   // written through, so that it stays a link.
   const QFileInfo target(FileName(path));
-  if (target.exists() && !target.isWritable()) return false;
+  if (target.exists() && !target.isWritable()) return failed("the file is read-only");
   // QSaveFile writes a temporary file beside the target, syncs it and renames it over the
   // target. Unbuffered, so that a write the disk takes only in part reports its short count
   // here; a buffered one would lose that in the flush and let the cut file replace the old.
   QSaveFile file(target.isSymLink() ? target.canonicalFilePath() : target.filePath());
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
   const std::string bytes = Render();
   if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    const QString why = file.errorString();
     file.cancelWriting();
-    return false;
+    return failed(why);
   }
-  return file.commit();
+  if (!file.commit()) return failed(file.errorString());
+  if (problem) problem->clear();
+  return true;
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view section) const {

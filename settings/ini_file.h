@@ -10,6 +10,7 @@
 // temporary file beside it, so that a failed write leaves the old file as it was.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,22 +20,28 @@
 class IniFile {
  public:
   static constexpr size_t MaxValueBytes = 2047;
+  // Settings and language files are a few kilobytes; a larger file is someone else's, and
+  // reading it would hold the window for seconds.
+  static constexpr int64_t MaxFileBytes = 1 << 20;
 
   IniFile() = default;
 
   // Reads the file; a missing or unreadable file reads as empty.
-  static IniFile Load(const std::filesystem::path& path);
+  static IniFile Load(const std::filesystem::path& path, std::string* problem = nullptr);
   // Reads the file; a missing file reads as empty, a file that exists but cannot be read
-  // gives nothing.
-  static std::optional<IniFile> Read(const std::filesystem::path& path);
+  // gives nothing. So does anything that is no regular file (a FIFO would block the reader
+  // until a writer came) and a file larger than MaxFileBytes: neither is opened for reading
+  // beyond a look at what it is. `problem`, when given, gets one line naming the file and
+  // why it is not used ("" when it is read or missing).
+  static std::optional<IniFile> Read(const std::filesystem::path& path, std::string* problem = nullptr);
   // The file's bytes.
   static IniFile Parse(std::string_view bytes);
 
   // The bytes Save writes.
   std::string Render() const;
   // Replaces the file in one step; false when it cannot be created or written, and then
-  // the file is as it was before.
-  bool Save(const std::filesystem::path& path) const;
+  // the file is as it was before. `problem`, when given, gets why.
+  bool Save(const std::filesystem::path& path, std::string* problem = nullptr) const;
 
   bool HasSection(std::string_view section) const;
   bool HasKey(std::string_view section, std::string_view key) const;

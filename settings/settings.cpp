@@ -108,6 +108,15 @@ void SeedShippedPictureSets(const SettingsStore& store) {
   ini.Save(store.SettingsFile());
 }
 
+// Whether both files exist and `later` was modified after `earlier`.
+bool WrittenLater(const std::filesystem::path& later, const std::filesystem::path& earlier) {
+  std::error_code error;
+  const auto laterTime = std::filesystem::last_write_time(later, error);
+  if (error) return false;
+  const auto earlierTime = std::filesystem::last_write_time(earlier, error);
+  return !error && laterTime > earlierTime;
+}
+
 }  // namespace
 
 Settings DefaultSettings() { return ReadSettings(IniFile()); }
@@ -115,29 +124,44 @@ Settings DefaultSettings() { return ReadSettings(IniFile()); }
 Settings LoadSettings(const SettingsStore& store) {
   std::error_code error;
   const bool firstRun = !std::filesystem::exists(store.SettingsFile(), error);
+  // Compared before the write probe stamps the settings file with the present time.
+  const bool userFileNewer = !firstRun && WrittenLater(store.UserFile(), store.SettingsFile());
   const bool writable = store.ProbeSettingsFile();
   if (firstRun && writable) SeedShippedPictureSets(store);
 
+  std::vector<std::string> problems;
+  std::string problem;
+  const auto noted = [&problems, &problem](std::optional<IniFile> ini) {
+    if (!problem.empty()) problems.push_back(problem);
+    return ini;
+  };
   std::optional<IniFile> source;
   bool copySetsToUserFile = false;
-  if (writable) {
-    source = store.ReadSettingsFile();
+  if (writable && !userFileNewer) {
+    source = noted(store.ReadSettingsFile(&problem));
   } else {
-    std::optional<IniFile> user = store.ReadUserFile();
+    std::optional<IniFile> user = noted(store.ReadUserFile(&problem));
     const SettingsKey& currentSet = SettingOf(Key::CurrentSet);
-    if (user && user->ReadInteger(currentSet.section, currentSet.name, NothingStored) == NothingStored) {
+    const bool userHoldsSettings = user && user->ReadInteger(currentSet.section, currentSet.name, NothingStored) != NothingStored;
+    if (writable) {
+      // The per-user file took the last save while the program's folder was full.
+      source = userHoldsSettings ? std::move(user) : noted(store.ReadSettingsFile(&problem));
+    } else if (user && !userHoldsSettings) {
       // A read-only settings file still supplies its values; its sets are copied so that
       // later runs, which read the per-user file, find them.
-      source = store.ReadSettingsFile();
+      source = noted(store.ReadSettingsFile(&problem));
       copySetsToUserFile = true;
     } else {
       source = std::move(user);
     }
   }
+  // A settings file that is there but refused says so, whichever file was read instead.
+  if (!writable && !copySetsToUserFile) noted(store.ReadSettingsFile(&problem));
 
   const IniFile& read = source ? *source : IniFile();
   Settings settings = ReadSettings(read);
   settings.pictureSets = EnumeratePictureSets(read);
+  settings.problems = std::move(problems);
   if (copySetsToUserFile && !settings.pictureSets.empty()) {
     IniFile user = store.LoadUserFile();
     for (const auto& set : settings.pictureSets)
@@ -145,13 +169,34 @@ Settings LoadSettings(const SettingsStore& store) {
     store.SaveUserFile(user);
   }
   // The learned files are the program's work of many hours: only a stamp really read from
-  // settings of another version clears them, never a file that could not be read. (Writes
-  // replace the file in one step, so a failed one cannot leave a cut stamp behind.)
-  if (source && settings.version != KorbaltVersion) ClearLearnedFiles();
+  // settings of an older version clears them, never a file that could not be read, a
+  // missing file or stamp, or a stamp that is no version. (Writes replace the file in one
+  // step, so a failed one cannot leave a cut stamp behind.)
+  const SettingsKey& version = SettingOf(Key::Version);
+  if (source && source->HasKey(version.section, version.name) && IsOlderVersion(settings.version, KorbaltVersion))
+    ClearLearnedFiles();
   return settings;
 }
 
-bool SaveSettings(const SettingsStore& store, const Settings& s) {
+bool IsOlderVersion(std::string_view stamp, std::string_view current) {
+  const auto numbers = [](std::string_view text, std::vector<int>& parts) {
+    for (size_t start = 0;;) {
+      const size_t dot = std::min(text.find('.', start), text.size());
+      const std::string_view part = text.substr(start, dot - start);
+      int value = 0;
+      if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos || !ParseDecimal(part, value))
+        return false;
+      parts.push_back(value);
+      if (dot == text.size()) return true;
+      start = dot + 1;
+    }
+  };
+  std::vector<int> old, now;
+  if (!numbers(stamp, old) || !numbers(current, now)) return false;
+  return std::lexicographical_compare(old.begin(), old.end(), now.begin(), now.end());
+}
+
+bool SaveSettings(const SettingsStore& store, const Settings& s, std::string* problem) {
   const bool toSettingsFile = store.ProbeSettingsFile();
   IniFile ini = toSettingsFile ? store.LoadSettingsFile() : store.LoadUserFile();
   Write(ini, Key::Hours, s.hours);
@@ -173,7 +218,7 @@ bool SaveSettings(const SettingsStore& store, const Settings& s) {
   Write(ini, Key::RandomDraw, s.randomDraw);
   Write(ini, Key::Version, std::string_view(KorbaltVersion));
   Write(ini, Key::Strength, s.strength);
-  return toSettingsFile ? ini.Save(store.SettingsFile()) : store.SaveUserFile(ini);
+  return toSettingsFile ? ini.Save(store.SettingsFile(), problem) : store.SaveUserFile(ini, problem);
 }
 
 int ReadPictureSetGap(const SettingsStore& store, int setNumber) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/settings_store.h"
@@ -47,6 +48,9 @@ struct Settings {
   std::string listenAddress;  // empty: every interface
   int strength = 5;  // playing strength 1..5; 5 is the master, the full engine
   std::string version;  // the stamp that was stored; SaveSettings always writes the current one
+  // One line for each settings file that is there but was not used (no regular file, too
+  // large, unreadable), naming it and saying why; LoadSettings fills it.
+  std::vector<std::string> problems;
 };
 
 // The values of a first run: every key at its default.
@@ -55,12 +59,20 @@ Settings DefaultSettings();
 // Reads every key from the backend the store chooses (settings file, or the per-user
 // file when the settings file is read-only and the per-user file already holds settings),
 // enumerates the picture sets, and empties the learning folders below ProgramFolder (the
-// store's program folder) when the stored version stamp is not the current one.
+// store's program folder) when the settings read carry an older version stamp. Settings
+// without a stamp, with one that is no version, or none at all leave them alone: what the
+// program learned is hours of work that a reset of the settings must not take.
+// When both files hold settings and the per-user file was written after the settings file
+// (a save that found the program's folder full), the newer per-user file is read.
 Settings LoadSettings(const SettingsStore& store);
 
 // Writes every saved key into the settings file, or into the per-user file when the
-// settings file cannot be written. False when neither takes it.
-bool SaveSettings(const SettingsStore& store, const Settings& settings);
+// settings file cannot be written. False when neither takes it; `problem` then says why.
+bool SaveSettings(const SettingsStore& store, const Settings& settings, std::string* problem = nullptr);
+
+// Whether `stamp` names a version before `current`: both are dotted numbers ("2.1.2"); a
+// stamp that is not one is not older.
+bool IsOlderVersion(std::string_view stamp, std::string_view current);
 
 // The "gap" of picture set N (default 0), from the backend a set switch reads.
 int ReadPictureSetGap(const SettingsStore& store, int setNumber);

@@ -34,8 +34,8 @@ bool SettingsStore::ProbeSettingsFile() const {
   return ini.Save(settingsFile_);
 }
 
-bool SettingsStore::SaveUserFile(const IniFile& ini) const {
+bool SettingsStore::SaveUserFile(const IniFile& ini, std::string* problem) const {
   std::error_code error;
   std::filesystem::create_directories(userFile_.parent_path(), error);
-  return ini.Save(userFile_);
+  return ini.Save(userFile_, problem);
 }

@@ -32,12 +32,15 @@ class SettingsStore {
 
   IniFile LoadUserFile() const { return IniFile::Load(userFile_); }
   IniFile LoadSettingsFile() const { return IniFile::Load(settingsFile_); }
-  // As above, but nothing when the file exists and cannot be read.
-  std::optional<IniFile> ReadUserFile() const { return IniFile::Read(userFile_); }
-  std::optional<IniFile> ReadSettingsFile() const { return IniFile::Read(settingsFile_); }
+  // As above, but nothing when the file exists and cannot be read (or is no regular file, or
+  // is too large to be settings); `problem` then says so.
+  std::optional<IniFile> ReadUserFile(std::string* problem = nullptr) const { return IniFile::Read(userFile_, problem); }
+  std::optional<IniFile> ReadSettingsFile(std::string* problem = nullptr) const {
+    return IniFile::Read(settingsFile_, problem);
+  }
 
   // Saves into the per-user file, creating its folder on the first write.
-  bool SaveUserFile(const IniFile& ini) const;
+  bool SaveUserFile(const IniFile& ini, std::string* problem = nullptr) const;
 
  private:
   std::filesystem::path programFolder_;

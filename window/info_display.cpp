@@ -1,5 +1,9 @@
 #include "window/info_display.h"
 
+#include <QEvent>
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const char* const DesignedCaptions[InfoDisplay::RowCount] = {" Zug",  " Tiefe", " Wert", " kKn.",
@@ -63,6 +67,23 @@ void InfoDisplay::SetInfoLayout(bool centred) {
     caption->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
+namespace {
+
+// Calls back after every resize of the watched widget.
+class ResizeWatch : public QObject {
+ public:
+  ResizeWatch(QObject* parent, std::function<void()> resized) : QObject(parent), resized_(std::move(resized)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) resized_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> resized_;
+};
+
+}  // namespace
+
 StatusFields::StatusFields(QStatusBar* bar) : first_(new QLabel(bar)), second_(new QLabel(bar)) {
   first_->setObjectName("oStatusField1");
   second_->setObjectName("oStatusField2");
@@ -72,12 +93,29 @@ StatusFields::StatusFields(QStatusBar* bar) : first_(new QLabel(bar)), second_(n
   second_->setFixedWidth(FieldWidth);
   bar->addWidget(first_, 1);
   bar->addWidget(second_);
+  // The fields' widths are known only once the bar has laid them out.
+  first_->installEventFilter(new ResizeWatch(first_, [first = first_, second = second_] { FitFields(first, second); }));
   SetStatusText(QString());
 }
 
 void StatusFields::SetStatusText(const QString& text) {
   first_->setText(" " + text);
-  // A message longer than the field still reads in full under the pointer.
+  // A message longer than both fields still reads in full under the pointer.
   first_->setToolTip(text);
+  FitFields(first_, second_);
 }
-void StatusFields::SetStatusText2(const QString& text) { second_->setText(text); }
+void StatusFields::SetStatusText2(const QString& text) {
+  second_->setText(text);
+  FitFields(first_, second_);
+}
+
+void StatusFields::FitFields(QLabel* first, QLabel* second) {
+  if (!first->isVisible()) return;
+  const auto needs = [](const QLabel* field) {
+    if (field->text().isEmpty()) return 0;
+    return field->fontMetrics().horizontalAdvance(field->text()) + 2 * field->margin() + 2 * field->frameWidth() + 2;
+  };
+  const int both = first->width() + second->width();
+  const int width = std::clamp(both - needs(first), std::min(needs(second), FieldWidth), FieldWidth);
+  if (width != second->width()) second->setFixedWidth(width);
+}

@@ -31,6 +31,9 @@ class InfoDisplay : public QFrame {
 };
 
 // oStatus: two fields of width 215; field 1 always shows its text after one blank.
+// A message too long for field 1 (a failed save in German, a refused file) takes room from
+// field 2, which then keeps only what its own text needs, so the message reads in full; field
+// 2 is back at its width as soon as field 1's text fits again.
 class StatusFields {
  public:
   static constexpr int FieldWidth = 215;
@@ -42,6 +45,8 @@ class StatusFields {
   QString Text2() const { return second_->text(); }
 
  private:
+  static void FitFields(QLabel* first, QLabel* second);
+
   QLabel* first_;
   QLabel* second_;
 };

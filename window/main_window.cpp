@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -27,6 +28,8 @@
 #include "engine/services/strength_level.h"
 #include "window/tool_icons.h"
 #include "engine/core/transposition_table.h"
+#include "lang/control_texts.h"
+#include "engine/services/learned_positions.h"
 
 namespace {
 
@@ -65,6 +68,11 @@ Tmainform::Tmainform(QWidget* parent)
   // A refused database may be found on any thread; the window's thread names it.
   SetDatabaseProblemListener([this](int fileNumber, const std::string&) {
     QMetaObject::invokeMethod(this, [this, fileNumber] { NoteUnusedDatabase(fileNumber); }, Qt::QueuedConnection);
+  });
+  // A full disk loses what the engine just proved; the user hears of it once.
+  SetLearnedFileProblemListener([this](const std::string& line) {
+    const std::string name = QFileInfo(QString::fromStdString(line.substr(0, line.find(": ")))).fileName().toStdString();
+    QMetaObject::invokeMethod(this, [this, name, line] { ReportFileProblem("_learnerror", name, line); }, Qt::QueuedConnection);
   });
   engine = std::make_unique<cKorbalt>(sink);
   menus = BuildMainMenus(menuBar());
@@ -381,7 +389,12 @@ void Tmainform::ShutDown() {
   if (network) network->Shutdown();
   board->StopWinBlink();
   controller.StopAndWaitEngine();
-  if (menus.miSaveOnExit->isChecked()) SaveSettings();
+  std::string problem;
+  if (menus.miSaveOnExit->isChecked() && !SaveSettings(&problem) && isVisible()) {
+    // The status bar is about to go: what was changed in this session is lost, and the user
+    // has to be told before the window disappears.
+    QMessageBox::warning(this, windowTitle(), ToQString(MessageText("_settingserror")) + "\n" + QString::fromStdString(problem));
+  }
   if (databaseCheck_) {
     databaseCheck_->wait();  // it reads the engine's database readers
     delete databaseCheck_;
@@ -389,6 +402,7 @@ void Tmainform::ShutDown() {
   }
   engine.reset();
   SetDatabaseProblemListener(nullptr);
+  SetLearnedFileProblemListener(nullptr);
   if (StatusTarget == status.get()) {
     StatusTarget = nullptr;
     StatusTexts = StatusTextSink{};

@@ -142,7 +142,14 @@ class Tmainform : public QMainWindow,
   // Settings, language and picture sets (window_settings.cpp, window_language.cpp,
   // window_picture_sets.cpp).
   void LoadSettings();
-  void SaveSettings();
+  // False when the settings could not be written anywhere; the status bar and standard
+  // error then say why (`problem` gets the line).
+  bool SaveSettings(std::string* problem = nullptr);
+  // A file the user should know about (a refused settings or language file, a learned result
+  // that could not be stored): the full line on standard error, and in the status bar the
+  // language's text of `key` followed by `name`, or the line itself while no language is
+  // loaded (the language file may be the refused one).
+  void ReportFileProblem(const char* key, const std::string& name, const std::string& line);
   SettingsStore SettingsStoreOfProgram() const;
   std::string TimeFieldText(TimeUnit unit) const;
   void LoadLanguage(const std::string& language);

@@ -26,6 +26,7 @@ void Tmainform::LoadLanguage(const std::string& language) {
   menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << HashExponent)));  // built or requested
   SetStatusText("");
   SetStatusText2("");
+  if (!texts.problem.empty()) ReportFileProblem("_fileunused", LanguageFileName, texts.problem);
   ClearSearchInfo();
   review->ApplyTexts();
   // The German page, or the English one for every other language when it is there.

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <algorithm>
+#include <cstdio>
 
 #include "engine/services/book_settings.h"
 #include "lang/control_texts.h"
@@ -16,10 +18,22 @@
 #include "engine/services/paths.h"
 #include "engine/core/transposition_table.h"
 #include "settings/user_settings_folder.h"
+#include "lang/language_file.h"
 
 namespace {
 
 constexpr int SmallestHashExponent = 16;  // the first entry of the hash-size menu
+
+// A problem line is "<path> is not used: <why>" or "<path> could not be written: <why>"; the
+// status bar has room for the file's name or the reason only.
+std::string FileNameOfProblem(const std::string& line) {
+  const size_t end = std::min(line.find(" is not used"), line.find(" could not be written"));
+  return QFileInfo(QString::fromStdString(line.substr(0, end))).fileName().toStdString();
+}
+std::string ReasonOfProblem(const std::string& line) {
+  const size_t colon = line.find(": ");
+  return colon == std::string::npos ? line : line.substr(colon + 2);
+}
 
 }  // namespace
 
@@ -74,10 +88,18 @@ void Tmainform::LoadSettings() {
     QApplication::beep();
   FillLanguageMenu();
   SetStrength(s.strength);
+  // After the language: its texts name the problem, and loading it clears the status bar.
+  for (const std::string& line : s.problems) ReportFileProblem("_fileunused", FileNameOfProblem(line), line);
   storedSettings = std::move(s);
 }
 
-void Tmainform::SaveSettings() {
+void Tmainform::ReportFileProblem(const char* key, const std::string& name, const std::string& line) {
+  std::fprintf(stderr, "korbalt: %s\n", line.c_str());
+  const std::string& text = MessageText(key);
+  SetStatusText(text.empty() || text == MissingText ? line : text + name);
+}
+
+bool Tmainform::SaveSettings(std::string* problem) {
   Settings& s = storedSettings;
   s.hours = TimeFieldText(TimeUnit::Hours);
   s.minutes = TimeFieldText(TimeUnit::Minutes);
@@ -97,7 +119,14 @@ void Tmainform::SaveSettings() {
   s.randomLost = frmRandomMoves->chkLost->isChecked();
   s.randomDraw = frmRandomMoves->chkDraw->isChecked();
   s.strength = static_cast<int>(PlayingStrength.load());
-  ::SaveSettings(SettingsStoreOfProgram(), s);
+  std::string why;
+  const bool saved = ::SaveSettings(SettingsStoreOfProgram(), s, &why);
+  if (!saved) {
+    if (why.empty()) why = "the settings could not be written";
+    ReportFileProblem("_settingserror", ReasonOfProblem(why), why);
+  }
+  if (problem) *problem = saved ? "" : why;
+  return saved;
 }
 
 void Tmainform::SetHashSize(QAction* entry) {

@@ -1,7 +1,6 @@
 #include "engine/services/database.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,25 +79,21 @@ cDB::cDB(int fileNumber, const std::string& programFolder)
     Refuse(std::to_string(info.st_size) + " bytes is not a whole number of " + std::to_string(RecordSize) +
            "-byte records");
   } else {
-    void* mapped = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0);
-    if (mapped == MAP_FAILED) {
-      Refuse(std::string("cannot be mapped (") + std::strerror(errno) + ")");
-    } else {
-      records_ = static_cast<const unsigned char*>(mapped);
-      mappedBytes_ = static_cast<size_t>(info.st_size);
-      recordCount_ = mappedBytes_ / RecordSize;
-    }
+    recordCount_ = static_cast<uint64_t>(info.st_size) / RecordSize;
+    fd_ = fd;  // read at the first use
+    return;
   }
-  ::close(fd);  // the mapping stays valid without the descriptor
+  ::close(fd);
 }
 
 cDB::~cDB() {
-  if (records_) ::munmap(const_cast<unsigned char*>(records_), mappedBytes_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void cDB::Refuse(const std::string& why) const {
   problem_ = name_ + " is not used: " + why;
   available_ = false;
+  records_.reset();
   samples_.clear();
   DatabaseProblemListener listener;
   {
@@ -108,49 +103,86 @@ void cDB::Refuse(const std::string& why) const {
   if (listener) listener(fileNumber_, problem_);
 }
 
+// Reads the whole file as it was measured at opening. A file cut in the meantime ends early
+// and is refused; one that grew is read up to the measured size (its records then are
+// checked like any others).
+bool cDB::ReadRecords() const {
+  const size_t bytes = static_cast<size_t>(recordCount_) * RecordSize;
+  records_.reset(new unsigned char[bytes]);
+  size_t done = 0;
+  while (done < bytes) {
+    const ssize_t got = ::pread(fd_, records_.get() + done, bytes - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      Refuse(std::string("cannot be read (") + std::strerror(errno) + ")");
+      return false;
+    }
+    if (got == 0) {
+      Refuse("the file was cut from " + std::to_string(bytes) + " to " + std::to_string(done) +
+             " bytes before it was read");
+      return false;
+    }
+    done += static_cast<size_t>(got);
+  }
+  return true;
+}
+
+// The bisection is only right on a file whose codes rise strictly from record to record;
+// a file of another layout, or one that was damaged, fails this in most records.
+bool cDB::CheckRecords() const {
+  uint64_t previous = 0;
+  for (uint64_t record = 0; record < recordCount_; ++record) {
+    const uint64_t number = Number(record);
+    if (!RecordCanBeHeld(number, discs_)) {
+      Refuse("record " + std::to_string(record) + " cannot be a position with " + std::to_string(discs_) + " discs");
+      return false;
+    }
+    if (record > 0 && CodeOf(number) <= previous) {
+      Refuse("the records are not in ascending order (record " + std::to_string(record) + ")");
+      return false;
+    }
+    previous = CodeOf(number);
+  }
+  return true;
+}
+
+void cDB::ReadAndCheck() const {
+  if (fd_ < 0) return;
+  const bool read = ReadRecords();
+  ::close(fd_);
+  fd_ = -1;
+  if (!read || !CheckRecords()) return;
+  TakeSamples();
+  available_ = true;
+}
+
 // Record layout: byte 0 = bits 32-39, bytes 1-2 = bits 40-55, bytes 3-6 = bits 0-31,
 // each little-endian.
 uint64_t cDB::Number(uint64_t record) const {
-  const unsigned char* bytes = records_ + record * RecordSize;
+  const unsigned char* bytes = records_.get() + record * RecordSize;
   const uint64_t high = uint64_t{bytes[0]} | uint64_t{bytes[1]} << 8 | uint64_t{bytes[2]} << 16;
   const uint64_t low = uint64_t{bytes[3]} | uint64_t{bytes[4]} << 8 | uint64_t{bytes[5]} << 16 |
                        uint64_t{bytes[6]} << 24;
   return high << 32 | low;
 }
 
-// The samples touch pages all over the file, which costs tens of milliseconds on a cold
-// mapping; so they are taken when the file is first needed, not when the program starts.
-// They double as the check: a file the bisection cannot rely on is refused here.
 void cDB::TakeSamples() const {
-  if (!records_) return;
   const uint64_t step = recordCount_ / SampleCount;
   samples_.resize(SampleCount);
   for (int k = 0; k < SampleCount; ++k) {
     Sample& sample = samples_[k];
     sample.record = k < SampleCount - 1 ? k * step : recordCount_ - 1;
     sample.number = Number(sample.record);
-    if (!RecordCanBeHeld(sample.number, discs_)) {
-      Refuse("record " + std::to_string(sample.record) + " cannot be a position with " + std::to_string(discs_) +
-             " discs");
-      return;
-    }
-    // A file with fewer records than samples repeats record 0; only distinct records compare.
-    if (k > 0 && sample.record != samples_[k - 1].record &&
-        CodeOf(sample.number) <= CodeOf(samples_[k - 1].number)) {
-      Refuse("the records are not in ascending order (record " + std::to_string(sample.record) + ")");
-      return;
-    }
   }
-  available_ = true;
 }
 
 bool cDB::IsAvailable() const {
-  std::call_once(sampled_, [this] { TakeSamples(); });
+  std::call_once(sampled_, [this] { ReadAndCheck(); });
   return available_;
 }
 
 const std::string& cDB::Problem() const {
-  std::call_once(sampled_, [this] { TakeSamples(); });
+  std::call_once(sampled_, [this] { ReadAndCheck(); });
   return problem_;
 }
 

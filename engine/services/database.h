@@ -2,15 +2,18 @@
 // discs. A file is a sorted run of 7-byte records; a record's number N is the position
 // code plus the result in its low 7 bits.
 //
-// The file is mapped read-only and every probe bisects it in memory. Opening costs a few
-// system calls and touches no record: the index samples, and the check that decides whether
-// the file is trusted, are taken on the first probe or the first question about the file
-// (IsAvailable, Problem), whichever thread asks first.
+// The file is opened at construction and read whole into memory at the first probe or the
+// first question about it (IsAvailable, Problem), whichever thread asks first; every probe
+// bisects that copy. A copy, not a mapping: a file cut or rewritten in place while the
+// program runs (truncate, cp over it, rsync --inplace) would make a mapping fault (SIGBUS)
+// or change under a bisection; the copy keeps answering from the records as they were read.
+// The whole file is checked once it is read, so the bisection can rely on every record.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -40,10 +43,10 @@ class cDB {
   static constexpr int SampleCount = 5000;
   static constexpr int RecordSize = 7;
 
-  // Maps <programFolder>/books/book.<8 + 2 fileNumber>. A missing file leaves the reader
+  // Opens <programFolder>/books/book.<8 + 2 fileNumber>. A missing file leaves the reader
   // unavailable without a problem; anything else that cannot serve (not a regular file, not
-  // a whole number of records, unreadable) leaves it unavailable with a Problem(). Never
-  // blocks: a FIFO or a device in the file's place is refused, not read.
+  // a whole number of records, unreadable, cut before it was read) leaves it unavailable
+  // with a Problem(). Never blocks: a FIFO or a device in the file's place is refused.
   cDB(int fileNumber, const std::string& programFolder);
   ~cDB();
   cDB(const cDB&) = delete;
@@ -54,8 +57,8 @@ class cDB {
   // NoValue (1020) when the reader is unavailable.
   int Probe(uint64_t code, uint64_t mirrorCode) const;
 
-  // The file is mapped and its samples passed the check: sorted, and every sampled record one
-  // a database of this disc count can hold.
+  // The file was read whole and passed the check: strictly ascending codes, and every record
+  // one a database of this disc count can hold.
   bool IsAvailable() const;
   // Why a file that is present is not used, as one line naming the file ("" when it is used
   // or absent).
@@ -70,6 +73,9 @@ class cDB {
   };
   enum class Search { Found, Missing };
 
+  void ReadAndCheck() const;
+  bool ReadRecords() const;
+  bool CheckRecords() const;
   void TakeSamples() const;
   void Refuse(const std::string& why) const;
   uint64_t Number(uint64_t record) const;
@@ -80,13 +86,13 @@ class cDB {
   int fileNumber_ = 0;
   std::string name_;  // the path, as the user would look for the file
   int discs_ = 0;
-  const unsigned char* records_ = nullptr;  // the mapped file
-  size_t mappedBytes_ = 0;
-  uint64_t recordCount_ = 0;
+  uint64_t recordCount_ = 0;  // from the size at opening
   bool compatibility_ = false;  // 32-bit process on a 64-bit system; never so here
 
-  // Set once, by whichever thread first needs the samples; read-only afterwards.
+  // Set once, by whichever thread first needs the records; read-only afterwards.
   mutable std::once_flag sampled_;
+  mutable int fd_ = -1;  // open from construction until the records are read
+  mutable std::unique_ptr<unsigned char[]> records_;
   mutable bool available_ = false;
   mutable std::string problem_;
   mutable std::vector<Sample> samples_;

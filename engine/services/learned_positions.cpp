@@ -1,7 +1,15 @@
 #include "engine/services/learned_positions.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <mutex>
 #include <system_error>
 
 #include "engine/services/paths.h"
@@ -30,41 +38,137 @@ std::string ResultText(uint64_t v, BookResultForm form) {
   return sign + (bracket ? "[" : "<") + std::to_string(count) + (bracket ? "]" : ">");
 }
 
+// Opens without blocking: a FIFO in a learned file's place would otherwise hang the engine
+// thread until a writer came. Anything that is no regular file is closed again (-1).
+int OpenRegularFile(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
+std::mutex ListenerLock;
+LearnedFileProblemListener Listener;
+// Whether the last write failed: a failure is told only after a success (or at the first).
+std::atomic<bool> Failing{false};
+
+void Tell(const std::string& path, const std::string& why) {
+  if (Failing.exchange(true)) return;
+  LearnedFileProblemListener listener;
+  {
+    std::lock_guard lock(ListenerLock);
+    listener = Listener;
+  }
+  if (listener) listener(path + ": the learned result could not be stored (" + why + ")");
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, size_t size) {
+  for (size_t done = 0; done < size;) {
+    const ssize_t written = ::write(fd, bytes + done, size - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Appends the record at the last whole-record boundary. The lock keeps two programs that
+// learn into the same folder from cutting each other's records.
+bool AppendWholeRecord(int fd, const unsigned char* record, std::string& why) {
+  ::flock(fd, LOCK_EX);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  const off_t whole = info.st_size - info.st_size % RecordSize;
+  if (whole != info.st_size && ::ftruncate(fd, whole) != 0) {
+    why = std::string("its torn last record cannot be cut: ") + std::strerror(errno);
+    return false;
+  }
+  if (WriteAll(fd, record, RecordSize)) return true;
+  why = std::strerror(errno);
+  // What the disk took of the record goes again, so the next record lands on its boundary.
+  if (::ftruncate(fd, whole) != 0) why += std::string("; its torn record stays: ") + std::strerror(errno);
+  return false;
+}
+
 }  // namespace
+
+void SetLearnedFileProblemListener(LearnedFileProblemListener listener) {
+  std::lock_guard lock(ListenerLock);
+  Listener = std::move(listener);
+  Failing = false;
+}
 
 std::string ReadBookResult(const std::string& prefix, BookResultForm form) {
   if (MoveCount < FirstStoredMoveCount) return "";
   const std::string path = (prefix.empty() ? UserBookPrefix() : prefix) + std::to_string(MoveCount);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return "";
+  const int fd = OpenRegularFile(path, O_RDONLY);
+  if (fd < 0) return "";
   const uint64_t position = ComputePositionCode() >> 7;
-  unsigned char record[RecordSize];
-  while (file.read(reinterpret_cast<char*>(record), RecordSize)) {
-    const uint64_t n = RecordNumber(record);
-    const uint64_t code = n & ~uint64_t{0x7F};
-    if (code >> 7 == position || MirrorPositionCode(code) >> 7 == position) {
-      return ResultText(n & 0x7F, form);
+  std::string result;
+  unsigned char chunk[RecordSize * 512];
+  size_t held = 0;  // bytes of chunk not yet taken as records
+  for (bool found = false; !found;) {
+    const ssize_t got = ::read(fd, chunk + held, sizeof chunk - held);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // what is left in chunk is a torn tail, no record
+    held += static_cast<size_t>(got);
+    size_t at = 0;
+    for (; !found && held - at >= RecordSize; at += RecordSize) {
+      const uint64_t n = RecordNumber(chunk + at);
+      const uint64_t code = n & ~uint64_t{0x7F};
+      if (code >> 7 == position || MirrorPositionCode(code) >> 7 == position) {
+        result = ResultText(n & 0x7F, form);
+        found = true;
+      }
     }
+    std::memmove(chunk, chunk + at, held - at);
+    held -= at;
   }
-  return "";
+  ::close(fd);
+  return result;
 }
 
-void WriteLearnRecord(const std::string& folder, const std::string& stem, uint64_t code,
+bool WriteLearnRecord(const std::string& folder, const std::string& stem, uint64_t code,
                       int32_t count, bool win) {
-  if (MoveCount < FirstStoredMoveCount || count < 10) return;
+  if (MoveCount < FirstStoredMoveCount || count < 10) return true;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (!std::filesystem::is_directory(folder, error)) return;
-  std::ofstream file(JoinPath(folder, stem + std::to_string(MoveCount)),
-                     std::ios::binary | std::ios::app);
-  if (!file) return;
+  if (!std::filesystem::is_directory(folder, error)) return false;
+  const std::string path = JoinPath(folder, stem + std::to_string(MoveCount));
   const uint64_t n = (code & ~uint64_t{0x7F}) | (uint64_t(count % 64) + (win ? WinBit : 0));
   const unsigned char record[RecordSize] = {
       static_cast<unsigned char>(n >> 32),        static_cast<unsigned char>(n >> 40),
       static_cast<unsigned char>(n >> 48),        static_cast<unsigned char>(n),
       static_cast<unsigned char>(n >> 8),         static_cast<unsigned char>(n >> 16),
       static_cast<unsigned char>(n >> 24)};
-  file.write(reinterpret_cast<const char*>(record), RecordSize);
+  const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND);
+  if (fd < 0) {
+    Tell(path, errno == EINVAL || errno == ENXIO ? "not a regular file" : std::strerror(errno));
+    return false;
+  }
+  std::string why;
+  const bool written = AppendWholeRecord(fd, record, why);
+  if (::close(fd) != 0 && written) {
+    Tell(path, std::strerror(errno));
+    return false;
+  }
+  if (!written) {
+    Tell(path, why);
+    return false;
+  }
+  Failing = false;
+  return true;
 }
 
 void ClearLearnedFiles() {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
+#include <streambuf>
 
 #include "tests/support/reference_solver.h"
 #include "tests/support/run_cli.h"
@@ -67,6 +69,61 @@ TEST(EvaluateCommand, TextAnswerAndBadPositions) {
   EXPECT_EQ(lines[1].rfind(R"({"moves":"48","error":)", 0), 0u) << lines[1];
   EXPECT_TRUE(std::regex_match(lines[2], EvaluateJson)) << lines[2];
   EXPECT_NE(bad.err.find("korbalt-cli evaluate: 1212121"), std::string::npos) << bad.err;
+}
+
+// Input that arrives one line at a time, as from a pipe: `before(k)` runs just before line k
+// is handed over, that is after the answer to line k - 1 was written.
+class LineByLine : public std::streambuf {
+ public:
+  LineByLine(std::vector<std::string> lines, std::function<void(size_t)> before)
+      : lines_(std::move(lines)), before_(std::move(before)) {}
+
+ protected:
+  int_type underflow() override {
+    if (next_ == lines_.size()) return traits_type::eof();
+    before_(next_);
+    current_ = lines_[next_++] + "\n";
+    setg(current_.data(), current_.data(), current_.data() + current_.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::function<void(size_t)> before_;
+  size_t next_ = 0;
+  std::string current_;
+};
+
+// book.12 cut in place (truncate, or cp over it) between two answers: the command goes on
+// answering from the records it read, with the same values as on the whole file, and has
+// nothing to complain about. A mapping of the file died here with SIGBUS.
+TEST(EvaluateCommand, ADatabaseCutInPlaceWhileTheCommandRunsChangesNoAnswer) {
+  const std::vector<std::string> positions = {"44444433333", "12345671234", "33333344444", "76543217654"};
+  const auto evaluate = [&](bool cut) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "books");
+    for (const char* name : {"book.8", "book.10", "book.12"})
+      std::filesystem::copy_file(std::filesystem::path(KORBALT_SOURCE_DIR) / "data/books" / name,
+                                 folder.Path() / "books" / name);
+    LineByLine lines(positions, [&](size_t line) {
+      if (cut && line == 2) std::filesystem::resize_file(folder.Path() / "books/book.12", 0);
+    });
+    std::istream in(&lines);
+    return RunEngineCliOn(folder, {"--json", "--no-userbook", "evaluate"}, in);
+  };
+  const CliRun whole = evaluate(false);
+  const CliRun cut = evaluate(true);
+  EXPECT_EQ(cut.exitCode, 0) << cut.err;
+  EXPECT_EQ(cut.err, whole.err);
+  const auto expected = Lines(whole.out), got = Lines(cut.out);
+  ASSERT_EQ(got.size(), positions.size()) << cut.out;
+  for (size_t i = 0; i < got.size(); ++i) {
+    std::smatch wholeFields, cutFields;
+    ASSERT_TRUE(std::regex_match(expected[i], wholeFields, EvaluateJson)) << expected[i];
+    ASSERT_TRUE(std::regex_match(got[i], cutFields, EvaluateJson)) << got[i];
+    EXPECT_EQ(cutFields[2], wholeFields[2]) << positions[i];
+    EXPECT_EQ(cutFields[3], wholeFields[3]) << positions[i];
+  }
 }
 
 }  // namespace

@@ -180,30 +180,77 @@ TEST_F(DatabaseTest, AnswersByBothBisections) {
   }
 }
 
-TEST_F(DatabaseTest, IndexIsTakenAtTheFirstProbeAndServesTheOpeningAndTheRandomOpening) {
+// The records are read at the first probe, not at opening; from then on the reader answers
+// from what it read, whatever happens to the file in place: a mapping of a cut file would
+// kill the process (SIGBUS), a rewritten one would change under the bisection.
+TEST_F(DatabaseTest, FileChangedInPlaceAfterTheFirstProbeKeepsItsAnswers) {
+  const size_t last = numbers_->size() - 1;
+  const auto withResults = [&](uint64_t firstResult, uint64_t lastResult) {
+    std::vector<uint64_t> changed = *numbers_;
+    changed.front() = Code(0) | firstResult;
+    changed.back() = Code(last) | lastResult;
+    return Records(changed);
+  };
+  const std::string good = Records(*numbers_);
+  struct Case {
+    const char* situation;
+    std::string bytes;  // what the file holds after the first probe, written in place
+  } const cases[] = {
+      {"rewritten with other results", withResults(5, Win)},
+      {"cut to nothing (truncate, cp over it)", ""},
+      {"cut to half", good.substr(0, good.size() / 2)},
+      {"cut inside a record", good.substr(0, 7 * 100 + 3)},
+  };
+  std::vector<std::string> told;
+  SetDatabaseProblemListener([&told](int, const std::string& line) { told.push_back(line); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    TempProgramFolder folder;
+    const fs::path file = folder.path / "books/book.8";
+    WriteFile(file, good);
+    cDB db(0, folder.Folder());
+    // Changed before the first probe: the reader sees the file as it is then.
+    {
+      std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+      out << withResults(Draw, Draw);
+    }
+    Use(Ways[0]);
+    ASSERT_EQ(Probe(db, Code(0)), 0);
+    WriteFile(file, c.bytes);  // opens with O_TRUNC, as cp does
+    for (const Way& way : Ways) {
+      SCOPED_TRACE(way.name);
+      Use(way);
+      EXPECT_EQ(Probe(db, Code(0)), 0);
+      EXPECT_EQ(Probe(db, Code(last / 2)), StoredValue(last / 2));
+      EXPECT_EQ(Probe(db, Code(last)), 0);
+      EXPECT_EQ(Probe(db, absent_), BookValue);
+    }
+    EXPECT_TRUE(db.IsAvailable());
+  }
+  EXPECT_EQ(told, std::vector<std::string>{});
+  SetDatabaseProblemListener(nullptr);
+}
+
+// Cut between opening and the first probe: the reader goes on without the file, and says so
+// once however often it is asked.
+TEST_F(DatabaseTest, FileCutBeforeItsFirstProbeIsRefusedOnce) {
+  std::vector<std::string> told;
+  SetDatabaseProblemListener([&told](int, const std::string& line) { told.push_back(line); });
   TempProgramFolder folder;
   const fs::path file = folder.path / "books/book.8";
   WriteFile(file, Records(*numbers_));
   cDB db(0, folder.Folder());
-  const auto rewrite = [&](uint64_t firstResult, uint64_t lastResult) {
-    std::vector<uint64_t> changed = *numbers_;
-    changed.front() = Code(0) | firstResult;
-    changed.back() = Code(changed.size() - 1) | lastResult;
-    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-    out << Records(changed);
-  };
-  // Opening reads nothing: the index holds the results as they are at the first probe...
-  rewrite(Draw, Draw);
-  Use(Ways[0]);
-  EXPECT_EQ(Probe(db, Code(0)), 0);
-  // ...and keeps them when the file changes on disk, while the file bisection sees the change.
-  rewrite(5, Win);
+  fs::resize_file(file, 7 * 1000);
   for (const Way& way : Ways) {
     SCOPED_TRACE(way.name);
     Use(way);
-    EXPECT_EQ(Probe(db, Code(0)), way.throughIndex ? 0 : -BookValue);
-    EXPECT_EQ(Probe(db, Code(numbers_->size() - 1)), way.throughIndex ? 0 : BookValue);
+    EXPECT_EQ(Probe(db, Code(0)), NoValue);
   }
+  EXPECT_FALSE(db.IsAvailable());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], db.Problem());
+  EXPECT_NE(told[0].find(file.string() + " is not used: the file was cut"), std::string::npos) << told[0];
+  SetDatabaseProblemListener(nullptr);
 }
 
 // Every file that is present but cannot be trusted is refused as a whole, with one line
@@ -236,7 +283,7 @@ TEST_F(DatabaseTest, UntrustworthyFilesAreRefusedWithTheirReason) {
       {"truncated inside a record", File, good.substr(0, good.size() - 3), "whole number of 7-byte records"},
       {"less than one record", File, good.substr(0, 6), "whole number of 7-byte records"},
       {"zeroed", File, std::string(good.size(), '\0'), "ascending order"},
-      {"reversed", File, reversed, "cannot be a position"},
+      {"reversed", File, reversed, "ascending order"},
       {"random bytes", File, random, "cannot be a position"},
       {"two records swapped", File, Records(swapped), "ascending order"},
       {"a count beyond the plies left", File, Records(overlong), "cannot be a position with 8 discs"},

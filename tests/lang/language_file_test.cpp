@@ -1,6 +1,7 @@
 #include "lang/language_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -42,6 +43,32 @@ TEST(LanguageFile, MissingFileGivesQuestionMarksEverywhere) {
   EXPECT_TRUE(texts.setCaptions.empty());
   EXPECT_TRUE(texts.german);
   EXPECT_TRUE(ListLanguages(empty.Path()).empty());
+}
+
+// Something other than a language file in lang.cfg's place is looked at, not read: a FIFO
+// would block the window forever, a huge file would hold it for seconds. The texts are those
+// of a missing file, and the problem names the file.
+TEST(LanguageFile, NoRegularFileOrATooLargeOneIsRefusedWithItsReason) {
+  const struct {
+    const char* situation;
+    bool fifo;
+    const char* reason;
+  } cases[] = {{"a FIFO", true, "not a regular file"}, {"more than 1 MB", false, "more than the 1048576"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / LanguageFileName;
+    if (c.fifo)
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    else
+      folder.Write(LanguageFileName, FullSection("Deutsch") + std::string(IniFile::MaxFileBytes, ';'));
+    const LanguageTexts texts = LoadLanguage(folder.Path(), "Deutsch");
+    EXPECT_EQ(texts.problem.find(file.string() + " is not used: "), 0u) << texts.problem;
+    EXPECT_NE(texts.problem.find(c.reason), std::string::npos) << texts.problem;
+    EXPECT_EQ(TextOf(texts, "lblOnMove", ControlProperty::Caption), "????");
+    EXPECT_EQ(MessageText("_newgame"), "????");
+    EXPECT_TRUE(ListLanguages(folder.Path()).empty());
+  }
 }
 
 TEST(LanguageFile, AKeyMissingFromTheSectionShowsQuestionMarksAlone) {

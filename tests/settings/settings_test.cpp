@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cstdlib>
 
@@ -194,20 +197,46 @@ TEST_F(SettingsTest, ShortLanguageNamesMeanGerman) {
   EXPECT_EQ(LoadFrom("[Oberflaeche]\nSprache=EN\n").language, "EN");
 }
 
-TEST_F(SettingsTest, VersionCheckEmptiesTheLearningFolders) {
+// What the program learned is emptied only by readable settings that carry an older version
+// stamp: resetting the settings (deleting the file, or its Version line) must not lose it.
+TEST_F(SettingsTest, OnlyAnOlderVersionStampEmptiesTheLearningFolders) {
   struct Case {
-    const char* versionLine;
+    const char* situation;
+    std::string file;  // the settings file; "-" for none
     bool emptied;
   };
-  const Case cases[] = {{"", true}, {"Version=2.0\n", true}, {"Version=2.1.2\n", false}};
+  const Case cases[] = {
+      {"an older stamp", "[Oberflaeche]\nVersion=2.0\n", true},
+      {"the first version", "[Oberflaeche]\nVersion=1.0\n", true},
+      {"the current stamp", "[Oberflaeche]\nVersion=2.1.2\n", false},
+      {"a newer program's stamp", "[Oberflaeche]\nVersion=2.10\n", false},
+      {"no settings file (deleted to reset the settings)", "-", false},
+      {"no Version line", "[Oberflaeche]\nSprache=English\n", false},
+      {"an empty Version", "[Oberflaeche]\nVersion=\n", false},
+      {"the stamp followed by a NUL byte", std::string("[Oberflaeche]\nVersion=2.1.2\0\n", 29), false},
+      {"a stamp that is no version", "[Oberflaeche]\nVersion=2.1.2beta\n", false},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    std::filesystem::remove(Store().SettingsFile());
     program_.Write("work/userbook/userbook.12", "1234567");
     program_.Write("work/learnpos/learnpos.20", "7654321");
-    LoadFrom(std::string("[Oberflaeche]\n") + c.versionLine);
-    EXPECT_EQ(std::filesystem::exists(program_.Path() / "work/userbook/userbook.12"), !c.emptied) << c.versionLine;
-    EXPECT_EQ(std::filesystem::exists(program_.Path() / "work/learnpos/learnpos.20"), !c.emptied) << c.versionLine;
+    if (c.file != "-") WriteSettingsFile(c.file);
+    LoadSettings(Store());
+    EXPECT_EQ(std::filesystem::exists(program_.Path() / "work/userbook/userbook.12"), !c.emptied);
+    EXPECT_EQ(std::filesystem::exists(program_.Path() / "work/learnpos/learnpos.20"), !c.emptied);
     EXPECT_TRUE(std::filesystem::is_directory(program_.Path() / "work/learnpos"));
   }
+}
+
+TEST(IsOlderVersion, ComparesDottedNumbers) {
+  const struct {
+    const char* stamp;
+    bool older;
+  } cases[] = {{"1.0", true},   {"2.1.1", true},  {"2.1", true},    {"2.0.9", true},  {"2.1.2", false},
+               {"2.1.10", false}, {"3", false},   {"", false},      {"2..1", false},  {".2", false},
+               {"2.1.2 ", false}, {"-1", false},  {"1.x", false},   {"99999999999", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsOlderVersion(c.stamp, "2.1.2"), c.older) << '"' << c.stamp << '"';
 }
 
 // A start on a full disk: the write probe and the save fail part-way. The settings file
@@ -245,6 +274,84 @@ TEST_F(SettingsTest, UnreadableSettingsKeepTheLearnedFiles) {
   EXPECT_EQ(s.seconds, "10");
   EXPECT_TRUE(std::filesystem::exists(program_.Path() / "work/userbook/ub7"));
   EXPECT_TRUE(std::filesystem::is_directory(Store().SettingsFile()));
+}
+
+// A FIFO in the settings file's place would hang the window at its first showing, and a file of
+// 100 MB would hold it for many seconds: both are refused with a line that says so, neither is
+// rewritten, and the learned files stay.
+TEST_F(SettingsTest, ASettingsFileThatIsNoFileOrTooLargeIsRefusedAndLeftAsItIs) {
+  const std::string large = "[Zeit]\nSekunden=25\n" + std::string(IniFile::MaxFileBytes, ';') + "\n";
+  const struct {
+    const char* situation;
+    bool fifo;
+    const char* reason;
+  } cases[] = {{"a FIFO", true, "not a regular file"}, {"more than 1 MB", false, "bytes, more than the 1048576"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    std::filesystem::remove(Store().SettingsFile());
+    std::filesystem::remove_all(user_.Path() / "cfg");
+    if (c.fifo)
+      ASSERT_EQ(mkfifo(Store().SettingsFile().c_str(), 0600), 0);
+    else
+      WriteSettingsFile(large);
+    program_.Write("work/userbook/userbook.12", "1234567");
+    Settings s = LoadSettings(Store());
+    EXPECT_EQ(s.seconds, "10");
+    ASSERT_EQ(s.problems.size(), 1u);
+    EXPECT_EQ(s.problems[0].find(Store().SettingsFile().string() + " is not used: "), 0u) << s.problems[0];
+    EXPECT_NE(s.problems[0].find(c.reason), std::string::npos) << s.problems[0];
+    EXPECT_TRUE(std::filesystem::exists(program_.Path() / "work/userbook/userbook.12"));
+    s.seconds = "40";
+    EXPECT_TRUE(SaveSettings(Store(), s));  // into the per-user file
+    if (c.fifo) {
+      EXPECT_TRUE(std::filesystem::is_fifo(Store().SettingsFile()));
+    } else {
+      EXPECT_EQ(program_.Read("korbalt.INI"), large);
+    }
+    EXPECT_EQ(LoadSettings(Store()).seconds, "40");
+  }
+}
+
+// Saved into the per-user file while the program's folder was full, the settings of that
+// session must not give way to the older settings file once the folder has room again.
+TEST_F(SettingsTest, TheNewerOfTheTwoFilesIsRead) {
+  using namespace std::chrono_literals;
+  const struct {
+    const char* situation;
+    bool userFileNewer;
+    bool userFileHoldsSettings;
+    const char* seconds;
+  } cases[] = {
+      {"per-user file written last", true, true, "40"},
+      {"settings file written last", false, true, "25"},
+      {"per-user file newer but without settings", true, false, "25"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    WriteSettingsFile("[Zeit]\nSekunden=25\n[Oberflaeche]\nVersion=2.1.2\n");
+    std::filesystem::create_directories(user_.Path() / "cfg");
+    user_.Write("cfg/Korbalt2.ini", c.userFileHoldsSettings ? "[Zeit]\nSekunden=40\n[Oberflaeche]\nAktset=1\n"
+                                                           : "[set1]\ngap=0\n");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(Store().SettingsFile(), c.userFileNewer ? now - 60s : now);
+    std::filesystem::last_write_time(Store().UserFile(), c.userFileNewer ? now : now - 60s);
+    Settings s = LoadSettings(Store());
+    EXPECT_EQ(s.seconds, c.seconds);
+    // Saving writes the settings file again, which from then on is the newer one.
+    s.seconds = "33";
+    ASSERT_TRUE(SaveSettings(Store(), s));
+    EXPECT_EQ(LoadSettings(Store()).seconds, "33");
+  }
+}
+
+// A save that fails says why: here neither file can be written, each being a folder.
+TEST_F(SettingsTest, AFailedSaveSaysWhy) {
+  std::filesystem::create_directories(Store().SettingsFile());
+  std::filesystem::create_directories(Store().UserFile());
+  const Settings s = LoadSettings(Store());
+  std::string problem;
+  EXPECT_FALSE(SaveSettings(Store(), s, &problem));
+  EXPECT_EQ(problem.find(Store().UserFile().string() + " could not be written: "), 0u) << problem;
 }
 
 TEST_F(SettingsTest, SavedSettingsSurviveARestart) {

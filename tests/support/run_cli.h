@@ -21,9 +21,10 @@ struct CliRun {
   std::string out, err;
 };
 
-// Runs the tool on `programFolder`; `errIsTerminal` makes it treat standard error as a terminal.
-inline CliRun RunEngineCliIn(const TempFolder& programFolder, const std::vector<std::string>& args,
-                             const std::string& input = "", bool errIsTerminal = false) {
+// Runs the tool on `programFolder` reading `in`; `errIsTerminal` makes it treat standard error
+// as a terminal.
+inline CliRun RunEngineCliOn(const TempFolder& programFolder, const std::vector<std::string>& args, std::istream& in,
+                             bool errIsTerminal = false) {
   static const CliCommand commands[] = {
       {"move", "", "", RunMove},
       {"match", "", "", RunMatch},
@@ -33,12 +34,17 @@ inline CliRun RunEngineCliIn(const TempFolder& programFolder, const std::vector<
       {"score", "", "", RunScore},
       {"review", "", "", RunReview},
   };
-  std::istringstream in(input);
   std::ostringstream out, err;
   std::vector<std::string> all = {"--data", programFolder.Path().string(), "--hash", "16"};
   all.insert(all.end(), args.begin(), args.end());
   const int code = RunCli(commands, all, "", in, out, err, errIsTerminal);
   return {code, out.str(), err.str()};
+}
+
+inline CliRun RunEngineCliIn(const TempFolder& programFolder, const std::vector<std::string>& args,
+                             const std::string& input = "", bool errIsTerminal = false) {
+  std::istringstream in(input);
+  return RunEngineCliOn(programFolder, args, in, errIsTerminal);
 }
 
 inline CliRun RunEngineCli(const std::vector<std::string>& args, const std::string& input = "") {

@@ -15,6 +15,7 @@ class InfoDisplayTest : public QObject {
   void statusFields();
   void captionsOfEveryShippedLanguageFit();
   void longStatusReadsInFull();
+  void aMessageLongerThanField1TakesRoomFromField2();
 };
 
 void InfoDisplayTest::splitsCaptionAndValue_data() {
@@ -125,6 +126,30 @@ void InfoDisplayTest::longStatusReadsInFull() {
   bar.setFixedWidth(900);
   QTRY_VERIFY(first->width() >= first->fontMetrics().horizontalAdvance(" " + message));
   QCOMPARE(second->width(), StatusFields::FieldWidth);
+}
+
+// A failed save's German text does not fit field 1 of the window's width: field 2 yields what
+// its own text does not need, so the message reads in full, and takes its width back after.
+void InfoDisplayTest::aMessageLongerThanField1TakesRoomFromField2() {
+  QStatusBar bar;
+  bar.setFixedWidth(466);  // the window's width
+  bar.setSizeGripEnabled(false);
+  StatusFields status(&bar);
+  bar.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&bar));
+  auto* first = bar.findChild<QLabel*>("oStatusField1");
+  auto* second = bar.findChild<QLabel*>("oStatusField2");
+  const QString message = "Stellung konnte nicht gespeichert werden";
+  const int needed = first->fontMetrics().horizontalAdvance(" " + message);
+  QVERIFY2(needed > 466 - StatusFields::FieldWidth, "the message fits beside a whole field 2 anyway");
+  for (const QString& side : {QString(), QString(" Buch")}) {
+    status.SetStatusText2(side);
+    status.SetStatusText(message);
+    QTRY_VERIFY2(first->width() >= needed, qPrintable(QString("%1 < %2").arg(first->width()).arg(needed)));
+    QVERIFY(second->width() >= second->fontMetrics().horizontalAdvance(side));
+    status.SetStatusText("fertig");
+    QTRY_COMPARE(second->width(), StatusFields::FieldWidth);
+  }
 }
 
 QTEST_MAIN(InfoDisplayTest)

@@ -14,6 +14,8 @@
 #include "engine/services/paths.h"
 #include "engine/core/transposition_table.h"
 #include "tests/window/window_fixture.h"
+#include "engine/services/learned_positions.h"
+#include "engine/core/position.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -26,6 +28,7 @@ class MainWindowTest : public QObject {
   void autosaveAppendsAFinishedGame();
   void singleRandomPlyStartsNoEngine();
   void unusableDatabasesAreNamedInTheStatusBar();
+  void aLearnedResultThatCannotBeStoredIsNamedInTheStatusBar();
   void tableIsBuiltByTheEngineNotBeforeTheWindowShows();
   void networkEntryOfTheOpponentMenu();
   void boardKeysAfterTheTimePanelAndBackgroundOperation();
@@ -134,6 +137,20 @@ void MainWindowTest::unusableDatabasesAreNamedInTheStatusBar() {
   const QString unused = QString::fromStdString(MessageText("_dbunused"));
   QTRY_VERIFY(w->status->Text1().contains(unused + "books/book.10, books/book.8"));
   QVERIFY(!w->status->Text1().contains("book.12"));
+}
+
+// The engine thread could not store what it proved (here a FIFO stands in the user book's
+// place): the window names the file in its status bar.
+void MainWindowTest::aLearnedResultThatCannotBeStoredIsNamedInTheStatusBar() {
+  auto w = MakeWindow();
+  ProgramFolder = folder_->path().toStdString() + "/";
+  QVERIFY(QDir().mkpath(folder_->path() + "/work/userbook"));
+  QCOMPARE(mkfifo((folder_->path() + "/work/userbook/userbook.12").toLocal8Bit().constData(), 0600), 0);
+  MoveCount = 12;
+  const bool stored = WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), 0, 20, true);
+  MoveCount = 0;
+  QVERIFY(!stored);
+  QTRY_VERIFY2(w->status->Text1().contains("userbook.12"), qPrintable(w->status->Text1()));
 }
 
 // The settings only request the table; the engine thread builds it when its first command

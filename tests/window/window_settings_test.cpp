@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 
+#include <sys/stat.h>
 #include "settings/ini_file.h"
 #include "lang/language_file.h"
 #include "engine/services/paths.h"
@@ -17,6 +20,8 @@
 #include "settings/settings.h"
 #include "engine/core/transposition_table.h"
 #include "tests/window/window_fixture.h"
+#include "engine/services/message_texts.h"
+#include "settings/user_settings_folder.h"
 
 namespace {
 
@@ -210,6 +215,47 @@ class WindowSettingsTest : public QObject {
     ProgramFolder = program.root.string() + "/";
     const Settings settings = ::LoadSettings(w->SettingsStoreOfProgram());
     QCOMPARE(int(settings.pictureSets.size()), 3);
+  }
+
+  // A FIFO in lang.cfg's place must not hang the window: the language is refused, the status
+  // bar names the file (in English, there being no texts), and the window goes on.
+  void aLanguageFileThatIsNoFileIsNamedInTheStatusBar() {
+    auto w = MakeWindow();
+    QTemporaryDir folder;
+    ProgramFolder = folder.path().toStdString() + "/";
+    QCOMPARE(mkfifo((ProgramFolder + LanguageFileName).c_str(), 0600), 0);
+    w->LoadLanguage("Deutsch");
+    QCOMPARE(w->lblOnMove->text(), QString("????"));
+    QVERIFY2(w->status->Text1().contains("lang.cfg is not used: not a regular file"), qPrintable(w->status->Text1()));
+  }
+
+  // Settings changed in this session and lost at exit (neither file can be written) are not
+  // lost silently: a message box says so before the window goes.
+  void settingsThatCannotBeSavedAtExitAreTold() {
+    QTemporaryDir config;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    auto w = MakeWindow();
+    ProgramCopy program;
+    w->LoadLanguage("English");
+    std::filesystem::remove(program.SettingsFile());
+    std::filesystem::create_directories(program.SettingsFile());
+    std::filesystem::create_directories(DefaultUserSettingsFolder() / "Korbalt2.ini");
+    w->menus.miSaveOnExit->setChecked(true);
+    QString told;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&told] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        told = box->text();
+        box->accept();
+      }
+    });
+    watch.start(10);
+    w->close();
+    watch.stop();
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    QVERIFY2(told.startsWith(QString::fromStdString(MessageText("_settingserror"))), qPrintable(told));
+    QVERIFY2(told.contains("Korbalt2.ini could not be written"), qPrintable(told));
   }
 
   // A hash-size entry replaces the table by a cleared one of its size, checks itself and
