@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "window/board_overlay.h"
+#include "window/disc_animation.h"
 #include "window/pictures.h"
 
 // One picture cell of the board; its tag is (column-1)*6 + (slot-1).
@@ -81,6 +82,10 @@ class BoardView : public QWidget {
 
   void SetBoardCursor(Qt::CursorShape shape);
 
+  // The disc just shown in (column, slot) falls into it (when falling discs are on).
+  void AnimateDrop(int column, int slot, int colour);
+  DiscAnimation* Fall() const { return fall_; }
+
   // The hint: the cell column `column` would fill is marked until the position changes.
   void ShowHint(int column);
   void ClearHint();
@@ -124,6 +129,7 @@ class BoardView : public QWidget {
   std::array<CellImage*, 42> cells_{};
   std::array<QPushButton*, 7> columnButtons_{};
   BoardOverlay* overlay_ = nullptr;
+  DiscAnimation* fall_ = nullptr;
 
   bool showLastMove_ = true;
   int lastColumn_ = -1;

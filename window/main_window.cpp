@@ -72,9 +72,12 @@ Tmainform::Tmainform(QWidget* parent)
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
+  sounds = new SoundPlayer(this);
+  results = std::make_unique<GameResults>(storedSettings.statistics, *sounds);
   LoadPictureSet();
   BuildNetworkControls();
   ConnectActions();
+  ConnectPlayerOptions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
   StatusTexts.first = ShowStatus1;
@@ -240,7 +243,13 @@ void Tmainform::ConnectActions() {
 
 // ---- GameView ----------------------------------------------------------------------------
 
-void Tmainform::ShowCell(int column, int slot, int colour) { board->ShowCell(column, slot, colour); }
+void Tmainform::ShowCell(int column, int slot, int colour) {
+  board->ShowCell(column, slot, colour);
+  if (colour == Empty) return;  // a disc taken back
+  board->Fall()->SetFast(controller.Mode() == OpponentKind::EngineEngine);
+  board->AnimateDrop(column, slot, colour);
+  results->DiscPlaced();
+}
 void Tmainform::ShowSideToMove(int colour) { board->ShowSideToMove(colour); }
 
 void Tmainform::MarkLastMove(int column, int slot, MarkMode mode) {
@@ -263,7 +272,11 @@ void Tmainform::RestoreKeyFocus() {
 
 void Tmainform::ClearSearchInfo() { info->ClearSearchInfo(); }
 
-void Tmainform::AppendAutosave(char result) { positionFiles->AppendAutosave(result); }
+void Tmainform::AppendAutosave(char result) {
+  positionFiles->AppendAutosave(result);
+  results->GameEnded(result, controller.Mode(), NetworkModeOn(), static_cast<int>(PlayingStrength.load()));
+  RefreshStatistics();
+}
 
 void Tmainform::StopAndWaitEngine() { controller.StopAndWaitEngine(); }
 

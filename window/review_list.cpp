@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "engine/services/game_review.h"
@@ -53,9 +54,29 @@ void ReviewList::ApplyTexts() {
                           Text(MessageText("_reviewcolumn")), Text(MessageText("_reviewbefore")),
                           Text(MessageText("_reviewafter")), Text(MessageText("_reviewmistake")),
                           Text(MessageText("_reviewbetter"))});
+  if (shown_) ShowReview(*std::shared_ptr<const GameReview>(shown_));
+  FitColumns();
+}
+
+void ReviewList::FitColumns() {
+  // The design's widths, or more where a title or a colour's name needs it; the last column
+  // takes the rest.
+  const QFontMetrics header(rows_->header()->font());
+  const QFontMetrics cells(rows_->font());
+  const int margin = 2 * rows_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+  for (int column = 0; column < ColumnCount - 1; ++column) {
+    int width = std::max(ColumnWidths[column], header.horizontalAdvance(rows_->headerItem()->text(column)) + margin);
+    if (column == Colour)
+      for (const char* key : {"_yellow", "_red"})
+        width = std::max(width, cells.horizontalAdvance(Text(MessageText(key))) + margin);
+    for (int row = 0; row < rows_->topLevelItemCount(); ++row)
+      width = std::max(width, cells.horizontalAdvance(rows_->topLevelItem(row)->text(column)) + margin);
+    rows_->setColumnWidth(column, width);
+  }
 }
 
 void ReviewList::ShowReview(const GameReview& review) {
+  if (shown_.get() != &review) shown_ = std::make_shared<const GameReview>(review);
   moves_ = review.moves;
   const int selected = rows_->currentItem() ? rows_->indexOfTopLevelItem(rows_->currentItem()) : -1;
   rows_->clear();
@@ -75,9 +96,11 @@ void ReviewList::ShowReview(const GameReview& review) {
       for (int column = 0; column < ColumnCount; ++column) item->setBackground(column, mistakeColour);
   }
   if (selected >= 0 && selected < rows_->topLevelItemCount()) rows_->setCurrentItem(rows_->topLevelItem(selected));
+  FitColumns();
 }
 
 void ReviewList::Clear() {
+  shown_.reset();
   moves_.clear();
   rows_->clear();
 }

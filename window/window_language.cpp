@@ -28,6 +28,7 @@ void Tmainform::LoadLanguage(const std::string& language) {
   SetStatusText2("");
   ClearSearchInfo();
   review->ApplyTexts();
+  ApplyPlayerTexts();
   // The German page, or the English one for every other language when it is there.
   const bool helpAvailable = texts.german || QFileInfo::exists(QString::fromStdString(HelpPagePath(false)));
   menus.miHelp->setEnabled(helpAvailable);

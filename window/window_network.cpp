@@ -63,7 +63,11 @@ void Tmainform::SetClientWidth(int width) {
 void Tmainform::NetNewGame() { controller.NewGame(true); }
 void Tmainform::NetTakeBack() { miBackClick(); }
 void Tmainform::NetForward() { btnForClick(); }
-void Tmainform::NetDropDisc(int column) { controller.btnNumbersClick(column); }
+void Tmainform::NetDropDisc(int column) {
+  results->SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
+  controller.btnNumbersClick(column);
+  results->SetRemoteMoveArriving(false);
+}
 
 void Tmainform::NetBoardCursor(bool noEntry) { board->SetBoardCursor(noEntry ? Qt::ForbiddenCursor : Qt::CrossCursor); }
 

@@ -8,6 +8,8 @@
 #include "engine/services/book_settings.h"
 #include "lang/control_texts.h"
 #include "engine/services/engine_flags.h"
+#include "lang/language_file.h"
+#include "window/first_start_language.h"
 #include "window/main_window.h"
 #include "engine/core/memory.h"
 #include "engine/services/message_texts.h"
@@ -51,6 +53,8 @@ void Tmainform::LoadSettings() {
   const std::array<QAction*, 3> books = {menus.miNoBook, menus.miNormbook, menus.miPerfectbook};
   if (s.book >= 0 && s.book < 3) books[s.book]->trigger();
   menus.miUserbook->setChecked(s.userbook);
+  // A first start speaks the system's language; stored settings keep theirs.
+  if (!s.languageStored) s.language = FirstStartLanguage(SystemLanguages(), ListLanguages(ProgramFolder));
   CurrentLanguage = s.language;
   LearnThreshold = s.learnThreshold;
   CurrentSetName = "Set" + std::to_string(s.currentSet);
@@ -74,7 +78,9 @@ void Tmainform::LoadSettings() {
     QApplication::beep();
   FillLanguageMenu();
   SetStrength(s.strength);
-  storedSettings = std::move(s);
+  SetAnimation(s.animation);
+  SetSound(s.sound);
+  storedSettings = std::move(s);  // the statistics too, which the game results count into
 }
 
 void Tmainform::SaveSettings() {
@@ -97,6 +103,8 @@ void Tmainform::SaveSettings() {
   s.randomLost = frmRandomMoves->chkLost->isChecked();
   s.randomDraw = frmRandomMoves->chkDraw->isChecked();
   s.strength = static_cast<int>(PlayingStrength.load());
+  s.animation = menus.miAnimation->isChecked();
+  s.sound = menus.miSound->isChecked();
   ::SaveSettings(SettingsStoreOfProgram(), s);
 }
 
