@@ -98,6 +98,13 @@ void BoardView::SetCellSize(int size) {
   RedrawBoard(false);
 }
 
+void BoardView::MoveTo(QPoint topLeft) {
+  if (pos() == topLeft) return;
+  move(topLeft);
+  top_ = topLeft.y();
+  LayOutCells();
+}
+
 void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
   RenderCellPictures();

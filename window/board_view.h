@@ -58,6 +58,8 @@ class BoardView : public QWidget {
   void SetCellGap(int gap);
   // The cells' edge (at least the design's 50); the panel and the buttons follow.
   void SetCellSize(int size);
+  // Places the panel (and the column buttons under it) with its top left at `topLeft`.
+  void MoveTo(QPoint topLeft);
   // The panel's size for cells of `size` pixels.
   static QSize PanelSize(int cellSize) { return {7 * cellSize + 4, 6 * cellSize + 4}; }
 

@@ -88,7 +88,7 @@ Tmainform::Tmainform(QWidget* parent)
   // Everything right of the board moves right when the board grows.
   for (QObject* child : client->children())
     if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->x() >= pnlMove->x())
-      besideBoard_.emplace_back(widget, widget->x());
+      besideBoard_.emplace_back(widget, widget->geometry());
   client->installEventFilter(this);
 }
 
@@ -333,7 +333,7 @@ void Tmainform::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   LoadSettings();
-  SetDesignClientWidth(pnlNormalPlay->geometry().right() + 1 + 3);
+  SetDesignClientWidth(DesignWidthTo(pnlNormalPlay));
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

@@ -79,6 +79,8 @@ class Tmainform : public QMainWindow,
   // window gives the board the room (window_layout.cpp).
   void SetDesignClientWidth(int width);
   void LayOutClient();
+  // The client width that reaches to the right edge of `panel` as designed.
+  int DesignWidthTo(const QWidget* panel) const;
 
   // "Zug zurück", "Zug vor", "erster Zug", "letzter Zug" through their enabled controls.
   void miBackClick();
@@ -206,5 +208,5 @@ class Tmainform : public QMainWindow,
   bool shown_ = false;
   bool activated_ = false;
   int designClientWidth_ = WindowDefaults::ClientWidth;
-  std::vector<std::pair<QWidget*, int>> besideBoard_;  // the panels right of the board, design x
+  std::vector<std::pair<QWidget*, QRect>> besideBoard_;  // the panels right of the board, as designed
 };
