@@ -37,6 +37,9 @@ void ScalePanelContents(QWidget* panel, double factor) {
       design = widget->geometry();
       widget->setProperty(DesignGeometry, design);
     }
-    widget->setGeometry(Scaled(design.toRect(), factor));
+    const QRect place = Scaled(design.toRect(), factor);
+    // A widget of fixed size (the time panel) is given its new size as its fixed one.
+    if (widget->minimumSize() == widget->maximumSize()) widget->setFixedSize(place.size());
+    widget->setGeometry(place);
   }
 }

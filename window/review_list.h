@@ -37,6 +37,10 @@ class ReviewList : public QFrame {
   // A row was clicked: show the position before move `ply` (1 = the first move).
   void moveChosen(int ply);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void FitColumns();
   QTreeWidget* rows_;

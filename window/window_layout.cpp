@@ -15,6 +15,7 @@ constexpr int BoardLeft = 2;
 constexpr int BoardTop = 36;
 // Where the panels beside the board begin in the design: the board's right edge and a gap.
 constexpr int PanelsLeft = BoardLeft + BoardView::PanelWidth + 2;
+constexpr int RightMargin = 3;  // between the panels and the window's edge
 // Each pixel a cell grows makes the six rows of the board taller and the panels beside it,
 // whose bottom lies 325 pixels below the board's top (six cells and a half).
 constexpr double HeightPerCellPixel = 6.5;
@@ -23,7 +24,7 @@ constexpr double HeightPerCellPixel = 6.5;
 
 int Tmainform::DesignWidthTo(const QWidget* panel) const {
   for (const auto& [widget, design] : besideBoard_)
-    if (widget == panel) return design.x() + design.width() + 3;
+    if (widget == panel) return design.x() + design.width() + RightMargin;
   return panel->geometry().right() + 1 + 3;
 }
 
@@ -42,7 +43,7 @@ void Tmainform::SetDesignClientWidth(int width) {
 void Tmainform::LayOutClient() {
   // The board and the panels beside it grow together, the cells square and whole; what is
   // left of the width goes to both sides alike, so a maximised window has the game centred.
-  const int panelsWidth = designClientWidth_ - PanelsLeft;
+  const int panelsWidth = designClientWidth_ - PanelsLeft - RightMargin;
   const int spareWidth = client->width() - designClientWidth_;
   const int spareHeight = client->height() - DesignClientHeight;
   const double widthPerCellPixel = 7 + double(panelsWidth) / BoardView::DesignCellSize;
@@ -51,7 +52,8 @@ void Tmainform::LayOutClient() {
   board->FollowPixelRatio();  // a window moved to another screen is laid out anew
   const int cell = board->CellSize();
   const double factor = double(cell) / BoardView::DesignCellSize;
-  const int contentWidth = PanelsLeft + 7 * (cell - BoardView::DesignCellSize) + int(std::lround(panelsWidth * factor));
+  const int contentWidth =
+      PanelsLeft + 7 * (cell - BoardView::DesignCellSize) + int(std::lround(panelsWidth * factor)) + RightMargin;
   const int margin = std::max(0, (client->width() - contentWidth) / 2);
   board->MoveTo(QPoint(BoardLeft + margin, BoardTop));
   const int panelsLeft = board->geometry().right() + 1 + 2;

@@ -194,7 +194,7 @@ void BoardViewTest::noHoverDiscWhileTheEngineThinks() {
   QTest::mouseMove(w->board->Cell(6, 2));
   QTRY_COMPARE(w->board->HoveredColumn(), 6);
   QCOMPARE(hover(), Place(0, 0));
-  TypeKey(*w, 'z');  // the engine plays now
+  QTest::mouseClick(w->tools.btnZieh, Qt::LeftButton);  // the engine plays now
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(int(MoveCount), 2);
   QTRY_COMPARE(hover(), Place(6, 6));

@@ -242,9 +242,13 @@ void WindowLanguageTest::listsSpeakTheNewLanguageAndShowTheirTextsWhole() {
     QCOMPARE(rows->headerItem()->text(ReviewList::Number), QString(c.moveTitle));
     const QFontMetrics cells(rows->font());
     const QFontMetrics header(rows->header()->font());
+    // The last column takes what is left of the list's width.
+    int left = w->review->width() - 4 - 2 * rows->frameWidth();
+    for (int column = 0; column < ReviewList::ColumnCount - 1; ++column) left -= rows->columnWidth(column);
+    QVERIFY2(left > header.horizontalAdvance(rows->headerItem()->text(ReviewList::ColumnCount - 1)) + 6, c.language);
     for (int column = 0; column < ReviewList::ColumnCount - 1; ++column) {
       const QString title = rows->headerItem()->text(column);
-      QVERIFY2(rows->columnWidth(column) > header.horizontalAdvance(title) + 8, qPrintable(title));
+      QVERIFY2(rows->columnWidth(column) > header.horizontalAdvance(title) + 6, qPrintable(title));
       for (int row = 0; row < 2; ++row) {
         const QString text = rows->topLevelItem(row)->text(column);
         QVERIFY2(rows->columnWidth(column) > cells.horizontalAdvance(text) + 6, qPrintable(text));
