@@ -65,9 +65,23 @@ void WindowPlayerOptionsTest::aClickDuringAFallPlays() {
   w->board->Fall()->SetSlowMotion(20);
   ClickCell(*w, 3, 1);
   QVERIFY(w->board->Fall()->Running());
+  // Halfway down the board shows the disc between the rows and the landing cell still
+  // empty, although the position holds the disc already.
+  QTRY_VERIFY(w->board->Fall()->Progress() > 0.3 && w->board->Fall()->Progress() < 0.8);
+  QCOMPARE(Cell(3, 6), Yellow);
+  const QImage board = w->board->grab().toImage();
+  const auto centre = [&w, &board](int column, int slot) {
+    return board.pixelColor(w->board->Cell(column, slot)->geometry().center());
+  };
+  QCOMPARE(centre(3, 6), centre(7, 6));
+  const QColor empty = centre(7, 6);
+  QTRY_VERIFY_WITH_TIMEOUT(!w->board->Fall()->Running(), 10000);
+  QVERIFY(w->board->grab().toImage().pixelColor(w->board->Cell(3, 6)->geometry().center()) != empty);
+  ClickCell(*w, 3, 1);
+  QVERIFY(w->board->Fall()->Running());
   ClickCell(*w, 3, 1);  // on the falling disc's own column
-  QCOMPARE(RecordText(), std::string("33"));
-  QCOMPARE(w->board->Fall()->Slot(), 5);
+  QCOMPARE(RecordText(), std::string("333"));
+  QCOMPARE(w->board->Fall()->Slot(), 4);
   // A take back or a new game ends the fall with the disc it drew.
   TypeKey(*w, 'b');
   QVERIFY(!w->board->Fall()->Running());
