@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 84> MessageKeys = {
+inline constexpr std::array<std::string_view, 83> MessageKeys = {
     "_yellow",
     "_gewinnt",
     "_red",
@@ -190,5 +190,5 @@ inline constexpr std::array<ControlKey, 86> ControlKeys = {{
     {"miSoundCaption", "miSound", ControlProperty::Caption, "&Klänge"},
     {"miGiveUpCaption", "miGiveUp", ControlProperty::Caption, "&Aufgeben"},
     {"miStatisticsCaption", "miStatistics", ControlProperty::Caption, "Stat&istik..."},
-    {"btnNewXHint", "btnNewX", ControlProperty::Hint, "Neues Spiel"},
+    {"btnNewXHint", "btnNewX", ControlProperty::Hint, "Neues Spiel mit Zufallszügen"},
 }};
