@@ -306,9 +306,12 @@ void BoardViewTest::maximisedWindowCentresTheGame() {
   QVERIFY2(std::abs(leftMargin - rightMargin) <= 1, qPrintable(QString("%1 left, %2 right").arg(leftMargin).arg(rightMargin)));
   QVERIFY(std::abs(w->pnlNormalPlay->width() - 105 * factor) <= 1);
   QVERIFY(std::abs(w->info->height() - 127 * factor) <= 1);
-  // The height is used up to a cell's growth (the panels reach six and a half cells down).
+  // The width or the height is used up to a cell's growth (a pixel more per cell takes
+  // seven and some of the width, six and a half of the height).
   const int bottom = std::max(w->pnlNormalPlay->geometry().bottom(), w->board->ColumnButton(1)->geometry().bottom());
-  QVERIFY2(w->client->height() - bottom < 12, qPrintable(QString::number(w->client->height() - bottom)));
+  const int heightLeft = w->client->height() - bottom;
+  QVERIFY2(leftMargin + rightMargin < 20 || heightLeft < 12,
+           qPrintable(QString("%1 wide, %2 high left").arg(leftMargin + rightMargin).arg(heightLeft)));
   w->showNormal();
   QTRY_COMPARE(w->board->CellSize(), 50);
 }
