@@ -118,10 +118,11 @@ void GameRecord::btnForClick() {
 
   view_.ClearSearchInfo();
   SetStatusText2("");
+  // Cleared first: a replayed move that ends the game leaves its result in the status bar.
+  SetStatusText("");
   const MoveRecordEntry move = MoveRecord[MoveCount];
   UpdateHashKeys(move.column, move.slot, ColourToMove());
   ApplyMove(move.column, move.slot);  // the same move again: the tail stays
-  SetStatusText("");
   view_.SendIfNetworkGame("V", !view_.RemoteToMove());
 }
 

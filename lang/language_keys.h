@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 82> MessageKeys = {
+inline constexpr std::array<std::string_view, 95> MessageKeys = {
     "_yellow",
     "_gewinnt",
     "_red",
@@ -89,6 +89,21 @@ inline constexpr std::array<std::string_view, 82> MessageKeys = {
     "_learnerror",     // a learned result that could not be stored, followed by the file name
     "_settingserror",  // the settings could not be saved, followed by the reason
     "_hint",  // the hint's status text, followed by the column
+    // Giving up, the file dialogs' titles, the random-opening dialog's cancel button and
+    // the statistics dialog.
+    "_gaveup",
+    "_loadtitle",
+    "_savetitle",
+    "_cancelbutton",
+    "_stattitle",
+    "_statwon",
+    "_statdrawn",
+    "_statlost",
+    "_statgames",
+    "_stattwoplayers",
+    "_statnetwork",
+    "_statreset",
+    "_statclose",
 };
 
 enum class ControlProperty { Caption, Hint };
@@ -100,7 +115,7 @@ struct ControlKey {
   std::string_view designText;  // the German text the window shows before a language is loaded
 };
 
-inline constexpr std::array<ControlKey, 81> ControlKeys = {{
+inline constexpr std::array<ControlKey, 86> ControlKeys = {{
     {"lblOnMoveCaption", "lblOnMove", ControlProperty::Caption, "am Zuge"},
     {"lblTimerpermoveCaption", "lblTimerpermove", ControlProperty::Caption, "Zeit pro Zug"},
     {"lblHourCaption", "lblHour", ControlProperty::Caption, "Std."},
@@ -183,4 +198,10 @@ inline constexpr std::array<ControlKey, 81> ControlKeys = {{
     {"miLevel5Caption", "miLevel5", ControlProperty::Caption, "&Meister"},
     {"miHintCaption", "miHint", ControlProperty::Caption, "&Tipp"},
     {"btnHintHint", "btnHint", ControlProperty::Hint, "Tipp"},
+    // Falling discs, sounds, statistics, giving up; the random opening's own hint.
+    {"miAnimationCaption", "miAnimation", ControlProperty::Caption, "fallende &Steine"},
+    {"miSoundCaption", "miSound", ControlProperty::Caption, "&Klänge"},
+    {"miGiveUpCaption", "miGiveUp", ControlProperty::Caption, "&Aufgeben"},
+    {"miStatisticsCaption", "miStatistics", ControlProperty::Caption, "Stat&istik..."},
+    {"btnNewXHint", "btnNewX", ControlProperty::Hint, "Neues Spiel mit Zufallszügen"},
 }};

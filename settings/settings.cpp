@@ -76,6 +76,7 @@ Settings ReadSettings(const IniFile& ini) {
   s.book = ReadInteger(ini, Key::Book);
   s.userbook = ReadFlag(ini, Key::Userbook);
   s.language = ReadText(ini, Key::Language);
+  s.languageStored = ini.HasKey(SettingOf(Key::Language).section, SettingOf(Key::Language).name);
   if (CharacterCount(s.language) < 2) s.language = SettingOf(Key::Language).defaultValue;
   s.learnThreshold = ReadInteger(ini, Key::LearnThreshold);
   s.currentSet = ReadInteger(ini, Key::CurrentSet);
@@ -83,6 +84,11 @@ Settings ReadSettings(const IniFile& ini) {
   s.port = ReadInteger(ini, Key::Port);
   s.listenAddress = ReadText(ini, Key::ListenAddress);
   s.strength = ReadInteger(ini, Key::Strength);
+  s.animation = ReadFlag(ini, Key::Animation);
+  s.sound = ReadFlag(ini, Key::Sound);
+  for (int row = 0; row < StatisticsRowCount; ++row)
+    s.statistics.SetCounts(static_cast<StatisticsRow>(row),
+                           GameStatistics::Parse(ini.ReadString(StatisticsSection, StatisticsKeyNames[row], "")));
   s.version = ReadText(ini, Key::Version);
   return s;
 }
@@ -218,6 +224,11 @@ bool SaveSettings(const SettingsStore& store, const Settings& s, std::string* pr
   Write(ini, Key::RandomDraw, s.randomDraw);
   Write(ini, Key::Version, std::string_view(KorbaltVersion));
   Write(ini, Key::Strength, s.strength);
+  Write(ini, Key::Animation, s.animation);
+  Write(ini, Key::Sound, s.sound);
+  for (int row = 0; row < StatisticsRowCount; ++row)
+    ini.WriteString(StatisticsSection, StatisticsKeyNames[row],
+                    GameStatistics::Format(s.statistics.Counts(static_cast<StatisticsRow>(row))));
   return toSettingsFile ? ini.Save(store.SettingsFile(), problem) : store.SaveUserFile(ini, problem);
 }
 

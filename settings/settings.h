@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/game_statistics.h"
 #include "settings/settings_store.h"
 
 struct PictureSetEntry {
@@ -34,6 +35,7 @@ struct Settings {
   bool saveOnExit = false;
   bool showMove = false;
   std::string language;  // CurrentLanguage
+  bool languageStored = false;  // false on a first start: the window then follows the system
 
   int currentSet = 0;  // "Aktset": CurrentSetName is "Set" followed by it
   int cellGap = 0;     // 0 or 1 when saving; as stored when loading ("&Trennzeichen" is checked when not 0)
@@ -47,6 +49,9 @@ struct Settings {
   int port = 0;
   std::string listenAddress;  // empty: every interface
   int strength = 5;  // playing strength 1..5; 5 is the master, the full engine
+  bool animation = true;  // falling discs
+  bool sound = false;
+  GameStatistics statistics;
   std::string version;  // the stamp that was stored; SaveSettings always writes the current one
   // One line for each settings file that is there but was not used (no regular file, too
   // large, unreadable), naming it and saying why; LoadSettings fills it.

@@ -26,6 +26,7 @@ enum class Key : size_t {
   MasterMode, MemTest,
   Port, ListenAddress,
   Strength,
+  Animation, Sound,
   Count
 };
 
@@ -65,6 +66,10 @@ inline constexpr std::array<SettingsKey, static_cast<size_t>(Key::Count)> Settin
     {"Netz", "Adresse", ValueForm::Text, "", false},
     // The playing strength 1 (beginner) to 5 (master, the full engine).
     {"Suche", "Spielstaerke", ValueForm::Integer, "5", true},
+    // Discs that fall into place (on unless switched off) and the game's sounds (off until
+    // switched on).
+    {"Oberflaeche", "Animation", ValueForm::Flag, "1", true},
+    {"Oberflaeche", "Klang", ValueForm::Flag, "0", true},
 }};
 
 constexpr const SettingsKey& SettingOf(Key key) { return SettingsKeys[static_cast<size_t>(key)]; }

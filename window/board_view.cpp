@@ -58,6 +58,7 @@ BoardView::BoardView(QWidget* window, int x, int y, QLabel* sidePicture)
     connect(button, &QPushButton::clicked, this, [this, column] { emit columnButtonClicked(column); });
     columnButtons_[column - 1] = button;
   }
+  fall_ = new DiscAnimation(this);  // over the cells, under the hint and the hover disc
   overlay_ = new BoardOverlay(this);
   LayOutCells();
   blinkTimer_.setInterval(BlinkIntervalMs);
@@ -66,6 +67,7 @@ BoardView::BoardView(QWidget* window, int x, int y, QLabel* sidePicture)
 }
 
 void BoardView::LayOutCells() {
+  fall_->Finish();
   for (int column = 1; column <= 7; ++column) {
     for (int slot = 1; slot <= 6; ++slot)
       Cell(column, slot)->setGeometry(CellGeometry(column, slot, cellSize_, cellGap_));
@@ -96,12 +98,20 @@ void BoardView::SetCellSize(int size) {
   RedrawBoard(false);
 }
 
+void BoardView::MoveTo(QPoint topLeft) {
+  if (pos() == topLeft) return;
+  move(topLeft);
+  top_ = topLeft.y();
+  LayOutCells();
+}
+
 void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
   RenderCellPictures();
 }
 
 void BoardView::RenderCellPictures() {
+  fall_->Finish();
   renderedRatio_ = devicePixelRatioF();
   const int edge = cellSize_ - cellGap_;
   for (const int content : {Red, Empty, Yellow}) cellPictures_[content + 1] = pictures_.CellPicture(content, edge, renderedRatio_);
@@ -124,6 +134,8 @@ void BoardView::SetCellPicture(int column, int slot, int content) {
 }
 
 void BoardView::ShowCell(int column, int slot, int content) {
+  // A disc taken back while it still falls, or a board redrawn under it, ends the fall.
+  if (fall_->Running() && column == fall_->Column() && content == Empty) fall_->Finish();
   SetCellPicture(column, slot, content);
   int& shown = shown_[Index(column, slot)];
   // Any change of the position ends the hint that was given for it.
@@ -169,6 +181,7 @@ void BoardView::ClearLastMove() {
 }
 
 void BoardView::RedrawBoard(bool emptyFirst) {
+  fall_->Finish();
   for (int column = 1; column <= 7; ++column) {
     for (int slot = 1; slot <= 6; ++slot) {
       if (emptyFirst) ::Cell(column, slot) = Empty;
@@ -226,6 +239,12 @@ void BoardView::SetBoardCursor(Qt::CursorShape shape) {
   RefreshOverlay();
 }
 
+void BoardView::AnimateDrop(int column, int slot, int colour) {
+  if (column < 1 || column > 7 || slot < 1 || slot > 6 || colour == Empty) return;
+  fall_->Drop(column, slot, Cell(column, 1)->geometry().topLeft(), cellSize_, cellSize_ - cellGap_,
+              cellPictures_[colour + 1], cellPictures_[Empty + 1]);
+}
+
 // ---- Hint and hover -----------------------------------------------------------------------
 
 void BoardView::ShowHint(int column) {
@@ -250,8 +269,10 @@ void BoardView::RefreshOverlay() {
     overlay_->SetHint({0, 0}, QRect(), QPixmap());
   }
   const int column = hoverColumn_;
+  // While the engine thinks (its busy pointer is on the board) a click would stop it and
+  // play for it: the board does not invite one.
   const bool plays = column >= 1 && column <= 7 && LandingSlot(column) != 0 && !BlinkRunning() &&
-                     clickWouldPlay_ && clickWouldPlay_(column);
+                     cursor().shape() != Qt::WaitCursor && clickWouldPlay_ && clickWouldPlay_(column);
   if (plays) {
     const int slot = LandingSlot(column);
     overlay_->SetHover({column, slot}, Cell(column, slot)->geometry(), ownDisc);

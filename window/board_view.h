@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "window/board_overlay.h"
+#include "window/disc_animation.h"
 #include "window/pictures.h"
 
 // One picture cell of the board; its tag is (column-1)*6 + (slot-1).
@@ -57,6 +58,8 @@ class BoardView : public QWidget {
   void SetCellGap(int gap);
   // The cells' edge (at least the design's 50); the panel and the buttons follow.
   void SetCellSize(int size);
+  // Places the panel (and the column buttons under it) with its top left at `topLeft`.
+  void MoveTo(QPoint topLeft);
   // The panel's size for cells of `size` pixels.
   static QSize PanelSize(int cellSize) { return {7 * cellSize + 4, 6 * cellSize + 4}; }
 
@@ -80,6 +83,10 @@ class BoardView : public QWidget {
   bool BlinkRunning() const { return blinkTimer_.isActive(); }
 
   void SetBoardCursor(Qt::CursorShape shape);
+
+  // The disc just shown in (column, slot) falls into it (when falling discs are on).
+  void AnimateDrop(int column, int slot, int colour);
+  DiscAnimation* Fall() const { return fall_; }
 
   // The hint: the cell column `column` would fill is marked until the position changes.
   void ShowHint(int column);
@@ -124,6 +131,7 @@ class BoardView : public QWidget {
   std::array<CellImage*, 42> cells_{};
   std::array<QPushButton*, 7> columnButtons_{};
   BoardOverlay* overlay_ = nullptr;
+  DiscAnimation* fall_ = nullptr;
 
   bool showLastMove_ = true;
   int lastColumn_ = -1;

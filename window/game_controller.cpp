@@ -58,7 +58,10 @@ void GameController::BoardOnClick(int column, int /*slot*/) {
   const int slot = DropSlot(column);
   if (slot == 0) return;
   UpdateHashKeys(column, slot, ColourToMove());
-  w_.record.ApplyMove(column, slot);
+  {
+    GameResults::Placing placing(*w_.results, w_.results->ClickSource());
+    w_.record.ApplyMove(column, slot);
+  }
   ProcessPendingEvents();  // the disc is drawn before the engine starts
   w_.SendIfNetworkGame(MoveMessage(column), true);
   if (!RandomOpeningRunning.load(std::memory_order_relaxed) && Mode() != OpponentKind::TwoPlayers &&
@@ -80,6 +83,7 @@ void GameController::NewGame(bool full) {
   if (full) ProcessPendingEvents();
   w_.board->ClearLastMove();
   w_.HideReview();
+  w_.results->NewGame();
   ResetGameState();
   EngineBusy.store(0, std::memory_order_relaxed);
   StopSearch.store(1, std::memory_order_relaxed);

@@ -80,9 +80,12 @@ Tmainform::Tmainform(QWidget* parent)
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
+  sounds = new SoundPlayer(this);
+  results = std::make_unique<GameResults>(storedSettings.statistics, *sounds);
   LoadPictureSet();
   BuildNetworkControls();
   ConnectActions();
+  ConnectPlayerOptions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
   StatusTexts.first = ShowStatus1;
@@ -93,7 +96,7 @@ Tmainform::Tmainform(QWidget* parent)
   // Everything right of the board moves right when the board grows.
   for (QObject* child : client->children())
     if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->x() >= pnlMove->x())
-      besideBoard_.emplace_back(widget, widget->x());
+      besideBoard_.emplace_back(widget, widget->geometry());
   client->installEventFilter(this);
 }
 
@@ -249,7 +252,13 @@ void Tmainform::ConnectActions() {
 
 // ---- GameView ----------------------------------------------------------------------------
 
-void Tmainform::ShowCell(int column, int slot, int colour) { board->ShowCell(column, slot, colour); }
+void Tmainform::ShowCell(int column, int slot, int colour) {
+  board->ShowCell(column, slot, colour);
+  if (colour == Empty) return;  // a disc taken back
+  board->Fall()->SetFast(controller.Mode() == OpponentKind::EngineEngine);
+  board->AnimateDrop(column, slot, colour);
+  results->DiscPlaced();
+}
 void Tmainform::ShowSideToMove(int colour) { board->ShowSideToMove(colour); }
 
 void Tmainform::MarkLastMove(int column, int slot, MarkMode mode) {
@@ -272,7 +281,11 @@ void Tmainform::RestoreKeyFocus() {
 
 void Tmainform::ClearSearchInfo() { info->ClearSearchInfo(); }
 
-void Tmainform::AppendAutosave(char result) { positionFiles->AppendAutosave(result); }
+void Tmainform::AppendAutosave(char result) {
+  positionFiles->AppendAutosave(result);
+  results->GameEnded(result, controller.Mode(), NetworkModeOn(), static_cast<int>(PlayingStrength.load()));
+  RefreshStatistics();
+}
 
 void Tmainform::StopAndWaitEngine() { controller.StopAndWaitEngine(); }
 
@@ -329,7 +342,7 @@ void Tmainform::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   LoadSettings();
-  SetDesignClientWidth(pnlNormalPlay->geometry().right() + 1 + 3);
+  SetDesignClientWidth(DesignWidthTo(pnlNormalPlay));
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

@@ -11,6 +11,7 @@
 #include "window/about_box.h"
 #include "window/board_view.h"
 #include "window/game_controller.h"
+#include "window/game_results.h"
 #include "game/game_record.h"
 #include "window/info_display.h"
 #include "window/key_field.h"
@@ -21,6 +22,8 @@
 #include "window/random_opening_action.h"
 #include "window/report_sink.h"
 #include "window/review_list.h"
+#include "window/sound_player.h"
+#include "window/statistics_dialog.h"
 #include "window/time_control.h"
 #include "settings/settings.h"
 #include "window/tool_bar.h"
@@ -77,6 +80,8 @@ class Tmainform : public QMainWindow,
   // window gives the board the room (window_layout.cpp).
   void SetDesignClientWidth(int width);
   void LayOutClient();
+  // The client width that reaches to the right edge of `panel` as designed.
+  int DesignWidthTo(const QWidget* panel) const;
 
   // "Zug zurück", "Zug vor", "erster Zug", "letzter Zug" through their enabled controls.
   void miBackClick();
@@ -91,6 +96,19 @@ class Tmainform : public QMainWindow,
   void ShowReview(const GameReview& review);
   void HideReview();
   void ReviewMoveChosen(int ply);
+
+  void mi3newClick();  // "neu mit &3 HZ": the dialog, then the random opening
+
+  // Falling discs, sounds, statistics and giving up (window_player_options.cpp).
+  void miGiveUpClick();
+  void miStatisticsClick();
+  void SetAnimation(bool on);
+  void SetSound(bool on);
+  // The statistics dialog's and the random-opening dialog's texts after a language switch.
+  void ApplyPlayerTexts();
+  SoundPlayer* sounds = nullptr;
+  std::unique_ptr<GameResults> results;
+  StatisticsDialog* dlgStatistics = nullptr;  // made at its first showing
 
   // Network play (window_network.cpp).
   void btnNetzClick();
@@ -182,7 +200,6 @@ class Tmainform : public QMainWindow,
   void SetHashSize(QAction* entry);  // the twelve hash-size entries: exponent 16 + the entry's data
   void miInfoClick();
   void miLoadBookClick();
-  void mi3newClick();
   void miBackgroundClick();
   void ShutDown();
   // The databases' samples and checks, taken off the window's thread once it is shown; a
@@ -193,10 +210,12 @@ class Tmainform : public QMainWindow,
   QThread* databaseCheck_ = nullptr;
   std::vector<std::string> unusedDatabases_;
   void BuildNetworkControls();
+  void ConnectPlayerOptions();
+  void RefreshStatistics();
   void SetClientWidth(int width);
 
   bool shown_ = false;
   bool activated_ = false;
   int designClientWidth_ = WindowDefaults::ClientWidth;
-  std::vector<std::pair<QWidget*, int>> besideBoard_;  // the panels right of the board, design x
+  std::vector<std::pair<QWidget*, QRect>> besideBoard_;  // the panels right of the board, as designed
 };

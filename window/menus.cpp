@@ -84,6 +84,8 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
   m.miBackground = AddCheckEntry(m.miLayout, "miBackground", "Hintergrundbedienung", false,
                                  QKeySequence(Qt::Key_F11));
   m.miTrenn = AddCheckEntry(m.miLayout, "miTrenn", "&Trennzeichen", false);
+  m.miAnimation = AddCheckEntry(m.miLayout, "miAnimation", "fallende &Steine", true);
+  m.miSound = AddCheckEntry(m.miLayout, "miSound", QString::fromUtf8("&Klänge"), false);
   m.miLayout->addSeparator();
   m.pictureSets = new QActionGroup(m.miLayout);
 
@@ -114,6 +116,8 @@ void BuildGameMenu(MainMenus& m, QMenuBar* bar) {
   m.miGegner->addSeparator();
   m.miZiehen = AddEntry(m.miGegner, "miZiehen", "&ziehen", QKeySequence("Ctrl+Z"));
   m.miHint = AddEntry(m.miGegner, "miHint", "&Tipp\tH");
+  m.miGiveUp = AddEntry(m.miGegner, "miGiveUp", "&Aufgeben");
+  m.miStatistics = AddEntry(m.miGegner, "miStatistics", "Stat&istik...");
   m.miGegner->addSeparator();
   m.miLook = AddMenu(m.miGegner, "miLook", "&spieltheoretischen Wert ermitteln");
   m.miWin = AddEntry(m.miLook, "miWin", "suche &Gewinn");

@@ -42,6 +42,8 @@ struct MainMenus {
   QAction* miShowMove = nullptr;
   QAction* miBackground = nullptr;
   QAction* miTrenn = nullptr;
+  QAction* miAnimation = nullptr;  // falling discs, on
+  QAction* miSound = nullptr;      // the game's sounds, off
   QActionGroup* pictureSets = nullptr;  // the picture-set entries are added with the sets
   QMenu* miStrength = nullptr;  // "Spielstärke": five levels, the master (the full engine) checked
   QActionGroup* strengths = nullptr;
@@ -58,6 +60,8 @@ struct MainMenus {
   QAction* miLast = nullptr;
   QAction* miZiehen = nullptr;
   QAction* miHint = nullptr;  // "Tipp": the engine's column marked, not played
+  QAction* miGiveUp = nullptr;      // a game against the engine ends as the player's loss
+  QAction* miStatistics = nullptr;  // the won, drawn and lost games
   QMenu* miLook = nullptr;
   QAction* miWin = nullptr;
   QAction* miLose = nullptr;

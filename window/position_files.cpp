@@ -26,11 +26,11 @@ PositionFileDialogs StandardPositionFileDialogs() {
   PositionFileDialogs dialogs;
   dialogs.chooseSaveName = [](QWidget* parent) {
     // No overwrite prompt here: the program asks with its own texts after the dialog.
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Stellung speichern"), QString(), SaveFilter,
+    return QFileDialog::getSaveFileName(parent, Text("_savetitle"), QString(), SaveFilter,
                                         nullptr, QFileDialog::DontConfirmOverwrite);
   };
   dialogs.chooseOpenName = [](QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Stellung laden"), QString(), OpenFilter);
+    return QFileDialog::getOpenFileName(parent, Text("_loadtitle"), QString(), OpenFilter);
   };
   dialogs.confirmReplace = [](QWidget* parent) {
     return QMessageBox::warning(parent, Text("_warnung"), Text("_FileExists"),

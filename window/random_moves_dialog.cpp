@@ -1,15 +1,22 @@
 #include "window/random_moves_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/services/message_texts.h"
 #include "window/opening_ply.h"
 #include "engine/services/paths.h"
 
 namespace {
 
+constexpr int DesignWidth = 225;
+constexpr int DesignHeight = 116;
+// What a title bar takes beside its text: the icon, the close button, the margins.
+constexpr int TitleBarExtra = 110;
 constexpr int BoxWidth = 33;
 constexpr int BoxHeight = 17;
 constexpr int RowTops[3] = {8, 32, 56};
@@ -25,7 +32,7 @@ TfrmRandomMoves::TfrmRandomMoves(QWidget* parent)
     : QDialog(parent), hasDatabase8_(DatabaseExists("8")), hasDatabase10_(DatabaseExists("10")) {
   setObjectName(QStringLiteral("frmRandomMoves"));
   setModal(true);
-  setFixedSize(225, 116);
+  setFixedSize(DesignWidth, DesignHeight);
 
   auto* boxes = new QWidget(this);
   boxes->setGeometry(0, 0, 45, 80);
@@ -70,6 +77,26 @@ TfrmRandomMoves::TfrmRandomMoves(QWidget* parent)
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
   UpdateOk();
+}
+
+void TfrmRandomMoves::ApplyTexts() {
+  const std::string& text = MessageText("_cancelbutton");
+  // Before any language is loaded the design's text stays.
+  if (!text.empty()) btnCancel->setText(QString::fromStdString(text));
+}
+
+int TfrmRandomMoves::WidthForTitle(const QString& title, const QFontMetrics& metrics) {
+  return std::max(DesignWidth, metrics.horizontalAdvance(title) + TitleBarExtra);
+}
+
+void TfrmRandomMoves::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // The title follows the menu entry's caption, which is longer in some languages.
+  if (event->type() == QEvent::WindowTitleChange) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);  // as most title bars draw it: the wider measure
+    setFixedSize(WidthForTitle(windowTitle(), QFontMetrics(titleFont)), DesignHeight);
+  }
 }
 
 void TfrmRandomMoves::rdbNumbersClick(int tag) { chosenCount_ = tag; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFontMetrics>
 
 class QCheckBox;
 class QPushButton;
@@ -28,6 +29,12 @@ class TfrmRandomMoves : public QDialog {
   int RandomWanted() const;
   void SetWanted(bool win, bool loss, bool draw);
 
+  // The cancel button's text in the current language.
+  void ApplyTexts();
+  // The client width that shows `title` whole in the title bar: the design's 225 pixels or
+  // more for a longer title.
+  static int WidthForTitle(const QString& title, const QFontMetrics& metrics);
+
   bool HasDatabase8() const { return hasDatabase8_; }
   bool HasDatabase10() const { return hasDatabase10_; }
 
@@ -38,6 +45,9 @@ class TfrmRandomMoves : public QDialog {
   QRadioButton* rdbNumbers[PlyChoices];
   QPushButton* btnOk;
   QPushButton* btnCancel;
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void rdbNumbersClick(int tag);

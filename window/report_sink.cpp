@@ -21,7 +21,12 @@ void WindowReportSink::Run(Action action) {
     QMetaObject::invokeMethod(this, run, Qt::BlockingQueuedConnection);
 }
 
-void WindowReportSink::Move(int column, int slot) { Run([&] { window_.record.ApplyMove(column, slot); }); }
+void WindowReportSink::Move(int column, int slot) {
+  Run([&] {
+    GameResults::Placing placing(*window_.results, MoveSource::Engine);
+    window_.record.ApplyMove(column, slot);
+  });
+}
 void WindowReportSink::ClearBoard() { Run([&] { window_.controller.NewGame(false); }); }
 void WindowReportSink::NewGame() { Run([&] { window_.controller.btnNewClick(); }); }
 void WindowReportSink::BusyCursor() { Run([&] { window_.board->SetBoardCursor(Qt::WaitCursor); }); }

@@ -1,7 +1,10 @@
 #include "window/review_list.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "engine/services/game_review.h"
@@ -53,9 +56,53 @@ void ReviewList::ApplyTexts() {
                           Text(MessageText("_reviewcolumn")), Text(MessageText("_reviewbefore")),
                           Text(MessageText("_reviewafter")), Text(MessageText("_reviewmistake")),
                           Text(MessageText("_reviewbetter"))});
+  if (shown_) ShowReview(*std::shared_ptr<const GameReview>(shown_));
+  FitColumns();
+}
+
+void ReviewList::FitColumns() {
+  // Every title and text whole: the design's widths where they are enough, wider where a
+  // title or a colour's name needs it. When that leaves the last column too little room for
+  // its own title, the columns wider than their texts give up their spare pixels.
+  const QFontMetrics header(rows_->header()->font());
+  const QFontMetrics cells(rows_->font());
+  const int margin = 2 * rows_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 6;
+  int need[ColumnCount];
+  for (int column = 0; column < ColumnCount; ++column) {
+    int width = header.horizontalAdvance(rows_->headerItem()->text(column));
+    if (column == Colour)
+      for (const char* key : {"_yellow", "_red"}) width = std::max(width, cells.horizontalAdvance(Text(MessageText(key))));
+    for (int row = 0; row < rows_->topLevelItemCount(); ++row)
+      width = std::max(width, cells.horizontalAdvance(rows_->topLevelItem(row)->text(column)));
+    need[column] = width + margin;
+  }
+  // The design's widths grow with the text when the window makes it larger.
+  const qreal textScale = rows_->font().pointSizeF() / QApplication::font().pointSizeF();
+  int widths[ColumnCount - 1];
+  int used = 0;
+  for (int column = 0; column < ColumnCount - 1; ++column)
+    used += widths[column] = std::max(int(ColumnWidths[column] * textScale), need[column]);
+  const int room = width() - 4 - 2 * rows_->frameWidth();
+  for (int column = ColumnCount - 2; column >= 0 && used + need[ColumnCount - 1] > room; --column) {
+    const int spare = std::min(widths[column] - need[column], used + need[ColumnCount - 1] - room);
+    widths[column] -= spare;
+    used -= spare;
+  }
+  for (int column = 0; column < ColumnCount - 1; ++column) rows_->setColumnWidth(column, widths[column]);
+}
+
+void ReviewList::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitColumns();
+}
+
+void ReviewList::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  FitColumns();
 }
 
 void ReviewList::ShowReview(const GameReview& review) {
+  if (shown_.get() != &review) shown_ = std::make_shared<const GameReview>(review);
   moves_ = review.moves;
   const int selected = rows_->currentItem() ? rows_->indexOfTopLevelItem(rows_->currentItem()) : -1;
   rows_->clear();
@@ -75,9 +122,11 @@ void ReviewList::ShowReview(const GameReview& review) {
       for (int column = 0; column < ColumnCount; ++column) item->setBackground(column, mistakeColour);
   }
   if (selected >= 0 && selected < rows_->topLevelItemCount()) rows_->setCurrentItem(rows_->topLevelItem(selected));
+  FitColumns();
 }
 
 void ReviewList::Clear() {
+  shown_.reset();
   moves_.clear();
   rows_->clear();
 }

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QTreeWidget>
+#include <memory>
 #include <string>
 
 struct GameReview;
@@ -24,7 +25,8 @@ class ReviewList : public QFrame {
   void ShowReview(const GameReview& review);
   // Empties the list; the reviewed game is forgotten.
   void Clear();
-  // The column titles from the current language.
+  // The column titles and the colours of the rows from the current language, every column
+  // wide enough for its texts.
   void ApplyTexts();
 
   QTreeWidget* rows() const { return rows_; }
@@ -35,8 +37,14 @@ class ReviewList : public QFrame {
   // A row was clicked: show the position before move `ply` (1 = the first move).
   void moveChosen(int ply);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void FitColumns();
   QTreeWidget* rows_;
+  std::shared_ptr<const GameReview> shown_;  // the review in the list, to show it again in another language
   std::string moves_;
 };
 

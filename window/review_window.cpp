@@ -18,7 +18,7 @@ void Tmainform::miReviewClick() {
 void Tmainform::ShowReview(const GameReview& result) {
   if (review->isHidden()) {
     review->show();
-    SetClientWidth(review->geometry().right() + 1 + 3);
+    SetClientWidth(DesignWidthTo(review));
   }
   review->ShowReview(result);
 }
@@ -28,7 +28,7 @@ void Tmainform::HideReview() {
   review->Clear();
   if (review->isHidden()) return;
   review->hide();
-  SetClientWidth(pnlNormalPlay->geometry().right() + 1 + 3);
+  SetClientWidth(DesignWidthTo(pnlNormalPlay));
 }
 
 // The rows stand for the reviewed game; once the record holds another game (a move played

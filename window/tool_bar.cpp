@@ -33,7 +33,7 @@ ToolBar BuildToolBar(QWidget* window, int width) {
   t.Panel1->setGeometry(0, 0, width, ToolBarHeight);
   QWidget* p = t.Panel1;
   t.btnNew = AddButton(p, "btnNew", 8, 24, ToolIcon::NewGame, "Neues Spiel");
-  t.btnNewX = AddButton(p, "btnNewX", 38, 24, ToolIcon::NewRandom, "Neues Spiel");
+  t.btnNewX = AddButton(p, "btnNewX", 38, 24, ToolIcon::NewRandom, QString::fromUtf8("Neues Spiel mit Zufallszügen"));
   t.btnLoad = AddButton(p, "btnLoad", 68, 24, ToolIcon::Load, "Stellung laden");
   t.btnSave = AddButton(p, "btnSave", 98, 24, ToolIcon::Save, "Stellung speichern");
   t.btnBack = AddButton(p, "btnBack", 134, 24, ToolIcon::Back, "Zug zurück");

@@ -29,6 +29,7 @@ void Tmainform::LoadLanguage(const std::string& language) {
   if (!texts.problem.empty()) ReportFileProblem("_fileunused", LanguageFileName, texts.problem);
   ClearSearchInfo();
   review->ApplyTexts();
+  ApplyPlayerTexts();
   // The German page, or the English one for every other language when it is there.
   const bool helpAvailable = texts.german || QFileInfo::exists(QString::fromStdString(HelpPagePath(false)));
   menus.miHelp->setEnabled(helpAvailable);

@@ -1,20 +1,35 @@
 // The window's size: the design's client area is the smallest; whatever the user adds goes
-// to the board, whose cells stay square, and the panels beside it move along.
+// to the board, whose cells stay square, and to the panels beside it, which grow alike.
 #include <QEvent>
+#include <algorithm>
+#include <cmath>
 #include <QLayout>
 
 #include "window/main_window.h"
+#include "window/panel_scaler.h"
 
 namespace {
 
 constexpr int DesignClientHeight = WindowDefaults::ClientHeight - WindowDefaults::StatusBarHeight;
+constexpr int BoardLeft = 2;
+constexpr int BoardTop = 36;
+// Where the panels beside the board begin in the design: the board's right edge and a gap.
+constexpr int PanelsLeft = BoardLeft + BoardView::PanelWidth + 2;
+constexpr int RightMargin = 3;  // between the panels and the window's edge
+// Each pixel a cell grows makes the six rows of the board taller and the panels beside it,
+// whose bottom lies 325 pixels below the board's top (six cells and a half).
+constexpr double HeightPerCellPixel = 6.5;
 
 }  // namespace
 
+int Tmainform::DesignWidthTo(const QWidget* panel) const {
+  for (const auto& [widget, design] : besideBoard_)
+    if (widget == panel) return design.x() + design.width() + RightMargin;
+  return panel->geometry().right() + 1 + 3;
+}
+
 void Tmainform::SetDesignClientWidth(int width) {
-  // The caller measures from the panels as they stand now; the design has them unmoved.
-  const int shift = 7 * (board->CellSize() - BoardView::DesignCellSize);
-  designClientWidth_ = width - shift;
+  designClientWidth_ = width;
   client->setMinimumSize(designClientWidth_, DesignClientHeight);
   // The window's own minimum follows when its layout next runs; a narrower mode's resize
   // below would be held at the old minimum until then.
@@ -26,13 +41,28 @@ void Tmainform::SetDesignClientWidth(int width) {
 }
 
 void Tmainform::LayOutClient() {
+  // The board and the panels beside it grow together, the cells square and whole; what is
+  // left of the width goes to both sides alike, so a maximised window has the game centred.
+  const int panelsWidth = designClientWidth_ - PanelsLeft - RightMargin;
   const int spareWidth = client->width() - designClientWidth_;
   const int spareHeight = client->height() - DesignClientHeight;
-  const int growth = std::max(0, std::min(spareWidth / 7, spareHeight / 6));
+  const double widthPerCellPixel = 7 + double(panelsWidth) / BoardView::DesignCellSize;
+  const int growth = std::max(0, std::min(int(spareWidth / widthPerCellPixel), int(spareHeight / HeightPerCellPixel)));
   board->SetCellSize(BoardView::DesignCellSize + growth);
   board->FollowPixelRatio();  // a window moved to another screen is laid out anew
-  const int shift = 7 * (board->CellSize() - BoardView::DesignCellSize);
-  for (const auto& [widget, x] : besideBoard_) widget->move(x + shift, widget->y());
+  const int cell = board->CellSize();
+  const double factor = double(cell) / BoardView::DesignCellSize;
+  const int contentWidth =
+      PanelsLeft + 7 * (cell - BoardView::DesignCellSize) + int(std::lround(panelsWidth * factor)) + RightMargin;
+  const int margin = std::max(0, (client->width() - contentWidth) / 2);
+  board->MoveTo(QPoint(BoardLeft + margin, BoardTop));
+  const int panelsLeft = board->geometry().right() + 1 + 2;
+  for (const auto& [widget, design] : besideBoard_) {
+    const int left = panelsLeft + int(std::lround((design.x() - PanelsLeft) * factor));
+    const int top = BoardTop + int(std::lround((design.y() - BoardTop) * factor));
+    widget->setGeometry(left, top, int(std::lround(design.width() * factor)), int(std::lround(design.height() * factor)));
+    ScalePanelContents(widget, factor);
+  }
   tools.Panel1->resize(std::max(WindowDefaults::ClientWidth, client->width()), tools.Panel1->height());
 }
 

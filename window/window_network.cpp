@@ -21,14 +21,14 @@ void Tmainform::btnNetzClick() {
   StopSearch.store(1, std::memory_order_relaxed);
   controller.NewGame(true);  // in network mode this tells the peer first
   if (!net.pnlNetz->isHidden()) {
-    SetClientWidth(pnlNormalPlay->geometry().right() + 1 + 3);
+    SetClientWidth(DesignWidthTo(pnlNormalPlay));
     SetNetworkMode(false);
     return;
   }
   controller.miGegnerClick(menus.miSpSp);
   SetNetworkMode(true);
   tools.btnCancel->setEnabled(false);
-  SetClientWidth(net.pnlNetz->geometry().right() + 1 + 3);
+  SetClientWidth(DesignWidthTo(net.pnlNetz));
 }
 
 void Tmainform::SetNetworkMode(bool on) {
@@ -79,7 +79,9 @@ bool Tmainform::NetForward() {
 
 bool Tmainform::NetDropDisc(int column) {
   const int before = MoveCount;
+  results->SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
   controller.btnNumbersClick(column);
+  results->SetRemoteMoveArriving(false);
   return MoveCount != before;
 }
 

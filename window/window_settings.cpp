@@ -10,6 +10,8 @@
 #include "engine/services/book_settings.h"
 #include "lang/control_texts.h"
 #include "engine/services/engine_flags.h"
+#include "lang/language_file.h"
+#include "window/first_start_language.h"
 #include "window/main_window.h"
 #include "engine/core/memory.h"
 #include "engine/services/message_texts.h"
@@ -65,6 +67,8 @@ void Tmainform::LoadSettings() {
   const std::array<QAction*, 3> books = {menus.miNoBook, menus.miNormbook, menus.miPerfectbook};
   if (s.book >= 0 && s.book < 3) books[s.book]->trigger();
   menus.miUserbook->setChecked(s.userbook);
+  // A first start speaks the system's language; stored settings keep theirs.
+  if (!s.languageStored) s.language = FirstStartLanguage(SystemLanguages(), ListLanguages(ProgramFolder));
   CurrentLanguage = s.language;
   LearnThreshold = s.learnThreshold;
   CurrentSetName = "Set" + std::to_string(s.currentSet);
@@ -88,9 +92,11 @@ void Tmainform::LoadSettings() {
     QApplication::beep();
   FillLanguageMenu();
   SetStrength(s.strength);
+  SetAnimation(s.animation);
+  SetSound(s.sound);
   // After the language: its texts name the problem, and loading it clears the status bar.
   for (const std::string& line : s.problems) ReportFileProblem("_fileunused", FileNameOfProblem(line), line);
-  storedSettings = std::move(s);
+  storedSettings = std::move(s);  // the statistics too, which the game results count into
 }
 
 void Tmainform::ReportFileProblem(const char* key, const std::string& name, const std::string& line) {
@@ -119,6 +125,8 @@ bool Tmainform::SaveSettings(std::string* problem) {
   s.randomLost = frmRandomMoves->chkLost->isChecked();
   s.randomDraw = frmRandomMoves->chkDraw->isChecked();
   s.strength = static_cast<int>(PlayingStrength.load());
+  s.animation = menus.miAnimation->isChecked();
+  s.sound = menus.miSound->isChecked();
   std::string why;
   const bool saved = ::SaveSettings(SettingsStoreOfProgram(), s, &why);
   if (!saved) {

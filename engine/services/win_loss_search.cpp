@@ -177,7 +177,9 @@ void WinLossSearch::Prove() {
 void WinLossSearch::Close() {
   const int32_t ms = ElapsedMs();
   const bool cancelled = StopSearch.load(std::memory_order_relaxed) != 0;
-  if (result_ == 0) {
+  // A value that is no proof (a win found by the loss search, a loss by the win search)
+  // answers the question as well as a draw does: there is none of what was looked for.
+  if (result_ == 0 || !Proven()) {
     status_ = MessageText(cancelled ? "_cancel" : "_ended") + ", " + MessageText(win_ ? "_nowin" : "_nolost");
   }
   ReportSearchInfo(result_ != 0 ? ClosingTexts(ms) : Blanks());

@@ -288,8 +288,32 @@ TEST_F(GameRecordTest, TakeBackCallsTheViewInOrder) {
   view.remoteToMove = false;
   record.btnForClick();
   EXPECT_EQ(TakeLog(), (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ClearSearchInfo", "Status2 \"\"",
-                            "RestoreKeyFocus", "ShowCell 4 6 1", "MarkLastMove 4 6 new", "SetBlinkPicture 1",
-                            "ShowSideToMove -1", "Status \"\"", "Send V 1"}));
+                            "Status \"\"", "RestoreKeyFocus", "ShowCell 4 6 1", "MarkLastMove 4 6 new",
+                            "SetBlinkPicture 1", "ShowSideToMove -1", "Send V 1"}));
+}
+
+// "Zug vor" and "letzter Zug" into the end of a game show its result, as playing it did.
+TEST_F(GameRecordTest, ReplayingTheLastMoveOfAGameKeepsItsResult) {
+  const struct {
+    const char* moves;
+    std::string status;
+  } cases[] = {
+      {"1212121", "Status \"Gelb gewinnt\""},
+      {"71717161", "Status \"Rot gewinnt\""},
+      {"121212", "Status \"\""},  // no end: the status is emptied as before
+  };
+  for (const auto& c : cases) {
+    ResetGameState();
+    ASSERT_TRUE(Play(c.moves)) << c.moves;
+    record.miBackClick();
+    TakeLog();
+    record.btnForClick();
+    const Log log = TakeLog();
+    std::string last;
+    for (const std::string& entry : log)
+      if (entry.rfind("Status \"", 0) == 0) last = entry;
+    EXPECT_EQ(last, c.status) << c.moves;
+  }
 }
 
 TEST_F(GameRecordTest, TakeBackAfterAWinContinuesTheGame) {

@@ -43,17 +43,16 @@ TEST_F(WinLossSearchTest, ProvesWhatTheReferenceSolverSays) {
     if (outcome > 0) {
       EXPECT_EQ(ReferenceColumnOutcome(moves, LastWinLossResult.column), 1) << moves;
       EXPECT_EQ(sink_.statuses.back(), MessageText("_winwith") + std::to_string(LastWinLossResult.column));
+    } else {
+      // A lost or drawn position: the search says it found no win, never nothing at all.
+      EXPECT_EQ(sink_.statuses.back(), Closing("_ended", true)) << moves;
     }
 
     SearchWinLoss(false);
     EXPECT_EQ(LastWinLossResult.proven, outcome < 0) << moves;
-    // A won position fails high in the loss search, with 0 or a positive result; the latter
-    // leaves the status empty.
-    if (outcome > 0) {
-      EXPECT_TRUE(sink_.statuses.back().empty() || sink_.statuses.back() == Closing("_ended", false)) << moves;
-    } else {
-      EXPECT_EQ(sink_.statuses.back(), outcome < 0 ? MessageText("_lostfound") : Closing("_ended", false)) << moves;
-    }
+    // A won position fails high in the loss search, with 0 or a positive result; either way
+    // the status says no loss was found.
+    EXPECT_EQ(sink_.statuses.back(), outcome < 0 ? MessageText("_lostfound") : Closing("_ended", false)) << moves;
     EXPECT_EQ(sink_.unlocks, 2);
     sink_.unlocks = 0;
   }

@@ -93,6 +93,19 @@ TEST_F(SettingsTest, FirstRunInAnEmptyFolderGivesTheDefaultsAndCreatesTheFile) {
   EXPECT_TRUE(s.randomWin && s.randomLost && s.randomDraw);
   EXPECT_EQ(s.port, 1024);
   EXPECT_EQ(s.version, "1.0");
+  // Nothing stored yet: the window chooses the language from the system's.
+  EXPECT_FALSE(s.languageStored);
+  EXPECT_TRUE(s.animation);
+  EXPECT_FALSE(s.sound);
+  EXPECT_EQ(s.statistics, GameStatistics());
+}
+
+TEST_F(SettingsTest, AStoredLanguageCountsEvenWhenItIsTooShort) {
+  EXPECT_TRUE(LoadFrom("[Oberflaeche]\nSprache=English\n").languageStored);
+  const Settings shortName = LoadFrom("[Oberflaeche]\nSprache=E\n");
+  EXPECT_TRUE(shortName.languageStored);
+  EXPECT_EQ(shortName.language, "Deutsch");
+  EXPECT_FALSE(LoadFrom("[Oberflaeche]\nAktset=2\n").languageStored);
 }
 
 TEST_F(SettingsTest, FirstRunOffersTheShippedPictureSets) {
@@ -371,6 +384,10 @@ TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
   s.cellGap = 1;
   s.randomMoves = 9;
   s.randomDraw = false;
+  s.animation = false;
+  s.sound = true;
+  s.statistics.Add(StatisticsRow::Level2, GameOutcome::Lost);
+  s.statistics.Add(StatisticsRow::Network, GameOutcome::Drawn);
   ASSERT_TRUE(SaveSettings(Store(), s));
 
   const Settings back = LoadSettings(Store());
@@ -390,6 +407,9 @@ TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
   EXPECT_EQ(back.randomMoves, 9);
   EXPECT_FALSE(back.randomDraw);
   EXPECT_EQ(back.version, "2.1.2");
+  EXPECT_FALSE(back.animation);
+  EXPECT_TRUE(back.sound);
+  EXPECT_EQ(back.statistics, s.statistics);
 
   // Keys that are only edited by hand are never written; the hand-written ones stay.
   const IniFile file = IniFile::Load(Store().SettingsFile());

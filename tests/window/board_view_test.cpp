@@ -52,9 +52,11 @@ class BoardViewTest : public QObject {
   void markerSwitchedOffAndOn();
   void winBlinkHidesFirstAndShowsLast();
   void hoverDiscWhereAClickWouldPlay();
+  void noHoverDiscWhileTheEngineThinks();
   void hintMarksTheEnginesColumnWithoutPlayingIt();
   void cancelledHintMarksNothing();
   void boardGrowsWithTheWindow();
+  void maximisedWindowCentresTheGame();
   void picturesAtTheScreensPixelDensity();
 };
 
@@ -178,6 +180,26 @@ void BoardViewTest::hoverDiscWhereAClickWouldPlay() {
   QCOMPARE(hover(), Place(0, 0));
 }
 
+// The faint disc would show the engine's colour while it thinks: a click there would stop it
+// and play its move for it. It comes back when the engine is done.
+void BoardViewTest::noHoverDiscWhileTheEngineThinks() {
+  auto w = MakeWindow(-1);
+  const auto hover = [&w] { return w->board->Overlay()->HoverCell(); };
+  using Place = BoardOverlay::CellPlace;
+  QTest::mouseMove(w->board->Cell(5, 2));
+  QTRY_COMPARE(hover(), Place(5, 6));
+  ClickCell(*w, 4, 1);
+  QTRY_COMPARE(scripted::Thinking.load(), 1);
+  QCOMPARE(hover(), Place(0, 0));
+  QTest::mouseMove(w->board->Cell(6, 2));
+  QTRY_COMPARE(w->board->HoveredColumn(), 6);
+  QCOMPARE(hover(), Place(0, 0));
+  QTest::mouseClick(w->tools.btnZieh, Qt::LeftButton);  // the engine plays now
+  QVERIFY(WaitEngineIdle(*w));
+  QCOMPARE(int(MoveCount), 2);
+  QTRY_COMPARE(hover(), Place(6, 6));
+}
+
 // "h": the engine's column is marked on the cell it would fill, nothing is played, and the
 // mark goes with the next move.
 void BoardViewTest::hintMarksTheEnginesColumnWithoutPlayingIt() {
@@ -226,33 +248,72 @@ void BoardViewTest::cancelledHintMarksNothing() {
 
 // A larger window gives the board square cells of the room it allows; the panels move
 // along; the marker grows with its cell; back at the design size all is as designed.
+// The board and the panels beside it grow together, the cells square; whatever width is
+// left over goes to both sides alike, and back at the design's size everything is as designed.
 void BoardViewTest::boardGrowsWithTheWindow() {
   auto w = MakeWindow();
   w->controller.miGegnerClick(w->menus.miSpSp);
   TypeKey(*w, '4');
   const QSize design = w->size();
   QVERIFY(w->minimumSize().width() <= design.width());
-  w->resize(design + QSize(7 * 20 + 5, 6 * 20 + 3));  // room for cells of 70
+  const QRect forceMove = w->btnForceMove->geometry();
+  const qreal pointSize = w->lblInfo->font().pointSizeF();
+  // Cells of 70: the board 7 * 20 and 6 * 20 larger, the panels 1.4 times their 108 x 325.
+  w->resize(design + QSize(7 * 20 + 44 + 1, 130 + 1));
   QTRY_COMPARE(w->board->CellSize(), 70);
-  QCOMPARE(w->board->geometry(), QRect(2, 36, 7 * 70 + 4, 6 * 70 + 4));
+  const int left = w->board->x();
+  QCOMPARE(w->board->geometry(), QRect(left, 36, 7 * 70 + 4, 6 * 70 + 4));
   QCOMPARE(w->board->Cell(4, 6)->geometry(), QRect(212, 352, 70, 70));
-  QCOMPARE(w->board->ColumnButton(7)->geometry().topLeft(), QPoint(6 * 70 + 3, 36 + 6 * 70 + 4 + 1));
-  QCOMPARE(w->pnlMove->x(), 358 + 140);
-  QCOMPARE(w->pnlNormalPlay->x(), 358 + 140);
+  QCOMPARE(w->board->ColumnButton(7)->geometry().topLeft(), QPoint(left + 6 * 70 + 1, 36 + 6 * 70 + 4 + 1));
+  QCOMPARE(w->pnlMove->x(), w->board->geometry().right() + 1 + 2);
+  QCOMPARE(w->pnlNormalPlay->x(), w->pnlMove->x());
+  QCOMPARE(w->pnlNormalPlay->size(), QSize(147, 367));
+  QCOMPARE(w->btnForceMove->geometry(), QRect(0, 339, 147, 28));
+  QCOMPARE(w->lblInfo->font().pointSizeF(), pointSize * 1.4);
+  const int rightMargin = w->client->width() - (w->pnlNormalPlay->geometry().right() + 1 + 3);
+  QVERIFY2(std::abs((left - 2) - rightMargin) <= 1, qPrintable(QString("%1 left, %2 right").arg(left - 2).arg(rightMargin)));
   const QImage marked = w->board->Cell(4, 6)->pixmap().toImage();
   QCOMPARE(marked.size(), QSize(70, 70));
   for (const QPoint p : {QPoint(3, 3), QPoint(9, 3), QPoint(66, 66), QPoint(66, 61)})
     QVERIFY2(marked.pixelColor(p) == Qt::white, qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
   QVERIFY(marked.pixelColor(35, 35) != Qt::white);
-  // The width alone does not make the cells larger: they stay square within the height.
+  // The width alone does not make the cells larger: they stay square within the height, and
+  // the game stands in the middle.
   w->resize(design + QSize(300, 0));
   QTRY_COMPARE(w->board->CellSize(), 50);
+  QCOMPARE(w->board->x(), 2 + 150);
+  QCOMPARE(w->pnlMove->x(), 358 + 150);
   w->resize(design);
   QTRY_COMPARE(w->board->geometry(), QRect(2, 36, 354, 304));
   QCOMPARE(w->pnlMove->x(), 358);
+  QCOMPARE(w->pnlNormalPlay->geometry(), QRect(358, 99, 105, 262));
+  QCOMPARE(w->btnForceMove->geometry(), forceMove);
+  QCOMPARE(w->lblInfo->font().pointSizeF(), pointSize);
   QCOMPARE(w->board->ColumnButton(1)->geometry().topLeft(), QPoint(3, 341));
   QCOMPARE(w->client->width(), 358 + 105 + 3);
   QCOMPARE(MarkedCells(*w), (std::vector<Pixel>{{4, 6}}));
+}
+
+// Maximised on a wide screen: no quarter of the width left empty on one side.
+void BoardViewTest::maximisedWindowCentresTheGame() {
+  auto w = MakeWindow();
+  w->showMaximized();
+  QTRY_VERIFY(w->isMaximized());
+  QTRY_VERIFY(w->board->CellSize() > 50);
+  const double factor = w->board->CellSize() / 50.0;
+  const int leftMargin = w->board->x() - 2;
+  const int rightMargin = w->client->width() - (w->pnlNormalPlay->geometry().right() + 1 + 3);
+  QVERIFY2(std::abs(leftMargin - rightMargin) <= 1, qPrintable(QString("%1 left, %2 right").arg(leftMargin).arg(rightMargin)));
+  QVERIFY(std::abs(w->pnlNormalPlay->width() - 105 * factor) <= 1);
+  QVERIFY(std::abs(w->info->height() - 127 * factor) <= 1);
+  // The width or the height is used up to a cell's growth (a pixel more per cell takes
+  // seven and some of the width, six and a half of the height).
+  const int bottom = std::max(w->pnlNormalPlay->geometry().bottom(), w->board->ColumnButton(1)->geometry().bottom());
+  const int heightLeft = w->client->height() - bottom;
+  QVERIFY2(leftMargin + rightMargin < 20 || heightLeft < 12,
+           qPrintable(QString("%1 wide, %2 high left").arg(leftMargin + rightMargin).arg(heightLeft)));
+  w->showNormal();
+  QTRY_COMPARE(w->board->CellSize(), 50);
 }
 
 // On a screen of twice the density a drawn set is drawn with twice the pixels and a bitmap

@@ -15,6 +15,7 @@
 
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
+#include "window/first_start_language.h"
 #include "game/game_record.h"
 #include "window/main_window.h"
 #include "engine/services/move_computation.h"
@@ -67,6 +68,9 @@ inline std::unique_ptr<Tmainform> MakeWindow(int thinkMs = 20) {
   for (int i = 0; i < 7; ++i) scripted::ColumnOrder[i] = i + 1;
   TimePerMove = 1000;
   InfiniteTime = false;
+  // A first run on a German machine: the program's default language, whatever the test
+  // machine speaks.
+  SystemLanguages = [] { return QStringList{"de-DE"}; };
   // Every window starts as on a first run: no settings left over from an earlier test.
   QFile::remove(QCoreApplication::applicationDirPath() + "/" +
                 QString::fromStdString(SettingsFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString())));

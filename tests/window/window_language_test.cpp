@@ -1,10 +1,17 @@
 // The language of the main window: every control a language key names exists and takes its
 // text, the help page follows the language, and so do Qt's own dialogs.
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <set>
 
 #include "lang/control_texts.h"
+#include "engine/services/game_review.h"
 #include "lang/language_keys.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
@@ -26,6 +33,86 @@ QString ShownText(QObject* control, ControlProperty property) {
   return "<not a control>";
 }
 
+// A text as a control shows it, without access keys, shortcut column and trailing dots.
+QString Plain(QString text) {
+  text = text.left(text.indexOf('\t'));
+  text.remove('&');
+  while (text.endsWith('.')) text.chop(1);
+  return text.trimmed();
+}
+
+// Every text of the German section that English words differently: none of them may show
+// in English.
+std::set<QString> GermanOnlyTexts() {
+  const std::string folder = JoinPath(KORBALT_DATA_DIR, "");
+  std::vector<QString> controls[2];
+  std::vector<QString> messages[2];
+  int index = 0;
+  for (const char* language : {"Deutsch", "English"}) {
+    for (const ControlText& t : LoadLanguage(folder, language).controls) controls[index].push_back(ToQString(t.text));
+    for (const std::string_view key : MessageKeys) messages[index].push_back(ToQString(MessageText(std::string(key))));
+    ++index;
+  }
+  std::set<QString> german;
+  for (const auto* texts : {controls, messages})
+    for (size_t i = 0; i < texts[0].size(); ++i)
+      if (Plain(texts[0][i]) != Plain(texts[1][i]) && !Plain(texts[0][i]).isEmpty()) german.insert(Plain(texts[0][i]));
+  return german;
+}
+
+// Every text the window and its dialogs show: captions, hints, titles, list and table texts.
+std::vector<std::pair<QString, QString>> ShownTexts(QWidget* root) {
+  std::vector<std::pair<QString, QString>> shown;  // (where, text)
+  const auto add = [&shown](const QObject* object, const QString& text) {
+    if (!text.isEmpty()) shown.push_back({object->objectName(), text});
+  };
+  for (const QAction* action : root->findChildren<QAction*>()) {
+    add(action, action->text());
+    if (action->toolTip() != action->text().remove('&')) add(action, action->toolTip());
+  }
+  for (const QWidget* widget : root->findChildren<QWidget*>()) {
+    add(widget, widget->toolTip());
+    if (widget->isWindow()) add(widget, widget->windowTitle());
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) add(button, button->text());
+    if (auto* label = qobject_cast<const QLabel*>(widget)) add(label, label->text());
+    if (auto* menu = qobject_cast<const QMenu*>(widget)) add(menu, menu->title());
+    if (auto* tree = qobject_cast<const QTreeWidget*>(widget)) {
+      for (int c = 0; c < tree->columnCount(); ++c) add(tree, tree->headerItem()->text(c));
+      for (int r = 0; r < tree->topLevelItemCount(); ++r)
+        for (int c = 0; c < tree->columnCount(); ++c) add(tree, tree->topLevelItem(r)->text(c));
+    }
+    if (auto* table = qobject_cast<const QTableWidget*>(widget)) {
+      for (int c = 0; c < table->columnCount(); ++c) add(table, table->horizontalHeaderItem(c)->text());
+      for (int r = 0; r < table->rowCount(); ++r) add(table, table->verticalHeaderItem(r)->text());
+    }
+  }
+  return shown;
+}
+
+// The title of the next modal dialog, which is then closed.
+QString TitleOfNextDialog(const std::function<void()>& open) {
+  QString title;
+  QTimer::singleShot(100, [&title] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      title = dialog->windowTitle();
+      if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+    }
+  });
+  open();
+  return title;
+}
+
+// A review of the game 4, 4 with a mistake on the second move.
+GameReview ReviewOfTwoMoves() {
+  GameReview review;
+  review.moves = "44";
+  review.positions = {0, 0, 0};
+  ReviewedMove first{1, 4, 0, 0};
+  ReviewedMove second{2, 4, 0, -1, true, true, 0b1};
+  review.plies = {first, second};
+  return review;
+}
+
 }  // namespace
 
 class WindowLanguageTest : public QObject {
@@ -40,6 +127,8 @@ class WindowLanguageTest : public QObject {
   void everyControlKeyNamesAControlThatTakesItsText();
   void helpPageFollowsTheLanguage();
   void qtDialogsSpeakTheLanguage();
+  void englishLeavesNoGermanTextAnywhere();
+  void listsSpeakTheNewLanguageAndShowTheirTextsWhole();
 
  private:
   std::string savedFolder_;
@@ -95,6 +184,77 @@ void WindowLanguageTest::qtDialogsSpeakTheLanguage() {
   w->LoadLanguage("English");
   QCOMPARE(cancel(), QString("Cancel"));
   QCOMPARE(lookIn(), QString("Look in:"));
+}
+
+// Every control, dialog title and list text in English: menus, buttons, hints, the review
+// list, the random-opening dialog, the statistics dialog and the file dialogs.
+void WindowLanguageTest::englishLeavesNoGermanTextAnywhere() {
+  auto w = MakeWindow();
+  ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
+  const std::set<QString> german = GermanOnlyTexts();
+  QVERIFY(german.count("Stellung laden") && german.count("Abbrechen") && german.count("Gelb"));
+  w->LoadLanguage("Deutsch");
+  w->ShowReview(ReviewOfTwoMoves());
+  w->LoadLanguage("English");
+  w->miStatisticsClick();
+  const QString randomTitle = TitleOfNextDialog([&w] { w->mi3newClick(); });
+  const QString loadTitle = TitleOfNextDialog([&w] { w->positionFiles->miLoadPosClick(); });
+  const QString saveTitle = TitleOfNextDialog([&w] { w->positionFiles->miSavePosClick(); });
+  QCOMPARE(randomTitle, QString("New with 3 random moves"));
+  QCOMPARE(loadTitle, QString("Load position"));
+  QCOMPARE(saveTitle, QString("Save position"));
+  QCOMPARE(w->frmRandomMoves->btnCancel->text(), QString("Cancel"));
+  QCOMPARE(w->tools.btnNewX->toolTip(), QString("New game with random moves"));
+  // Kept as designed in every language: the time units of the popup, the hash sizes, "Autosave".
+  const std::set<QString> designed = {"Sekunden", "Minuten", "Stunden"};
+  const auto shown = ShownTexts(w.get());
+  QVERIFY(shown.size() > 100);
+  for (const auto& [where, text] : shown) {
+    QVERIFY2(!text.contains("????"), qPrintable(where + ": " + text));
+    if (designed.count(Plain(text))) continue;
+    QVERIFY2(!german.count(Plain(text)), qPrintable(where + " shows German: " + text));
+  }
+  // German again: the two random-opening buttons say different things.
+  w->LoadLanguage("Deutsch");
+  QVERIFY(w->tools.btnNewX->toolTip() != w->tools.btnNew->toolTip());
+  QCOMPARE(w->frmRandomMoves->btnCancel->text(), QString("Abbrechen"));
+}
+
+// A list filled in one language shows the next one's words after a switch, and no column
+// cuts its title or a colour's name.
+void WindowLanguageTest::listsSpeakTheNewLanguageAndShowTheirTextsWhole() {
+  auto w = MakeWindow();
+  ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
+  const struct {
+    const char* language;
+    const char* first;
+    const char* second;
+    const char* moveTitle;
+  } cases[] = {{"Deutsch", "Gelb", "Rot", "Zug"}, {"English", "Yellow", "Red", "Move"}, {"Deutsch", "Gelb", "Rot", "Zug"}};
+  w->LoadLanguage("Deutsch");
+  w->ShowReview(ReviewOfTwoMoves());
+  const QTreeWidget* rows = w->review->rows();
+  for (const auto& c : cases) {
+    w->LoadLanguage(c.language);
+    QCOMPARE(rows->topLevelItemCount(), 2);
+    QCOMPARE(rows->topLevelItem(0)->text(ReviewList::Colour), QString(c.first));
+    QCOMPARE(rows->topLevelItem(1)->text(ReviewList::Colour), QString(c.second));
+    QCOMPARE(rows->headerItem()->text(ReviewList::Number), QString(c.moveTitle));
+    const QFontMetrics cells(rows->font());
+    const QFontMetrics header(rows->header()->font());
+    // The last column takes what is left of the list's width.
+    int left = w->review->width() - 4 - 2 * rows->frameWidth();
+    for (int column = 0; column < ReviewList::ColumnCount - 1; ++column) left -= rows->columnWidth(column);
+    QVERIFY2(left > header.horizontalAdvance(rows->headerItem()->text(ReviewList::ColumnCount - 1)) + 6, c.language);
+    for (int column = 0; column < ReviewList::ColumnCount - 1; ++column) {
+      const QString title = rows->headerItem()->text(column);
+      QVERIFY2(rows->columnWidth(column) > header.horizontalAdvance(title) + 6, qPrintable(title));
+      for (int row = 0; row < 2; ++row) {
+        const QString text = rows->topLevelItem(row)->text(column);
+        QVERIFY2(rows->columnWidth(column) > cells.horizontalAdvance(text) + 6, qPrintable(text));
+      }
+    }
+  }
 }
 
 QTEST_MAIN(WindowLanguageTest)

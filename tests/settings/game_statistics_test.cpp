@@ -1,0 +1,53 @@
+#include "settings/game_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(GameStatistics, KeyTextsReadBackOrReadAsNoGames) {
+  const struct {
+    const char* text;
+    ResultCounts counts;
+  } cases[] = {
+      {"3 1 2", {3, 1, 2}},
+      {"  0 0 7 ", {0, 0, 7}},
+      {"12 0 0", {12, 0, 0}},
+      {"", {}},
+      {"3 1", {}},          // a count missing
+      {"3 1 2 4", {}},      // one too many
+      {"3 -1 2", {}},       // no negative games
+      {"3 x 2", {}},
+      {"3,1,2", {}},
+      {"99999999999 1 1", {}},  // beyond an int
+  };
+  for (const auto& c : cases) EXPECT_EQ(GameStatistics::Parse(c.text), c.counts) << '"' << c.text << '"';
+  EXPECT_EQ(GameStatistics::Parse(GameStatistics::Format({5, 6, 7})), (ResultCounts{5, 6, 7}));
+}
+
+TEST(GameStatistics, EachOutcomeCountsInItsOwnRowAndColumn) {
+  GameStatistics statistics;
+  statistics.Add(StatisticsRow::Level1, GameOutcome::Won);
+  statistics.Add(StatisticsRow::Level1, GameOutcome::Won);
+  statistics.Add(StatisticsRow::Level1, GameOutcome::Lost);
+  statistics.Add(StatisticsRow::TwoPlayers, GameOutcome::Drawn);
+  EXPECT_EQ(statistics.Counts(StatisticsRow::Level1), (ResultCounts{2, 0, 1}));
+  EXPECT_EQ(statistics.Counts(StatisticsRow::TwoPlayers), (ResultCounts{0, 1, 0}));
+  EXPECT_EQ(statistics.Counts(StatisticsRow::Level5), ResultCounts{});
+
+  ResultCounts full{std::numeric_limits<int>::max(), 0, 0};
+  statistics.SetCounts(StatisticsRow::Network, full);
+  statistics.Add(StatisticsRow::Network, GameOutcome::Won);  // stays at the top, never wraps
+  EXPECT_EQ(statistics.Counts(StatisticsRow::Network), full);
+
+  statistics.Reset();
+  EXPECT_EQ(statistics, GameStatistics());
+}
+
+TEST(GameStatistics, LevelsOutsideTheMenuCountAsTheMaster) {
+  const struct {
+    int level;
+    StatisticsRow row;
+  } cases[] = {{1, StatisticsRow::Level1}, {3, StatisticsRow::Level3}, {5, StatisticsRow::Level5},
+               {0, StatisticsRow::Level5}, {9, StatisticsRow::Level5}};
+  for (const auto& c : cases) EXPECT_EQ(GameStatistics::LevelRow(c.level), c.row) << c.level;
+}

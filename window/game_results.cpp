@@ -1,0 +1,63 @@
+#include "window/game_results.h"
+
+std::optional<CountedResult> JudgeResult(OpponentKind mode, bool network, int level, MoveSource lastMover,
+                                         char result) {
+  if (lastMover == MoveSource::None) return std::nullopt;
+  const bool draw = result == '=';
+  if (network) {
+    if (lastMover == MoveSource::Engine) return std::nullopt;
+    const GameOutcome outcome =
+        draw ? GameOutcome::Drawn : lastMover == MoveSource::Player ? GameOutcome::Won : GameOutcome::Lost;
+    return CountedResult{StatisticsRow::Network, outcome};
+  }
+  switch (mode) {
+    case OpponentKind::PlayerEngine:
+    case OpponentKind::EnginePlayer: {
+      // Whoever completed the four won it; the side the player has is whichever the
+      // engine does not play, and "ziehen" may have swapped it during the game.
+      if (lastMover == MoveSource::Remote) return std::nullopt;
+      const GameOutcome outcome =
+          draw ? GameOutcome::Drawn : lastMover == MoveSource::Player ? GameOutcome::Won : GameOutcome::Lost;
+      return CountedResult{GameStatistics::LevelRow(level), outcome};
+    }
+    case OpponentKind::TwoPlayers: {
+      if (lastMover != MoveSource::Player) return std::nullopt;
+      const GameOutcome outcome = draw ? GameOutcome::Drawn : result == '+' ? GameOutcome::Won : GameOutcome::Lost;
+      return CountedResult{StatisticsRow::TwoPlayers, outcome};
+    }
+    case OpponentKind::EngineEngine:
+    case OpponentKind::Network:
+      break;
+  }
+  return std::nullopt;
+}
+
+void GameResults::DiscPlaced() {
+  if (mover_ != MoveSource::None) sounds_.Play(GameSound::Drop);
+}
+
+void GameResults::Count(const CountedResult& result) {
+  if (counted_) return;
+  counted_ = true;
+  statistics_.Add(result.row, result.outcome);
+}
+
+void GameResults::GameEnded(char result, OpponentKind mode, bool network, int level) {
+  const std::optional<CountedResult> judged = JudgeResult(mode, network, level, mover_, result);
+  if (!judged) return;
+  Count(*judged);
+  // Two players at one board both hear the winner's tune.
+  const GameSound sound = judged->outcome == GameOutcome::Drawn ? GameSound::Draw
+                          : judged->row == StatisticsRow::TwoPlayers || judged->outcome == GameOutcome::Won
+                              ? GameSound::Win
+                              : GameSound::Loss;
+  sounds_.Play(sound);
+}
+
+bool GameResults::GiveUp(OpponentKind mode, bool network, int level, bool gameOver) {
+  if (network || gameOver || counted_) return false;
+  if (mode != OpponentKind::PlayerEngine && mode != OpponentKind::EnginePlayer) return false;
+  Count({GameStatistics::LevelRow(level), GameOutcome::Lost});
+  sounds_.Play(GameSound::Loss);
+  return true;
+}
