@@ -6,14 +6,16 @@
 #include <iostream>
 #include <system_error>
 
+#include "cli/node_clock.h"
+#include "engine/core/search.h"
+#include "engine/services/analysis_threads.h"
 #include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
-#include "korbalt_version.h"
 #include "engine/services/move_computation.h"
-#include "cli/node_clock.h"
 #include "engine/services/paths.h"
-#include "engine/core/search.h"
+#include "engine/services/proven_move.h"
+#include "korbalt_version.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr const char* MovesHelp =
 
 constexpr int MinHashExponent = 16;
 constexpr int MaxHashExponent = 27;
+constexpr int MaxThreads = 256;
 
 // Accepts "--name VALUE" and "--name=VALUE"; advances i past the value.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string_view name, std::string& value,
@@ -77,6 +80,15 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
         return -1;
       }
       options.hashExponent = k;
+    } else if (IsOption(arg, "--threads")) {
+      if (!TakeValue(args, i, "--threads", value, error)) return -1;
+      int n = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > MaxThreads) {
+        error = "--threads takes a whole number from 1 to " + std::to_string(MaxThreads) + ", not \"" + value + "\"";
+        return -1;
+      }
+      options.threads = n;
     } else if (IsOption(arg, "--book")) {
       if (!TakeValue(args, i, "--book", value, error)) return -1;
       if (value != "none" && value != "wide" && value != "perfect") {
@@ -129,11 +141,13 @@ void ApplyGlobalOptions(const CliOptions& options) {
   RandomSeedFixed = options.seed.has_value();
   if (options.seed) SeedRandom(*options.seed);
   UseNodeClock(options.seed.has_value());
+  ProofNodesPerMs = options.seed ? SolverNodesPerMillisecond : 0;
+  AnalysisThreads = options.threads;
 }
 
 void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
   out << "usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] [--json]"
-         " [--progress] [--seed N] COMMAND [options] [MOVES]\n"
+         " [--progress] [--seed N] [--threads N] COMMAND [options] [MOVES]\n"
          "commands:\n";
   for (const CliCommand& command : commands) {
     std::string head = std::string(command.name) + " " + std::string(command.arguments);
@@ -152,6 +166,7 @@ void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
          "  --progress     depth and elapsed time of long commands on standard error\n"
          "                 (the default when standard error is a terminal)\n"
          "  --seed N       start the random source at N: move, match and random repeat their choices\n"
+         "  --threads N    threads of evaluate, score, solve and review (default: one per processor core)\n"
          "  --version      the program's version\n"
       << MovesHelp
       << "\"korbalt-cli COMMAND --help\" shows the options of a command.\n";

@@ -20,6 +20,7 @@ struct CliOptions {
   bool progress = false;      // --progress, or standard error is a terminal: depth and time of long commands
   std::optional<uint64_t> seed;  // --seed N: the random source starts here and the clock stays out of it
   bool dataGiven = false;     // the folder was named with --data
+  int threads = 0;            // --threads N: analysis threads; 0 one per processor core
 };
 
 // What a command gets: the options and the three streams (standard ones in the program,

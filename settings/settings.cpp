@@ -83,6 +83,7 @@ Settings ReadSettings(const IniFile& ini) {
   s.port = ReadInteger(ini, Key::Port);
   s.listenAddress = ReadText(ini, Key::ListenAddress);
   s.strength = ReadInteger(ini, Key::Strength);
+  s.threads = ReadInteger(ini, Key::Threads);
   s.version = ReadText(ini, Key::Version);
   return s;
 }

@@ -46,6 +46,7 @@ struct Settings {
   int port = 0;
   std::string listenAddress;  // empty: every interface
   int strength = 5;  // playing strength 1..5; 5 is the master, the full engine
+  int threads = 0;   // analysis threads; 0 (or anything below 1) one per processor core
   std::string version;  // the stamp that was stored; SaveSettings always writes the current one
 };
 

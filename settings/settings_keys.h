@@ -26,6 +26,7 @@ enum class Key : size_t {
   MasterMode, MemTest,
   Port, ListenAddress,
   Strength,
+  Threads,
   Count
 };
 
@@ -65,6 +66,9 @@ inline constexpr std::array<SettingsKey, static_cast<size_t>(Key::Count)> Settin
     {"Netz", "Adresse", ValueForm::Text, "", false},
     // The playing strength 1 (beginner) to 5 (master, the full engine).
     {"Suche", "Spielstaerke", ValueForm::Integer, "5", true},
+    // Threads of the analysis (evaluate all moves, the review); 0 one per processor core.
+    // Only read, so that a settings file shows it only where the user wrote it.
+    {"Suche", "Threads", ValueForm::Integer, "0", false},
 }};
 
 constexpr const SettingsKey& SettingOf(Key key) { return SettingsKeys[static_cast<size_t>(key)]; }

@@ -4,18 +4,20 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <algorithm>
 
-#include "engine/services/book_settings.h"
-#include "lang/control_texts.h"
-#include "engine/services/engine_flags.h"
-#include "window/main_window.h"
 #include "engine/core/memory.h"
+#include "engine/core/transposition_table.h"
+#include "engine/services/analysis_threads.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/engine_flags.h"
 #include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
 #include "engine/services/status_text.h"
 #include "engine/services/strength_level.h"
-#include "engine/services/paths.h"
-#include "engine/core/transposition_table.h"
+#include "lang/control_texts.h"
 #include "settings/user_settings_folder.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ void Tmainform::LoadSettings() {
     QApplication::beep();
   FillLanguageMenu();
   SetStrength(s.strength);
+  AnalysisThreads = std::clamp(s.threads, 0, 256);
   storedSettings = std::move(s);
 }
 
