@@ -6,14 +6,15 @@
 
 #include <memory>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
-#include "tests/support/engine_position.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
-#include "engine/core/position.h"
 #include "engine/services/strength_level.h"
+#include "tests/support/engine_position.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
-#include "tests/support/engine_position.h"
 #include "engine/services/exact_analysis.h"
-#include "engine/core/position.h"
+#include "tests/support/engine_position.h"
 
 namespace {
 
@@ -75,14 +76,20 @@ TEST_F(ProvenMoveTest, PlaysTheColumnThatKeepsTheExactValue) {
     solver::Bitboard board;
     solver::ParseMoves(c.moves, board);
     const int score = exact::AnalysisSolver().Score(board);
-    if (c.score != 0) EXPECT_EQ(score, c.score);
+    if (c.score != 0) {
+      EXPECT_EQ(score, c.score);
+    }
     EXPECT_EQ(-ScoreAfter(c.moves, proven.column), score) << "column " << proven.column;
     EXPECT_EQ(proven.value, exact::SearchValue(score, board.plies));
-    if (c.column != 0) EXPECT_EQ(proven.column, c.column);
+    if (c.column != 0) {
+      EXPECT_EQ(proven.column, c.column);
+    }
     // No column before it in the preference keeps the score.
     for (int column : c.preference) {
       if (column == proven.column) break;
-      if (board.CanPlay(column - 1)) EXPECT_LT(-ScoreAfter(c.moves, column), score) << "column " << column;
+      if (board.CanPlay(column - 1)) {
+        EXPECT_LT(-ScoreAfter(c.moves, column), score) << "column " << column;
+      }
     }
   }
 }
