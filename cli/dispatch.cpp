@@ -12,6 +12,7 @@
 #include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/exact_analysis.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/paths.h"
 #include "engine/services/proven_move.h"
@@ -98,6 +99,8 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       options.book = value;
     } else if (arg == "--no-userbook") {
       options.userBook = false;
+    } else if (arg == "--no-proof") {
+      options.proof = false;
     } else if (arg == "--no-learn") {
       options.learn = false;
     } else if (arg == "--json") {
@@ -142,12 +145,17 @@ void ApplyGlobalOptions(const CliOptions& options) {
   if (options.seed) SeedRandom(*options.seed);
   UseNodeClock(options.seed.has_value());
   ProofNodesPerMs = options.seed ? SolverNodesPerMillisecond : 0;
+  // The master's proofs read the analysis table, and how far a proof gets in its time depends
+  // on what the table holds: a run starts from an empty one, as a fresh process does, so that
+  // seeded runs repeat within one process too.
+  exact::ForgetResults();
+  ProvenPlay = options.proof;
   AnalysisThreads = options.threads;
 }
 
 void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
-  out << "usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] [--json]"
-         " [--progress] [--seed N] [--threads N] COMMAND [options] [MOVES]\n"
+  out << "usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn]"
+         " [--no-proof] [--json] [--progress] [--seed N] [--threads N] COMMAND [options] [MOVES]\n"
          "commands:\n";
   for (const CliCommand& command : commands) {
     std::string head = std::string(command.name) + " " + std::string(command.arguments);
@@ -162,6 +170,7 @@ void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
          "  --book B       opening books: none, wide or perfect (default perfect)\n"
          "  --no-userbook  neither read nor write the user book\n"
          "  --no-learn     move and match store no learned positions\n"
+         "  --no-proof     the master plays the heuristic search alone, without the exact solver's proof\n"
          "  --json         each answer as one JSON object on one line\n"
          "  --progress     depth and elapsed time of long commands on standard error\n"
          "                 (the default when standard error is a terminal)\n"
