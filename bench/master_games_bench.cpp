@@ -118,7 +118,7 @@ void BM_MasterAgainstPerfectPlay(benchmark::State& state) {
     won = held = lost = 0;
     for (const Start& start : starts) {
       exact::ForgetResults();
-      ClearTranspositionTable(false);
+      ClearTranspositionTable();
       const int result = PlayGame(start.moves);
       if (start.score > 0 && result > 0) ++won;
       if (start.score == 0 && result >= 0) ++held;
