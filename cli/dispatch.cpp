@@ -6,16 +6,20 @@
 #include <iostream>
 #include <system_error>
 
+#include "cli/node_clock.h"
+#include "engine/core/search.h"
+#include "engine/services/analysis_threads.h"
 #include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/learned_positions.h"
 #include "engine/services/engine_flags.h"
 #include "cli/console_language.h"
 #include "korbalt_version.h"
+#include "engine/services/exact_analysis.h"
 #include "engine/services/move_computation.h"
-#include "cli/node_clock.h"
 #include "engine/services/paths.h"
-#include "engine/core/search.h"
+#include "engine/services/proven_move.h"
+#include "korbalt_version.h"
 
 namespace {
 
@@ -25,6 +29,7 @@ constexpr const char* MovesHelp =
 
 constexpr int MinHashExponent = 16;
 constexpr int MaxHashExponent = 27;
+constexpr int MaxThreads = 256;
 
 // Accepts "--name VALUE" and "--name=VALUE"; advances i past the value.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string_view name, std::string& value,
@@ -79,6 +84,15 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
         return -1;
       }
       options.hashExponent = k;
+    } else if (IsOption(arg, "--threads")) {
+      if (!TakeValue(args, i, "--threads", value, error)) return -1;
+      int n = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > MaxThreads) {
+        error = "--threads takes a whole number from 1 to " + std::to_string(MaxThreads) + ", not \"" + value + "\"";
+        return -1;
+      }
+      options.threads = n;
     } else if (IsOption(arg, "--book")) {
       if (!TakeValue(args, i, "--book", value, error)) return -1;
       if (value != "none" && value != "wide" && value != "perfect") {
@@ -88,6 +102,8 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       options.book = value;
     } else if (arg == "--no-userbook") {
       options.userBook = false;
+    } else if (arg == "--no-proof") {
+      options.proof = false;
     } else if (arg == "--no-learn") {
       options.learn = false;
     } else if (arg == "--json") {
@@ -138,11 +154,18 @@ void ApplyGlobalOptions(const CliOptions& options) {
   RandomSeedFixed = options.seed.has_value();
   if (options.seed) SeedRandom(*options.seed);
   UseNodeClock(options.seed.has_value());
+  ProofNodesPerMs = options.seed ? SolverNodesPerMillisecond : 0;
+  // The master's proofs read the analysis table, and how far a proof gets in its time depends
+  // on what the table holds: a run starts from an empty one, as a fresh process does, so that
+  // seeded runs repeat within one process too.
+  exact::ForgetResults();
+  ProvenPlay = options.proof;
+  AnalysisThreads = options.threads;
 }
 
 void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
-  out << "Usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] [--json]"
-         " [--progress] [--seed N] [--lang de|en] COMMAND [options] [MOVES]\n"
+  out << "Usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] [--no-proof]"
+         " [--json] [--progress] [--seed N] [--threads N] [--lang de|en] COMMAND [options] [MOVES]\n"
          "commands:\n";
   // A summary that does not fit beside its command goes below it, in the summaries' column.
   constexpr size_t SummaryColumn = 29;
@@ -160,12 +183,14 @@ void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
          "  --book B       opening books: none, wide or perfect (default perfect)\n"
          "  --no-userbook  neither read nor write the user book\n"
          "  --no-learn     move and match store no learned positions\n"
+         "  --no-proof     the master plays the heuristic search alone, without the exact solver's proof\n"
          "  --json         each answer as one JSON object on one line\n"
          "  --progress     depth and elapsed time of long commands on standard error\n"
          "                 (the default when standard error is a terminal)\n"
          "  --seed N       start the random source at N: move, match and random repeat their choices\n"
          "  --lang L       de or en: the language of the texts and the decimal mark (default: de\n"
          "                 when LC_ALL, LC_MESSAGES or LANG is German, else en)\n"
+         "  --threads N    threads of evaluate, score, solve and review (default: one per processor core)\n"
          "  --version      the program's version\n"
       << MovesHelp << "\"korbalt-cli COMMAND --help\" shows the options of a command; all of them:\n";
   // The manual page is made from this text, so it lists every option once.

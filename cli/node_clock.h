@@ -8,6 +8,10 @@
 // Two million positions make a second, about the engine's speed on one core.
 inline constexpr uint64_t NodesPerMillisecond = 2000;
 
+// The exact solver's positions are cheaper: about ten million make a second. The master's
+// proof counts its share of the time per move in them.
+inline constexpr uint64_t SolverNodesPerMillisecond = 10000;
+
 // Milliseconds of the node clock: the positions searched since it was installed (NodeCount,
 // added up across its resets) divided by NodesPerMillisecond; it never runs backwards.
 int64_t NodeMilliseconds();

@@ -6,12 +6,14 @@
 #include <optional>
 #include <ostream>
 #include <thread>
+#include <vector>
 
 #include "cli/analysis_positions.h"
 #include "cli/console_options.h"
-#include "engine/services/exact_analysis.h"
 #include "cli/json_text.h"
 #include "engine/core/position.h"
+#include "engine/services/analysis_threads.h"
+#include "engine/services/exact_analysis.h"
 
 namespace {
 
@@ -53,36 +55,43 @@ struct Scores {
 };
 
 // The solver answers, the available databases helping: a database's win or loss only bounds
-// the score, and the solver searches on below it for the exact figure.
-std::optional<int> Solved(solver::Solver& solver, const solver::Bitboard& board, uint64_t& nodes) {
-  solver.ResetNodes();
-  const int score = solver.Score(board);
-  nodes += solver.Nodes();
-  if (solver.Aborted()) return std::nullopt;
-  return score;
-}
-
+// the score, and the solver searches on below it for the exact figure. The columns are
+// spread over the analysis threads.
 Scores ScoreColumns(const solver::Bitboard& board, bool wholePosition) {
-  solver::Solver& solver = exact::AnalysisSolver();
   Scores scores;
   if (wholePosition) {
     scores.count = 1;
-    scores.values[0] = Solved(solver, board, scores.nodes);
+    solver::Solver& solver = exact::AnalysisSolver();
+    solver.ResetNodes();
+    const int score = solver.Score(board);
+    scores.nodes = solver.Nodes();
+    if (!solver.Aborted()) scores.values[0] = score;
     return scores;
   }
   scores.count = 7;
-  for (int column = 0; column < 7; ++column) {
+  // The centre first: its columns take longest, and a thread free at the end takes a short one.
+  std::vector<int> searched;
+  for (int column : {3, 2, 4, 1, 5, 0, 6}) {
     if (!board.CanPlay(column)) {
       scores.values[column] = FullColumn;
     } else if (board.CompletesFour(column)) {
       scores.values[column] = exact::HighestScore(board.plies);
-    } else if (StopSearch.load(std::memory_order_relaxed) == 0) {
-      solver::Bitboard child = board;
-      child.PlayColumn(column);
-      const std::optional<int> score = Solved(solver, child, scores.nodes);
-      if (score) scores.values[column] = -*score;
+    } else {
+      searched.push_back(column);
     }
   }
+  std::vector<uint64_t> nodes(searched.size());
+  RunAnalysisJobs(
+      static_cast<int>(searched.size()),
+      [&](solver::Solver& solver, int i) {
+        solver::Bitboard child = board;
+        child.PlayColumn(searched[i]);
+        solver.ResetNodes();
+        const int score = solver.Score(child);
+        nodes[i] = solver.Nodes();
+        if (!solver.Aborted()) scores.values[searched[i]] = -score;
+      },
+      [&](int i) { scores.nodes += nodes[i]; });
   return scores;
 }
 

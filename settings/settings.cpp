@@ -89,6 +89,7 @@ Settings ReadSettings(const IniFile& ini) {
   for (int row = 0; row < StatisticsRowCount; ++row)
     s.statistics.SetCounts(static_cast<StatisticsRow>(row),
                            GameStatistics::Parse(ini.ReadString(StatisticsSection, StatisticsKeyNames[row], "")));
+  s.threads = ReadInteger(ini, Key::Threads);
   s.version = ReadText(ini, Key::Version);
   return s;
 }

@@ -27,6 +27,7 @@ enum class Key : size_t {
   Port, ListenAddress,
   Strength,
   Animation, Sound,
+  Threads,
   Count
 };
 
@@ -70,6 +71,9 @@ inline constexpr std::array<SettingsKey, static_cast<size_t>(Key::Count)> Settin
     // switched on).
     {"Oberflaeche", "Animation", ValueForm::Flag, "1", true},
     {"Oberflaeche", "Klang", ValueForm::Flag, "0", true},
+    // Threads of the analysis (evaluate all moves, the review); 0 one per processor core.
+    // Only read, so that a settings file shows it only where the user wrote it.
+    {"Suche", "Threads", ValueForm::Integer, "0", false},
 }};
 
 constexpr const SettingsKey& SettingOf(Key key) { return SettingsKeys[static_cast<size_t>(key)]; }

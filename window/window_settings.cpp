@@ -13,14 +13,20 @@
 #include "lang/language_file.h"
 #include "window/first_start_language.h"
 #include "window/main_window.h"
+
 #include "engine/core/memory.h"
+#include "engine/core/transposition_table.h"
+#include "engine/services/analysis_threads.h"
+#include "engine/services/book_settings.h"
+#include "engine/services/engine_flags.h"
 #include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
 #include "engine/services/status_text.h"
 #include "engine/services/strength_level.h"
-#include "engine/services/paths.h"
-#include "engine/core/transposition_table.h"
+#include "lang/control_texts.h"
 #include "settings/user_settings_folder.h"
 #include "lang/language_file.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -96,6 +102,7 @@ void Tmainform::LoadSettings() {
   SetSound(s.sound);
   // After the language: its texts name the problem, and loading it clears the status bar.
   for (const std::string& line : s.problems) ReportFileProblem("_fileunused", FileNameOfProblem(line), line);
+  AnalysisThreads = std::clamp(s.threads, 0, 256);
   storedSettings = std::move(s);  // the statistics too, which the game results count into
 }
 

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
+#include "engine/services/analysis_threads.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/exact_analysis.h"
@@ -11,13 +17,9 @@
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
 #include "engine/services/perfect_book.h"
-#include "engine/core/position.h"
 #include "engine/services/reports.h"
-#include "engine/core/search.h"
-#include "engine/core/search_state.h"
-#include "engine/core/transposition_table.h"
-#include "engine/services/value_text.h"
 #include "engine/services/status_text.h"
+#include "engine/services/value_text.h"
 
 int32_t ColumnValue[8] = {-NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue};
 bool EvaluationCancelled = false;
@@ -31,6 +33,12 @@ constexpr int FullBoard = 42;
 constexpr int DrawCount = 44;                // the count of a drawn user-book record
 
 int RootColumn(int entry) { return MoveOrder[1][entry] + 1; }
+
+struct SolvedColumn {
+  bool finished = false;  // not cut short by a stop
+  int value = 0;
+  uint64_t nodes = 0;
+};
 
 // One run: the per-column state and the steps in their order.
 class Evaluation {
@@ -46,7 +54,8 @@ class Evaluation {
   void Books();
   void UserBook();
   void SolveColumns();
-  bool SolveColumn(int column);
+  static SolvedColumn SolveColumn(solver::Solver& solver, const solver::Bitboard& child);
+  void DecideSolved(int column, int value);
   void WriteUserBook(int column, int value) const;
   void Show(int column, const std::string& text) const {
     if (reports_) ReportInfoField(column, text);
@@ -136,54 +145,72 @@ void Evaluation::UserBook() {
   }
 }
 
-// Every column not yet decided, in root order, by the exact solver. A column is decided
-// only by what the solver proved: with a database missing it searches on below that depth.
+// Every column not yet decided, by the exact solver, the columns in root order spread over
+// the analysis threads. A column is decided only by what the solver proved: with a database
+// missing it searches on below that depth. A stop leaves the columns not finished undecided.
 void Evaluation::SolveColumns() {
   const int reach = exact::DatabaseReach(MoveCount + 1);
   if (reports_) ReportStatus(MessageText("_depthx") + " " + std::to_string((reach ? reach : FullBoard) - MoveCount));
-  for (int k = 0; k < 7; ++k)
-    if (StopSearch.load(std::memory_order_relaxed) || !SolveColumn(RootColumn(k))) return;
+  std::vector<int> columns;
+  for (int k = 0; k < 7; ++k) {
+    const int column = RootColumn(k);
+    if (decided_[column]) continue;
+    if (FreeCells[column] == 0) {
+      Decide(column, -NoValue, "%");
+      continue;
+    }
+    columns.push_back(column);
+  }
+  const solver::Bitboard board = exact::CurrentBoard();
+  std::vector<SolvedColumn> solved(columns.size());
+  RunAnalysisJobs(
+      static_cast<int>(columns.size()),
+      [&](solver::Solver& solver, int i) {
+        solver::Bitboard child = board;
+        child.PlayColumn(columns[i] - 1);
+        solved[i] = SolveColumn(solver, child);
+      },
+      [&](int i) {
+        NodeCount += solved[i].nodes;
+        if (solved[i].finished) DecideSolved(columns[i], solved[i].value);
+      });
 }
 
 // The column's exact score from the solver. With fewer than 12 discs, where a database lies
 // ahead, the solver answers win, draw or loss with the databases' help, and only a four that
 // comes before the database's depth is counted in plies, as the deepening of a search down
-// to the databases would find it; everything else is a database result. Returns false when
-// the run was stopped.
-bool Evaluation::SolveColumn(int column) {
-  if (decided_[column]) return true;
-  if (FreeCells[column] == 0) {
-    Decide(column, -NoValue, "%");
-    return true;
-  }
-  solver::Solver& solver = exact::AnalysisSolver();
-  solver::Bitboard child = exact::CurrentBoard();
-  child.PlayColumn(column - 1);
+// to the databases would find it; everything else is a database result. Runs on an analysis
+// thread: it reads nothing of the shared position but the move count.
+SolvedColumn Evaluation::SolveColumn(solver::Solver& solver, const solver::Bitboard& child) {
   const int reach = exact::DatabaseReach(child.plies);
+  const int discs = child.plies - 1;
   solver.ResetNodes();
   int value = 0;
   if (reach == 0) {
-    value = exact::SearchValue(-solver.Score(child), MoveCount);
+    value = exact::SearchValue(-solver.Score(child), discs);
   } else {
     const solver::Outcome outcome = solver.Solve(child);
     if (!solver.Aborted() && outcome != solver::Outcome::Draw) {
       // The column wins (child lost) or loses (child won) for the side to move: is the four
       // at most `reach` discs deep? Its score then is at least the score of that four.
       const int soonest = outcome == solver::Outcome::Loss ? 1 : -1;  // the column's sign
-      const int plies = reach - MoveCount;
-      const int threshold = -exact::ScoreOfValue(soonest * (WinValue - plies), MoveCount);  // child's view
+      const int plies = reach - discs;
+      const int threshold = -exact::ScoreOfValue(soonest * (WinValue - plies), discs);  // child's view
       const bool soon = soonest > 0 ? !solver.ScoresAtLeast(child, threshold + 1) : solver.ScoresAtLeast(child, threshold);
       if (!solver.Aborted() && soon) {
         const int score = soonest > 0 ? solver.Score(child, exact::LowestScore(child.plies), threshold)
                                       : solver.Score(child, threshold, exact::HighestScore(child.plies));
-        value = exact::SearchValue(-score, MoveCount);
+        value = exact::SearchValue(-score, discs);
       } else {
         value = soonest * BookValue;
       }
     }
   }
-  NodeCount += solver.Nodes();
-  if (solver.Aborted()) return false;
+  return {!solver.Aborted(), value, solver.Nodes()};
+}
+
+void Evaluation::DecideSolved(int column, int value) {
+  const int reach = exact::DatabaseReach(MoveCount + 1);
   if (value == 0) {
     // A draw with a database ahead is the databases' verdict; without, it is proven to the end.
     Decide(column, 0, reach ? "= (" + MessageText("_book") + ")" : "=");
@@ -191,7 +218,6 @@ bool Evaluation::SolveColumn(int column) {
     Decide(column, value, ValueText(value));
   }
   WriteUserBook(column, value);
-  return true;
 }
 
 // Won and lost columns with 1000 - |v|, drawn ones with the draw's count; the user book only

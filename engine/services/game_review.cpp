@@ -3,11 +3,12 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
+#include "engine/services/analysis_threads.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/message_texts.h"
-#include "engine/core/move_record.h"
-#include "engine/core/position.h"
 #include "engine/services/reports.h"
 #include "engine/services/value_text.h"
 
@@ -42,9 +43,9 @@ class Reviewer {
   GameReview Run(void (*progress)(const GameReview&));
 
  private:
-  int PositionValue(int k);
-  int Value(const solver::Bitboard& board, bool exact);
-  void JudgeMove(int k);
+  int PositionValue(solver::Solver& solver, int k) const;
+  static int Value(solver::Solver& solver, const solver::Bitboard& board, bool exact);
+  void JudgeMove(solver::Solver& solver, int k);
 
   ReviewOptions options_;
   GameReview review_;
@@ -53,17 +54,16 @@ class Reviewer {
 };
 
 // The last position of a finished game needs no search: the four or the full board decides it.
-int Reviewer::PositionValue(int k) {
+int Reviewer::PositionValue(solver::Solver& solver, int k) const {
   const solver::Bitboard& board = boards_[k];
   const bool last = k + 1 == static_cast<int>(boards_.size());
   if (last && finishedByFour_) return LostNow;
   if (board.plies == solver::Cells) return 0;
-  return Value(board, board.plies >= options_.exactFromDiscs);
+  return Value(solver, board, board.plies >= options_.exactFromDiscs);
 }
 
-int Reviewer::Value(const solver::Bitboard& board, bool exact) {
+int Reviewer::Value(solver::Solver& solver, const solver::Bitboard& board, bool exact) {
   if (board.CanWinAtOnce()) return WonAtOnce;
-  solver::Solver& solver = exact::AnalysisSolver();
   if (exact) {
     const int score = solver.Score(board);
     if (solver.Aborted()) return Undecided;
@@ -76,7 +76,7 @@ int Reviewer::Value(const solver::Bitboard& board, bool exact) {
 
 // Move k + 1 leads from position k to position k + 1, both decided by now. For a mistake,
 // every other column is judged the way the position itself was: by its verdict.
-void Reviewer::JudgeMove(int k) {
+void Reviewer::JudgeMove(solver::Solver& solver, int k) {
   ReviewedMove& move = review_.plies[k];
   move.before = review_.positions[k];
   move.after = ValueOfMove(review_.positions[k + 1]);
@@ -91,7 +91,7 @@ void Reviewer::JudgeMove(int k) {
     if (!board.CompletesFour(column)) {
       solver::Bitboard child = board;
       child.PlayColumn(column);
-      value = ValueOfMove(Value(child, false));
+      value = ValueOfMove(Value(solver, child, false));
     }
     if (Stopped()) return;
     if (VerdictOf(value) == before) move.better |= uint8_t(1u << column);
@@ -105,15 +105,26 @@ GameReview Reviewer::Run(void (*progress)(const GameReview&)) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   };
   if (progress) progress(review_);
-  for (int k = static_cast<int>(boards_.size()) - 1; k >= 0 && !Stopped(); --k) {
-    const int value = PositionValue(k);
-    if (Stopped()) break;
-    review_.positions[k] = value;
-    ++review_.decided;
-    if (k < static_cast<int>(review_.plies.size())) JudgeMove(k);
-    review_.ms = elapsed();
-    if (progress) progress(review_);
-  }
+  // The positions from the end of the game backwards, spread over the analysis threads; a
+  // move is judged on this thread as soon as both its positions are decided, again from the
+  // end, so that a stop leaves the decided and judged part one piece at the end of the game.
+  const int last = static_cast<int>(boards_.size()) - 1;
+  solver::Solver& judge = exact::AnalysisSolver();  // taken before the threads read its databases
+  std::vector<int> values(boards_.size(), Undecided);
+  int nextMove = last - 1;
+  RunAnalysisJobs(
+      last + 1, [&](solver::Solver& solver, int i) { values[last - i] = PositionValue(solver, last - i); },
+      [&](int i) {
+        const int k = last - i;
+        if (values[k] == Undecided || Stopped()) return;
+        review_.positions[k] = values[k];
+        ++review_.decided;
+        while (nextMove >= 0 && review_.positions[nextMove] != Undecided &&
+               review_.positions[nextMove + 1] != Undecided && !Stopped())
+          JudgeMove(judge, nextMove--);
+        review_.ms = elapsed();
+        if (progress) progress(review_);
+      });
   const bool judged = review_.plies.empty() || !review_.plies.front().mistake || review_.plies.front().betterKnown;
   review_.cancelled = review_.decided < review_.PositionCount() || !judged;
   review_.ms = elapsed();

@@ -58,7 +58,8 @@ struct ReviewOptions {
 
 // Reviews `moves` (column digits of a legal game, possibly ended by four in a row or a full
 // board). After each decided position `progress` gets the review so far. StopSearch ends the
-// review early. Uses the analysis solver on the calling thread.
+// review early. The positions are spread over the analysis threads (analysis_threads.h); the
+// moves are judged and `progress` called on the calling thread.
 GameReview ReviewMoves(const std::string& moves, const ReviewOptions& options = {},
                        void (*progress)(const GameReview&) = nullptr);
 

@@ -1,8 +1,9 @@
 #include "engine/services/hint.h"
 
+#include "engine/core/position.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
-#include "engine/core/position.h"
+#include "engine/services/proven_move.h"
 #include "engine/services/reports.h"
 #include "engine/services/strength_level.h"
 
@@ -47,14 +48,17 @@ void ComputeHint(void (*computeMove)()) {
   // The advice is the full engine's, for whichever side is to move, also between two players.
   const OpponentKind mode = OpponentMode;
   const StrengthLevel strength = PlayingStrength;
+  const int proofShare = ProofShareDivisor;
   OpponentMode = OpponentKind::PlayerEngine;
   PlayingStrength = StrengthLevel::Master;
+  ProofShareDivisor = 1;
   HintSink sink(*window);
   SetReportSink(&sink);
   computeMove();
   SetReportSink(window);
   OpponentMode = mode;
   PlayingStrength = strength;
+  ProofShareDivisor = proofShare;
   if (sink.column_ == 0) return;
   ReportStatus(MessageText("_hint") + " " + std::to_string(sink.column_));
   ReportHint(sink.column_);

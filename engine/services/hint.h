@@ -1,5 +1,7 @@
 // The hint: the move computation runs for the side to move at full strength, within the time
 // per move and with the same stop rules, but its move is reported as a hint and not played.
+// Its proof of the root may take the whole time per move, so that a settled position gets
+// the perfect column (in a lost one the longest defence).
 #pragma once
 
 // Runs `computeMove` (the engine thread's move computation) with its move report turned

@@ -1,7 +1,12 @@
 #include "engine/services/move_computation.h"
 
+#include <chrono>
 #include <string>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_clock.h"
@@ -11,12 +16,9 @@
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
 #include "engine/services/perfect_book.h"
-#include "engine/core/position.h"
+#include "engine/services/proven_move.h"
 #include "engine/services/reports.h"
-#include "engine/core/search.h"
-#include "engine/core/search_state.h"
 #include "engine/services/strength_level.h"
-#include "engine/core/transposition_table.h"
 
 OpponentKind OpponentMode = OpponentKind::PlayerEngine;
 uint32_t TimePerMove = 1000;
@@ -76,6 +78,7 @@ class MoveComputation {
  private:
   bool Shortcut();
   void ReadKnownRootValues();
+  bool TakeProvenMove();
   void Deepen();
   void SearchRootMoves();
   bool EndIteration();  // false: the deepening is over
@@ -113,6 +116,7 @@ class MoveComputation {
   bool continuedIteration_ = false;
   int timeFactor_ = 9;
   bool symmetric_ = false;
+  int32_t proofStamp_ = -1;  // EngineClock as the proof began; -1: none was tried
 };
 
 void MoveComputation::Run() {
@@ -151,7 +155,7 @@ void MoveComputation::Run() {
   }
   if (UseUserBook) ReadKnownRootValues();
   searched_ = true;
-  Deepen();
+  if (!TakeProvenMove()) Deepen();
   Finish();
 }
 
@@ -238,8 +242,29 @@ void MoveComputation::ReadKnownRootValues() {
   }
 }
 
+// The master first lets the exact solver try to settle the root in a share of the time; a
+// settled root is played like a move the search decided: the final line, the learning and
+// the hand-over are the same.
+bool MoveComputation::TakeProvenMove() {
+  if (!ProvenPlay || PlayingStrength != StrengthLevel::Master) return false;
+  proofStamp_ = EngineClock();
+  int preference[7];
+  for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
+  const ProvenMove proven =
+      FindProvenMove(preference, std::chrono::milliseconds(int64_t{TimePerMove} * 10 / ProofShareDivisor));
+  NodeCount += proven.nodes;
+  if (proven.column == 0) return false;
+  bestMove_ = proven.column;
+  finalValue_ = proven.value;
+  IterationDepth = proven.depth;
+  MaxPlyReached = proven.depth + 1;
+  rootCounter_ = 1;
+  return true;
+}
+
 void MoveComputation::Deepen() {
-  SearchStartStamp = EngineClock();
+  // A proof that did not settle the root spent part of the time per move.
+  SearchStartStamp = proofStamp_ >= 0 ? proofStamp_ : EngineClock();
   IterationDepth = 3;
   depth_ = 3;
   symmetric_ = (MoveCount < 8 && UseBook) ? false : IsMirrorSymmetric();

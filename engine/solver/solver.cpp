@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/solver/opening_scores.h"
+
 namespace solver {
 namespace {
 
@@ -91,7 +93,9 @@ bool Solver::ScoresAtLeast(const Bitboard& board, int score) {
 // but not free at ten million nodes a second.
 bool Solver::ShouldStop() {
   if (++nodes_ > budget_) return aborted_ = true;
-  if ((nodes_ & 4095) == 0 && stop_ && stop_->load(std::memory_order_relaxed)) return aborted_ = true;
+  if ((nodes_ & 4095) != 0) return false;
+  if (stop_ && stop_->load(std::memory_order_relaxed)) return aborted_ = true;
+  if (hasDeadline_ && std::chrono::steady_clock::now() >= deadline_) return aborted_ = true;
   return false;
 }
 
@@ -113,6 +117,11 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
   if (beta > ceiling) {
     beta = ceiling;
     if (alpha >= beta) return beta;
+  }
+
+  if (storedScores_ && board.plies <= StoredScorePlies) {
+    const int stored = StoredScore(board);
+    if (stored != NoStoredScore) return stored;
   }
 
   const auto [key, mirrored] = TableKey(board);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 
@@ -46,6 +47,18 @@ class Solver {
   // The flag belongs to the caller and must outlive the runs; nullptr: no flag.
   void SetStopFlag(const std::atomic<uint8_t>* stop) { stop_ = stop; }
 
+  // Runs also give up (Aborted()) once the clock passes the deadline; checked as seldom as
+  // the flags. Move play gives the proof a share of its time this way.
+  void SetDeadline(std::chrono::steady_clock::time_point deadline) {
+    deadline_ = deadline;
+    hasDeadline_ = true;
+  }
+  void ClearDeadline() { hasDeadline_ = false; }
+
+  // The stored exact scores of the first plies (opening_scores.h) answer those positions.
+  // On by default; the tool that computes them switches them off.
+  void UseStoredScores(bool use) { storedScores_ = use; }
+
   // Proven results from outside (the position databases), or nullptr. Owned by the caller.
   void SetKnownResults(const KnownResults* known) { known_ = known; }
   // How often a known result answered a position since the last ResetNodes().
@@ -60,7 +73,10 @@ class Solver {
   uint64_t knownAnswers_ = 0;
   uint64_t budget_ = std::numeric_limits<uint64_t>::max();
   const std::atomic<uint8_t>* stop_ = nullptr;
+  std::chrono::steady_clock::time_point deadline_{};
+  bool hasDeadline_ = false;
   const KnownResults* known_ = nullptr;
+  bool storedScores_ = true;
   bool aborted_ = false;
 };
 

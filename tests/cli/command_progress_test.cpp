@@ -31,11 +31,12 @@ std::vector<std::string> ProgressLines(const std::string& err) {
   return lines;
 }
 
-// Without databases none of these ends before its limit, so each runs long enough to show
+// Without databases none of these ends before its limit (two discs in: the empty board and
+// its first ply are stored answers), so each runs long enough to show
 // its progress; the answer itself stays on standard output.
 TEST(CommandProgress, LongCommandsShowDepthAndTimeOnStandardError) {
   const std::regex solveLine(R"re(korbalt-cli solve: depth \d+, \d+\.\d s)re");
-  const std::vector<std::string> solve = {"--json", "solve", "--win", "--time", "2", "-"};
+  const std::vector<std::string> solve = {"--json", "solve", "--win", "--time", "2", "44"};
   std::vector<std::string> withOption = {"--progress"};
   withOption.insert(withOption.end(), solve.begin(), solve.end());
 

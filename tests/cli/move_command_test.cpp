@@ -107,25 +107,36 @@ TEST(MoveCommand, BookAndDatabaseAnswersCarryTheValueTheDataProves) {
   }
 }
 
-// A proven win after some 240,000 nodes is stored among the learned positions (before and
-// after the move) unless --no-learn keeps the program folder as it was.
+// A proven win after some 240,000 nodes of the search (--no-proof), or some 290,000 of the
+// exact solver's proof, is stored among the learned positions (before and after the move)
+// unless --no-learn keeps the program folder as it was. The proof's cheap wins are not.
 TEST(MoveCommand, LearnsProvenResultsUnlessTold) {
-  for (const bool learn : {false, true}) {
-    TempFolder data;
-    std::vector<std::string> args = {"--data", data.Path().string(), "--json"};
-    if (!learn) args.push_back("--no-learn");
-    for (const char* word : {"move", "--infinite", "165713352355467777"}) args.push_back(word);
-    const CliRun run = RunEngineCli(args);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::smatch fields;
-    const std::string line = Lines(run.out).at(0);
-    ASSERT_TRUE(std::regex_match(line, fields, MoveJson)) << line;
-    ASSERT_GT(std::stoi(fields[3]), 700) << line;
-    const auto learned = data.Path() / "work" / "learnpos";
-    EXPECT_EQ(std::filesystem::exists(learned / "learnpos.17"), learn) << line;
-    EXPECT_EQ(std::filesystem::exists(learned / "learnpos.18"), learn) << line;
-    if (!learn) {
-      EXPECT_TRUE(std::filesystem::is_empty(data.Path())) << "the folder was written";
+  const struct {
+    const char* moves;
+    bool proof;
+    bool expensive;
+  } cases[] = {{"165713352355467777", false, true}, {"54276454333642", true, true}, {"165713352355467777", true, false}};
+  for (const auto& c : cases) {
+    for (const bool learn : {false, true}) {
+      SCOPED_TRACE(std::string(c.moves) + (c.proof ? " proof" : " search") + (learn ? " learn" : ""));
+      TempFolder data;
+      std::vector<std::string> args = {"--data", data.Path().string(), "--json"};
+      if (!learn) args.push_back("--no-learn");
+      if (!c.proof) args.push_back("--no-proof");
+      for (const char* word : {"move", "--infinite", c.moves}) args.push_back(word);
+      const CliRun run = RunEngineCli(args);
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      std::smatch fields;
+      const std::string line = Lines(run.out).at(0);
+      ASSERT_TRUE(std::regex_match(line, fields, MoveJson)) << line;
+      ASSERT_GT(std::stoi(fields[3]), 700) << line;
+      const auto learned = data.Path() / "work" / "learnpos";
+      const size_t discs = std::string(c.moves).size();
+      EXPECT_EQ(std::filesystem::exists(learned / ("learnpos." + std::to_string(discs - 1))), learn && c.expensive) << line;
+      EXPECT_EQ(std::filesystem::exists(learned / ("learnpos." + std::to_string(discs))), learn && c.expensive) << line;
+      if (!learn) {
+        EXPECT_TRUE(std::filesystem::is_empty(data.Path())) << "the folder was written";
+      }
     }
   }
 }

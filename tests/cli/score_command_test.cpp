@@ -87,11 +87,12 @@ TEST(ScoreCommand, ColumnScoresAgreeWithThePositionScore) {
 // --time ends a hard position early: the columns not finished are "?" (null in JSON) and
 // the answer still comes; bad options are refused.
 TEST(ScoreCommand, TimeLimitAndBadArguments) {
-  const CliRun text = RunEngineCli({"score", "--time", "0.2", "-"});
+  // Two discs in: the empty board and its first ply are stored, the rest takes minutes.
+  const CliRun text = RunEngineCli({"score", "--time", "0.2", "44"});
   EXPECT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_EQ(text.out, "- ? ? ? ? ? ? ?\n");
-  const CliRun json = RunEngineCli({"--json", "score", "--position", "--time=0.2", "-"});
-  EXPECT_TRUE(std::regex_match(Lines(json.out).at(0), std::regex(R"re(\{"moves":"","score":null,"ms":\d+,"nodes":\d+\})re")))
+  EXPECT_EQ(text.out, "44 ? ? ? ? ? ? ?\n");
+  const CliRun json = RunEngineCli({"--json", "score", "--position", "--time=0.2", "44"});
+  EXPECT_TRUE(std::regex_match(Lines(json.out).at(0), std::regex(R"re(\{"moves":"44","score":null,"ms":\d+,"nodes":\d+\})re")))
       << json.out;
   // Yellow completes four in column 1 with its fourth disc: 22 - 4.
   const CliRun won = RunEngineCli({"--json", "score", "--time", "0.3", "121212"});

@@ -73,10 +73,10 @@ TEST(SolveCommand, RejectsBadArgumentsAndPositions) {
   EXPECT_NE(full.out.find("\"error\":\"column 4 is full"), std::string::npos) << full.out;
 }
 
-// From the empty board and without databases no proof comes within the limit: each position
+// Two discs in and without databases no proof comes within the limit: each position
 // is stopped after --time and answered as cancelled, and the next line is still solved.
 TEST(SolveCommand, TimeLimitCancelsEachPositionOnItsOwn) {
-  const CliRun run = RunEngineCli({"--json", "solve", "--win", "--time", "0.5"}, "-\n324151\n");
+  const CliRun run = RunEngineCli({"--json", "solve", "--win", "--time", "0.5"}, "44\n324151\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u) << run.out;

@@ -10,18 +10,19 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/search.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
-#include "tests/support/engine_position.h"
 #include "engine/services/learned_positions.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
+#include "engine/services/proven_move.h"
+#include "tests/support/engine_position.h"
 #include "tests/support/reference_solver.h"
-#include "engine/core/search.h"
-#include "engine/core/transposition_table.h"
 
 namespace fs = std::filesystem;
 
@@ -71,6 +72,8 @@ class MoveComputationTest : public ::testing::Test {
     OpponentMode = OpponentKind::PlayerEngine;
     InfiniteTime = true;
     TimePerMove = 1000;
+    // These cases are the heuristic search's; the master's proof has tests of its own.
+    ProvenPlay = false;
     UseBook = false;
     UsePerfectBook = false;
     UseUserBook = false;
@@ -86,6 +89,7 @@ class MoveComputationTest : public ::testing::Test {
 
   void TearDown() override {
     SetReportSink(nullptr);
+    ProvenPlay = true;
     MillisecondClock = &SteadyMilliseconds;
     fs::remove_all(folder_);
   }

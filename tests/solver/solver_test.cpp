@@ -63,29 +63,35 @@ TEST_F(SolverTest, ScoresCountTheWinnersDiscs) {
   EXPECT_EQ(solver.Score(tooltest::Played("31415")), -18);
 }
 
-// A budget and a stop flag both abandon a hard search at once; what they leave in the table
-// must not make later answers wrong.
+// A budget, a stop flag and a past deadline all abandon a hard search at
+// once; what they leave in the table must not make later answers wrong.
 TEST_F(SolverTest, AnAbandonedSearchDoesNotPoisonTheTable) {
   const solver::Bitboard hard = tooltest::Played("4453");
   std::atomic<uint8_t> stop{1};
+  constexpr uint64_t NoBudget = std::numeric_limits<uint64_t>::max();
   const struct {
     const char* name;
     uint64_t budget;
     const std::atomic<uint8_t>* flag;
-  } ways[] = {{"node budget", 1000, nullptr}, {"stop flag", std::numeric_limits<uint64_t>::max(), &stop}};
+    bool pastDeadline;
+  } ways[] = {{"node budget", 1000, nullptr, false},
+              {"stop flag", NoBudget, &stop, false},
+              {"deadline", NoBudget, nullptr, true}};
   const auto lines = tooltest::ReadTestSet("Test_L2_R1", 5);
   for (const auto& way : ways) {
     table.Clear();
     solver.SetNodeBudget(way.budget);
     solver.SetStopFlag(way.flag);
+    if (way.pastDeadline) solver.SetDeadline(std::chrono::steady_clock::now());
     solver.ResetNodes();
     solver.Solve(hard);
     EXPECT_TRUE(solver.Aborted()) << way.name;
     EXPECT_LE(solver.Nodes(), 8192u) << way.name;
     solver.Score(hard);
     EXPECT_TRUE(solver.Aborted()) << way.name;
-    solver.SetNodeBudget(std::numeric_limits<uint64_t>::max());
+    solver.SetNodeBudget(NoBudget);
     solver.SetStopFlag(nullptr);
+    solver.ClearDeadline();
     for (const auto& line : lines) EXPECT_EQ(solver.Score(tooltest::Played(line.moves)), line.score) << line.moves;
     EXPECT_FALSE(solver.Aborted());
   }

@@ -1,0 +1,26 @@
+// The analysis commands (evaluate all moves, the exact scores, the review) spread their
+// independent pieces of work (the columns of a position, the positions of a game) over
+// several threads. Each thread has its own solver on the analysis table, so that what one
+// proves the others read; the answers are exact and so the same for any number of threads.
+#pragma once
+
+#include <functional>
+
+// Threads the analysis may use; 0 (the default): one per processor core. Set while the
+// engine is idle (the command-line tool's --threads, the window's setting).
+extern int AnalysisThreads;
+
+// AnalysisThreads resolved: at least 1.
+int AnalysisThreadCount();
+
+namespace solver {
+class Solver;
+}
+
+// Runs `job(solver, i)` for i = 0 .. count - 1, the lower indices first, on up to
+// AnalysisThreadCount() threads, each with a solver of its own like the analysis solver
+// (with one thread: the analysis solver itself, on the calling thread). A job must not touch
+// the engine's shared state; `done(i)` runs on the calling thread for each finished job, in
+// the order they finish, and may report. StopSearch ends the jobs through their solvers.
+void RunAnalysisJobs(int count, const std::function<void(solver::Solver&, int)>& job,
+                     const std::function<void(int)>& done);
