@@ -10,7 +10,7 @@ namespace {
 // Made by `korbalt-openingscores 1` on the shipped databases: one line per position up to
 // mirror images, the moves from the empty board and the exact score for the side to move.
 constexpr StoredPosition Stored[] = {
-#include "opening_scores_table.inc"
+#include "engine/solver/opening_scores_table.inc"
 };
 
 uint64_t MirrorFreeKey(const Bitboard& board) { return std::min(board.Key(), board.MirrorKey()); }
