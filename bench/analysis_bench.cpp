@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the analysis commands on a fixed suite of 50 positions, 25 middle games (15 to 28
 // discs) and 25 endgames (more than 28 discs), each with at most 14 plies to the end under
 // perfect play, taken from the public sets Test_L2_R1 and Test_L3_R1 with their scores:

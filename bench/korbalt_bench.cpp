@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the search on a fixed suite of positions: nodes per second of NodeSearch, the
 // time of fixed-depth searches, whole move computations under a time limit, and the public
 // endgame set solved through ComputeMove (which also counts disagreements with its scores).

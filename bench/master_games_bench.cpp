@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of the master at 0.2 s a move against the exact solver playing the other side
 // perfectly, from 20 middle games of 10 to 13 discs with the master to move: 10 won and 10
 // drawn for it, the first of each kind in the public set Test_L1_R3 (more than 28 plies to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to review a 30-move game with the shipped position databases (data/books): every
 // position's value from the start to the 30th move, distances from twelve discs on, and the
 // better columns of every mistake. The analysis table is emptied before each review, so the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Korbalt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time of the programs as whole processes: the median over N runs of
 
   window   launch of `korbalt` to its first shown and painted window (the program prints a

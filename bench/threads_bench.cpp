@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis on one thread against all of the machine's threads, side by side in one run:
 // `korbalt-cli evaluate` (in process, as the command runs it) and the whole `korbalt-cli
 // score` process, on the public set Test_L2_R2 and on the 25 middle games of the analysis

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the analysis commands of korbalt-cli (evaluate, solve) share: their arguments, the
 // engine on its thread, and each position set up in turn, or answered as one that cannot be
 // analysed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running a long engine command from the console: an optional time limit, and while it runs
 // its depth and elapsed time on standard error.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of korbalt-cli's texts: German with the decimal comma when the user's locale
 // is German or --lang de says so, English with the decimal point otherwise.
 #pragma once

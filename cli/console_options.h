@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What korbalt-cli's engine commands (move, match) share: their own options after the
 // command name, and the engine set up from the global options.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's report sink: reports run inline on the engine thread while the main thread
 // waits for the command. Moves go through the game record as in the window; the texts of
 // the information display and the status bar are kept for whoever prints them.

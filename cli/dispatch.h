@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-cli: the global options in front of the command, and the table of commands.
 // Each command lives in its own file and is added to the table in main.cpp with one line.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-cli evaluate [MOVES]: the value and text of every column of a position (the
 // evaluation of all moves); without MOVES one position per line of the input.
 #pragma once

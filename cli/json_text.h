@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON pieces for the one-line answers of korbalt-cli --json.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-cli move [--time S | --infinite] [MOVES]: the engine's move in a position, with
 // its value, depth, nodes and time; without MOVES one position per line of the input.
 #pragma once

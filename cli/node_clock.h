@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's clock for a seeded run (--seed): time counted in positions searched instead of
 // milliseconds, so that a search cut by its time per move stops at the same node on every
 // machine and in every run, and the same seed plays the same moves.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-cli play: two players at one board in the terminal, over the game record's
 // ApplyMove, take back and replay.
 #pragma once

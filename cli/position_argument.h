@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MOVES argument of korbalt-cli: the game from the empty board as column digits 1 to 7;
 // "-" or "" is the empty board.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The positions a korbalt-cli command answers: its MOVES word, or without one every line of
 // the input (the first word of the line; blank lines and lines starting with "#" skipped).
 #pragma once

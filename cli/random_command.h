@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-cli random --plies N [--want +-=] [--time S]: a new game from N random plies whose
 // position is won (+), lost (-) or drawn (=) for the side then to move, as the position
 // databases of the program folder judge it. Without --want any of the three is accepted.

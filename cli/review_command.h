@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-cli review [MOVES]: where the game was thrown away. For every move of the game,
 // the value before it, the value of the move, whether it was a mistake and the columns that
 // would have kept the value; without MOVES one game per line of the input.

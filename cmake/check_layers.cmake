@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Korbalt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when an include points up the layers (run by CTest as "layers"):
 #   engine/solver   includes only engine/solver
 #   engine/core     includes engine/core and engine/solver

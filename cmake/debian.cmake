@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Korbalt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages (scripts/package): korbalt with the programs, and korbalt-data with
 # what is the same on every architecture (books, databases, pictures, help), which korbalt
 # depends on in exactly its version.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Korbalt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where `cmake --install` puts the program, and the two Debian packages made from the same layout.
 #   bin/korbalt, bin/korbalt-cli                      the programs (games/ in the Debian package)
 #   share/korbalt/                                    books, images, lang.cfg, help

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Korbalt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages, made at build time by help2man from the programs' own --help and --version,
 # with the hand-written sections of docs/man/<program>.h2m (keys, files, examples). They are
 # installed compressed, as Debian wants them. Without help2man there are none.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the book files say, read straight from their bytes as the formats define them, for the
 // harnesses to hold the readers' answers against.
 #pragma once

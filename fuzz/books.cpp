@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book, perfect-book and user-book readers on any file contents. Input: one
 // byte picks the reader, one byte counts the moves that follow (each byte a column; moves
 // that cannot be played are skipped), and the rest is the file. Whatever the file holds,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool's position parsing: the MOVES argument and the lines of standard
 // input. A game it accepts is played legally move for move; one it refuses leaves the empty
 // board and says why.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position-database reader on any file contents. Input: one byte picks the file (8, 10
 // or 12 discs) and whether the index may answer, sixteen bytes give two position codes, the
 // rest is the file. A file the reader takes must be one its bisection can rely on (codes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold of the shared game whatever a parser was fed: the board, the side to move,
 // the end of the game and the hash keys are exactly what the record's moves give when they
 // are played again from the empty board. A fault aborts the run, so libFuzzer keeps the input.

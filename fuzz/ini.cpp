@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI reader and writer of the settings and language files, on any bytes: a file read
 // and written back untouched is the same file; a key written reads back and leaves every
 // other line as it was.

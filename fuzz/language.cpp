@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language-file reader on any lang.cfg, written to a program folder and read as the window
 // reads it. For every listed language and German: a text for every control and message key,
 // each valid UTF-8, one line, no longer than a value can be; the composed texts carry their

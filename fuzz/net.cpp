@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network message splitter with the message handler, on a real game record. The input
 // is a sequence of reads, each one length byte and that many bytes. After every read the
 // game is consistent, and the read's collapsed runs did exactly what applying each of its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiving program's game as the network messages act on it, for the harnesses of the
 // message core and of the receiver, with a copy of its whole state to compare.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver the window reads its connection through, fed a stream cut into reads of any
 // size at any time, and the game its messages act on. The input is a sequence of reads, each
 // a byte of elapsed time (in steps of 50 ms), a length byte and that many bytes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position-file reader on any file: whatever it plays is a legal game whose record
 // replays to the same board and keys; a file it loads is saved and loaded again to the very
 // same game; the moves kept after a damaged byte are the file's first moves.

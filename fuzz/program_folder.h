@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program folder of the harness's own for the readers that take their data from files:
 // in memory (/dev/shm) where there is one, so that a million inputs cost no disk.
 #pragma once

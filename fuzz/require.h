@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A harness states what must hold; a fault aborts the run, so libFuzzer keeps the input.
 #pragma once
 

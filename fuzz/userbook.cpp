@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-book writer and reader on any file a user book can be left with (torn by a full
 // disk, written by another program, random). Input: one byte counts the moves that follow
 // (each byte a column; moves that cannot be played are skipped), one byte the records to

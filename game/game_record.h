@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on the board: the one operation through which every disc enters the game
 // (ApplyMove), win detection, and walking backwards and forwards through the MoveRecord.
 // Qt-free, so that the command-line shell and the tests drive it without a window; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".4gp" position file and the autosave line, without any file access: a position file
 // is the header digit "2" followed by the column digit of every used record entry; loading
 // drops each disc into its column, so the record, the board, the keys and the side to move

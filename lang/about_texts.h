@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the About box ("Info") in German or English, and the addresses its links
 // open. Names and addresses are settings of the build (see lang/CMakeLists.txt).
 #pragma once

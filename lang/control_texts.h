@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the texts of a loaded language on the main window's controls, found by object name:
 // menus, menu entries, buttons, check boxes and labels.
 #pragma once

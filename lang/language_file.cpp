@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/language_file.h"
 
 #include "engine/services/message_texts.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language file lang.cfg: one section of texts per language and the list of languages.
 // Loading a language fills MessageTexts and gives the captions and hints the window sets.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a language section holds: the message keys other modules show through
 // MessageTexts, and the control keys that set a caption or hint of the main window.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls network play writes to and listens on: the chat panel pnlNetz with the chat
 // view, the input line and the send button, and the panel pnlNetOptions with "Farbe wechseln".
 // The window builds them (window/network_panels.h); network play only uses them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells a connection the peer reset from one it closed. Qt reports both as "remote host
 // closed", but a reset is a failure of the connection and the player is told so. The socket's
 // read notifications are watched so that the TCP state is read before Qt closes the socket.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of network play: one letter of kind, then its payload, sent as plain text
 // without length or separator. Qt-free, so that the tests drive the parsing directly.
 #pragma once

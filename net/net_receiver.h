@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What arrives from the peer, read by read, on its way to the game. The window's sockets
 // and the fuzzing harness feed it alike, so whatever the harness finds holds for the window.
 // Qt-free.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network play: the listening socket sockServer and the client socket sockClient on the
 // window's thread, the connection states and their status texts, the messages in both
 // directions, RemoteToMove and the chat. The window supplies its game actions through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much a network peer may send. A game of Connect Four needs a few moves a minute and
 // now and then a chat line; a peer far beyond that is broken or hostile and is dropped,
 // before its messages fill the memory or keep the window busy. Two buckets, one of bytes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's results: won, drawn and lost games against each strength level of the
 // engine, in two-player games (counted for yellow) and in network games (counted for this
 // side). Kept in the settings, one key per row.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small INI reader/writer: sections in square brackets, "key=value" lines.
 // Section and key names match without regard to ASCII letter case; a value is the
 // text after the first "=", trimmed, at most 2047 bytes of the file; a pair of quotes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board picture set: the folder images/setN/ below the program folder with five bitmaps,
 // and where the 42 cell pictures sit on the board for a cell size and separator gap.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's choices between runs as one plain struct, read by LoadSettings and written
 // by SaveSettings in the store's order. The window copies the struct into its controls
 // after loading and back from them before saving.

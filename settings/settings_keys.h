@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of the settings store: its section, name, value form, the default used
 // when reading, and whether SaveSettings writes it. Names match without regard to case.
 #pragma once

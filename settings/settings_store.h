@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings live: the settings file beside the executable, or, when that file
 // cannot be written, a per-user file of the same layout (the program's stand-in for the
 // per-user registry key of the Windows program).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a small text file of the user's (settings, language texts) without being held up by
 // whatever stands in its place.
 #pragma once

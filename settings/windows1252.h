@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text conversion between the Windows-1252 bytes of our INI and language files
 // and the UTF-8 strings the program works with.
 #pragma once

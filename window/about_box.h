@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAboutBox, the "Info" dialog: product name and version, thanks, the freeware notice and
 // three links (mail, product page, donation page), in German or English.
 #pragma once

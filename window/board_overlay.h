@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What lies over the board's cells without being part of them: the hint's mark on the cell
 // the engine's column would fill, and the faint disc in the cell a click would fill. It
 // lets every mouse event through to the cells.

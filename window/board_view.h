@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board panel pnlBoard: 42 picture cells, the seven column buttons under it, the
 // side-to-move picture, the last-move marker and the win blink. Over the cells lie the
 // hint's mark and the faint disc where a click would play. The board grows with the window:

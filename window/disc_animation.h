@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disc falling into its cell. A strip over the disc's column, from the top row down to
 // the landing cell, shows empty cells with the disc sliding down over them; the cells
 // underneath already hold the position as it is, marker and all, and show again when the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of a first start, before any is stored: the system's, as far as the language
 // file offers it. German systems keep the program's German default.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game controller: the opponent mode, a human's board input, new games, the engine's
 // start and stop, the analysis commands and the enabling of the controls while the engine
 // works. All of it runs on the window's thread.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/game_results.h"
 
 std::optional<CountedResult> JudgeResult(OpponentKind mode, bool network, int level, MoveSource lastMover,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a finished game counts for the person at this window: the row of the statistics, the
 // outcome, and the sound. Only games played here count: a disc placed by the player's click,
 // by the engine's move report or by the network peer ends a game; a game that ends while

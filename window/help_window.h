@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages in a window of the program: the shipped HTML in Qt's text browser, so that
 // help opens where no web browser or URL launcher is installed. Links between the pages stay
 // in the window; addresses outside go to the system's viewer, or are shown when none starts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's information rows (Panel4) and the two-field status bar. The engine never
 // touches them: its reports arrive on the window's thread and call these operations.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tmainform, the main window: it owns the widgets, the game record, the engine thread and
 // the report sink, and wires the menus, buttons and keys to the game controller.
 #pragma once

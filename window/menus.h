@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu map of the main window: every entry with its design text, shortcut, check mark
 // and radio group. The window connects the entries to their actions.
 #pragma once

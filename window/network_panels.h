@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the controls of network play inside the main window (see net/chat_controls.h).
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single random opening ply of "neu mit &3 HZ": yellow's first disc chosen from the
 // columns whose outcome the user asked for. The classes are the game-theoretic values of the
 // seven first moves for the side then to move (red).

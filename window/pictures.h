@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five pictures of the board: the two discs, the empty cell and the two small
 // side-to-move pictures. Until picture sets are read from files, the program draws its own.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading position files through the file dialogs, quick save and quick load of
 // "tmppos1.4gp" in the work folder, and the autosave line of every finished game. The
 // window owns one PositionFiles and routes its menu entries and GameView::AppendAutosave here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (file dialogs, standard buttons, context menus) in the program's language,
 // from the translations the system's Qt ships (Debian: qt6-translations-l10n).
 #pragma once

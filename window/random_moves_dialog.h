@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "neu mit &3 HZ": the dialog that asks for the number of random opening plies (1 to 9) and
 // the wanted outcomes "+", "-" and "=". Created once at start; its boxes and choice stay as
 // they are between showings. More than one ply needs the position databases, so the

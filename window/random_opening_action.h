@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "neu mit &3 HZ" (mi3newClick): asks the dialog, starts a new game and opens it with random
 // plies of the wanted outcome; one ply is chosen here, more by the engine's random-opening
 // command. Afterwards the engine makes no move by itself: the human plays the side to move.

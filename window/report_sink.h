@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's report sink: the engine thread calls it, and each report runs on the window's
 // thread while the engine thread waits for it to finish.
 #pragma once

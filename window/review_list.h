@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review list beside the board: one row per move of the last game review, with the
 // move's number, colour and column, the value before it and the value of the move, a mark on
 // a mistake and the columns that would have kept the value. A click on a row asks for the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the game review: starting it, the list beside the board that
 // widens the window while it is shown, and walking the record to a chosen move.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sounds: a disc landing, a won game, a lost game and a draw, from the WAV files
 // in the program's "sounds" folder. Off until switched on; a missing file or a machine
 // without an audio device is silent, never an error.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Statistik": the won, drawn and lost games of every row of the statistics in a small
 // table, with a button that resets them all.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time panel pnlZeit: thinking time per move as hours, minutes and seconds, an up-down
 // spinner working on the field of the unit chosen in the popup menu, and "unendlich". The
 // carry and borrow rules live in TimeFields; this widget shows them.

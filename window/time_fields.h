@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock-like arithmetic of the time panel: three two-digit fields (hours, minutes,
 // seconds), the spinner that steps the field of the chosen unit, and the thinking time per
 // move that follows from them. Qt-free, so that the carry and borrow rules can be driven

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar Panel1: flat 24 x 24 buttons with hints at fixed places, and separators.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar's icons, drawn by the program so that each shows its button's action.
 #pragma once
 

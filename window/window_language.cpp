@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the main window: captions, hints and messages from lang.cfg, and the
 // language menu.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's size: the design's client area is the smallest; whatever the user adds goes
 // to the board, whose cells stay square, and to the panels beside it, which grow alike.
 #include <QEvent>

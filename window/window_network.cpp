@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network play in the main window: the network controls, entering and leaving network
 // mode, and the game actions a peer's messages invoke.
 #include "engine/core/position.h"

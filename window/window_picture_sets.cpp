@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board picture sets of the main window: loading a set's five pictures, the set menu,
 // choosing a set, and the separator lines between the cells.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What players expect beside the game itself: falling discs, sounds, the statistics of won,
 // drawn and lost games, and giving up a game against the engine.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of the main window: read once at the first showing, written on request and
 // on closing. Values of controls the window does not have yet pass through unchanged.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playing strength of the main window: the menu "Spielstärke" and the caption that
 // names a level below the master.
 #include "window/main_window.h"

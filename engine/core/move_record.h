@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves of the game on the board, plus the moves taken back that "Zug vor" can replay.
 // The window owns the game; the engine's random opening and learning read the record too,
 // so it lives here as plain global data.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one shared position of the program: the bordered board, the column fill counts,
 // the Zobrist keys, the four-in-a-row tests and the 64-bit position code.
 // The window changes it only while the engine is idle or inside a report; the engine

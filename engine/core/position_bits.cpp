@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/core/position_bits.h"
 
 uint64_t ColourBits[2] = {0, 0};

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared position as two bitboards, kept beside the Board array for the search's line
 // tests and the evaluation: one bit per cell, nine bits per column (six rows from the
 // bottom, then three always-empty bits). Like the Board's border, the empty bits make every

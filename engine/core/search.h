@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's tree search: a negamax alpha-beta node with principal-variation re-searches,
 // table probes (including child probes), a threat pre-scan, a one-ply extension, database
 // probes at 8, 10 and 12 discs, and a horizon search that plays out immediate wins and forced

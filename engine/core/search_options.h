@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the search is told from outside: whether it may ask the position databases, and how.
 // The engine's services install the probe; the search knows nothing of the files behind it.
 #pragma once

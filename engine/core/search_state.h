@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search globals that more than the search itself reads: the transposition table
 // stores and tests plies and horizons with them, and the evaluation reads the ply. The
 // search (search.cpp) sets them; there is one set for the whole program.

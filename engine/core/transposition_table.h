@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transposition table: one 8-byte entry per slot, addressed by the low bits of
 // HashIndexKey and checked against HashKey (a hit under MirrorHashKey counts too).
 // The probe and store rules are inline so that the search pays no call per node; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis commands (evaluate all moves, the exact scores, the review) spread their
 // independent pieces of work (the columns of a position, the positions of a game) over
 // several threads. Each thread has its own solver on the analysis table, so that what one

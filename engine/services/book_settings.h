@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book settings of the engine ("&Buch" under "&Optionen"). The window sets them while
 // the engine is idle; UseBook itself ("kein" off, "wide" and "perfect" on) sits with the
 // engine flags.

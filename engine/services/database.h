@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cDB: reader of one position database, the proven results of positions with 8, 10 or 12
 // discs. A file is a sorted run of 7-byte records; a record's number N is the position
 // code plus the result in its low 7 bits.

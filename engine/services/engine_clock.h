@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's clock and the texts of times and node counts on the information display.
 // The clock source can be replaced, so the time rules of a computation can be driven by hand.
 #pragma once

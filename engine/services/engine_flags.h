@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flags shared between the window's thread and the engine thread, and the engine settings
 // the window hands over between commands.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine thread cKorbalt: it sleeps until the window gives it a command, runs that one
 // command to its end and sleeps again. While it runs it talks to the window only through
 // reports (reports.h).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "alle Züge bewerten": the game-theoretic value of every column of the current position.
 // Immediate wins, forced blocks, the books and the user book decide what they can; the exact
 // solver proves the rest, helped by the position databases that are available. A column is

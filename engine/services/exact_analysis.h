@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact solver as the analysis commands use it. One solver and table serve the whole
 // program: an entry holds a bound on a position's exact score, true whatever command stored
 // it, so the table is kept from command to command instead of being cleared. The engine's

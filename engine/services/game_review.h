@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Partie analysieren": where was the game thrown away? For every position of the game from
 // the start to the current move, its theoretical value for the side to move; for every move
 // whether it kept that value, and for a move that lost it (won -> drawn or lost, drawn ->

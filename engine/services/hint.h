@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint: the move computation runs for the side to move at full strength, within the time
 // per move and with the same stop rules, but its move is reported as a hint and not played.
 // Its proof of the root may take the whole time per move, so that a settled position gets

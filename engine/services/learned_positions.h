@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user book ("work/userbook/userbook.<n>") and the learned positions
 // ("work/learnpos/learnpos.<n>"): files the program fills itself with proven results.
 // File n holds positions reached by a move chosen with n discs on the board, as bare 7-byte

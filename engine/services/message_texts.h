@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-visible texts of the current language, by key ("_newgame", "_gewinnt", ...).
 // The built-in German texts stand until a language file replaces them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's move: immediate win, forced block, the books, the known results of the root
 // moves, then an iterative-deepening search over the root moves within the time per move.
 // It runs on the engine thread (CmdComputeMove and the match loop), reports its progress

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening book: book moves by position, read from an "sbk" file into memory.
 // File: bare 9-byte records, little-endian: list index (discs on the board, 1 byte),
 // the book moves as a signed decimal number whose digits are columns (4 bytes), HashKey (4).

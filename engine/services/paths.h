@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's files live. It reads everything below ProgramFolder and writes (work/,
 // the autosave and the quick save) below WorkFolder(). Paths are joined with the platform's
 // separator.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master's proof at the root: before the heuristic search, the exact solver with the
 // position databases tries to settle the position within a share of the time per move. A
 // settled position is played perfectly: the fastest win, a move that keeps the draw, or the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "neu mit 3 HZ": a new game from a few random plies whose position has the wanted value
 // for the side then to move. The plies are tried on the shared position, judged by the
 // evaluation of all moves with the position databases, and the accepted ones are played on

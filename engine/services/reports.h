@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reports: the only way the engine changes the window. Each report runs on the window's
 // thread while the engine thread waits for it to finish. A sink decides how a report gets
 // there: the window's sink marshals it with a blocking queued call, the console's runs it

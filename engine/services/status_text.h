@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two fields of the status bar. Whoever shows them (the window, the console tool)
 // installs a sink; without one the texts go nowhere.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing strength: five levels from beginner to master. Master is the full engine and the
 // default. The lower levels look fewer plies ahead, leave the books, the databases and the
 // learned results aside, and now and then play another column than the one they found best,

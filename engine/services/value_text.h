@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a search value reads to the user: plain numbers for open values, the book word for
 // book and database results, and the distance to the end for proven wins and losses.
 #pragma once

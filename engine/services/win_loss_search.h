@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "suche Gewinn" and "suche Verlust": a proof search for a forced win of the side to move,
 // or for a forced loss whatever it plays, deepened two plies at a time until it is proven,
 // the end of the game lies within the depth, or the user cancels. Proven results go into

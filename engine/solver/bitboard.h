@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Connect Four position as two 64-bit boards, the representation the solver works on.
 // Column c (0..6) owns bits 7c..7c+5 from the bottom row up; bit 7c+6 stays empty so that
 // shifted line tests never run from one column into the next.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results the solver may take instead of searching on: the program's position databases
 // know win, draw or loss for every position with 8, 10 or 12 discs. A weak result enters
 // the search as a bound on the exact score (a win is at least +1, a loss at most -1, a draw

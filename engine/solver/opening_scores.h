@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact scores of the positions of the first plies, computed once by korbalt-openingscores
 // (tools/databases) with the position databases' help and stored in the program. Below the
 // databases the solver needs minutes for these positions; each lies on the way of every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 64-bit position code the program's databases and learned-position files are keyed by:
 // each column's contents (read from the bottom, '1' yellow, '2' red, '0' empty) as its index
 // among all column contents without four equal discs stacked, sorted as text; column 1's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact Connect Four solver: negamax with alpha-beta over bitboards, a shared transposition
 // table and null-window probes. Scores follow the usual convention: positive when the side to
 // move wins, 22 minus the number of discs the winner has played when the four is completed;

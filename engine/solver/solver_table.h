@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table of search results shared by every position a run solves (and by its threads).
 // Each bucket has two entries: one keeps the result nearest the root seen there (the most
 // expensive to recompute, and shared between neighbouring positions of a sorted run), the

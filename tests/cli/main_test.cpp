@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built korbalt-cli as a user runs it: its version and the help of every command it lists.
 #include <gtest/gtest.h>
 

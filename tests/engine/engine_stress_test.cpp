@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine thread under thousands of random window commands with a fixed seed: moves are
 // computed, stopped, forced, taken back and answered; new games start; all moves are
 // evaluated and win or loss searches run, each cancelled soon after. Reports are served on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation of all moves with the position databases missing or damaged, one at a time,
 // through korbalt-cli evaluate: every column it decides must have the sign the exact solver
 // gives. A column may stay undecided; it may never be wrong. Needs the shipped databases of

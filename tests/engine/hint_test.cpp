@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint with the shipped position databases: in a lost position it names the longest
 // defence, which the heuristic search alone guessed at random; the position stays as it was.
 #include "engine/services/hint.h"

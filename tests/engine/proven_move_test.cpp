@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master's proof at the root, with the shipped position databases: the column it plays
 // keeps the exact value (the fastest win, a draw, the longest defence), equal columns go by
 // the preference, and a proof that does not come in time plays nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's figures on a fixed suite, recorded from a version known to play correctly:
 // every root move's value and node count at fixed depths. Work on the hot path (line tests,
 // evaluation, keys, table probes and stores) must leave every figure exactly as it is; a

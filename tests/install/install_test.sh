@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korbalt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a user gets: the layout, the
 # installed programs finding their data in ../share/korbalt, and where they write.
 #   install_test.sh BUILD_DIR SOURCE_DIR WINDOW(ON|OFF)

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Korbalt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A peer streams valid messages at a window in network mode for a few seconds: once at the
 # listening window, once at a window that connected to it. Prints the window's resident
 # memory before and at its peak, what the peer got sent and whether the window dropped it.

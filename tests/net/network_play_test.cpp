@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network play between two main windows in one process, and between a window and raw
 // sockets, over the loopback only. The program keeps one game per process, so the test
 // swaps each window's game in while that window acts or applies a message.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Korbalt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two korbalt programs on one X display play one game over the loopback, with screenshots.
 # Usage: xvfb-run -a -s "-screen 0 1320x520x24" tests/net/two_programs.sh build/bin OUTDIR
 # Each program runs from its own copy of the program folder with "Netz"/"Port" 47123.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk, made deterministic: while one of these lives, no file of this process may
 // grow beyond the given size (RLIMIT_FSIZE), so a write fails part-way with an error, as it
 // does when the disk fills.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored exact scores of the first plies: complete, consistent with each other by the
 // rules of negamax, equal for mirror images, and the empty board's well-known column scores.
 #include "engine/solver/opening_scores.h"

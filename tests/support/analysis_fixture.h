@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared ground of the analysis tests (evaluation of all moves, win and loss search, random
 // opening): a program folder of their own, a report sink that keeps the column fields, the
 // user-book records as stored, and the reference solver's verdict per column.

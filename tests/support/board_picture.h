@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the shared position from a picture of the board: six rows, top row first, one
 // character per column 1..7 ('Y' yellow, 'R' red, '.' empty). Keys, FreeCells and
 // MoveCount follow the discs; yellow moves when both colours have as many discs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 7 bytes a position database stores for the number N = position code + result:
 // byte 0 bits 32-39, bytes 1-2 bits 40-55, bytes 3-6 bits 0-31, little-endian.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers for the engine: set the shared position from a move string, and a report
 // sink that records what the engine tells the window.
 #pragma once

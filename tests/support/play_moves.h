@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the shared position to a game given as column digits, the way the program plays
 // moves: keys first, then ApplyMove.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain negamax solver used only by the tests, as an independent judge of the engine.
 // It has its own board and shares nothing with the engine: no table, no move-ordering
 // tables, no threat detection; just alpha-beta over a 7 x 6 grid.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs korbalt-cli commands in the test process, with string streams for the console and a
 // fresh, empty program folder (no books, no databases) unless the test names another.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A strict JSON reader for the tests of machine-readable output (RFC 8259, no extensions):
 // one value, strings of well-formed UTF-8 with no raw control character and no lone
 // surrogate escape, numbers exactly as the grammar has them, nothing after the value.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of the data files in data/books as committed. Each test skips while its file has
 // not been generated yet (the generation runs for hours outside the test suite).
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the data-tool tests: reading the public test positions and a plain
 // minimax that knows nothing of the solver's tricks, to check it on small end games.
 #pragma once

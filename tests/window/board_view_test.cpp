@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view: the exact pixels of the last-move marker, which cell carries it as discs
 // come and go, and the win blink.
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The falling disc: how long a fall takes, what the strip over the column shows while the
 // disc falls, and that anything new ends a running fall at once.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of a first start: German systems keep German, every other one gets English
 // when the language file has it.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game controller driven through the real window: board clicks, keys, opponent modes,
 // the engine's start and stop, and closing while the engine thinks.
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a finished game counts: the table of opponent modes, movers and results, a game that
 // counts once however its end is replayed, giving up, and the sound each end makes.
 #include <QSignalSpy>

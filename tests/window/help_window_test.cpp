@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: F1 shows the shipped page of the language inside the program, the pages'
 // own links stay there, and an address outside that no program opens is shown to the user.
 #include <QApplication>

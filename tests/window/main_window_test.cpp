@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's wiring: the time panel, quick save and quick load, autosave and the
 // single-ply random opening reach the game through the window's own menus and keys.
 #include <QCheckBox>

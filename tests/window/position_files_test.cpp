@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading position files through real files in a temporary program folder, with
 // the dialogs and message boxes answered by the test.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random-opening dialog: which controls it enables with and without the database files
 // (written into a temporary program folder), and the choices it keeps between showings.
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "neu mit &3 HZ": one ply chosen by the window from the first-move classes, more plies
 // handed to the engine's random-opening command.
 #include <QTemporaryDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game review in the window: "Partie analysieren" fills the list beside the board, a row
 // shows the position before its move, the controls are locked while it runs and cancel
 // leaves the rest undecided; a new game takes the list away.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds on a machine without an audio device (the tests' offscreen platform): switched
 // on they load and play without an error, switched off they stay silent, and a missing file
 // is no error either.

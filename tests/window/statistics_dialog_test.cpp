@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics dialog: every row and column shows its count, the reset empties them all,
 // and every text comes from the language.
 #include <QHeaderView>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time panel as the user meets it: typing, the spinner's arrows, the unit menu and
 // "unendlich", and what the move computation reads from them.
 #include <QAction>

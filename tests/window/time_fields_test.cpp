@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carry and borrow rules of the three time fields, driven without a window.
 #include <QTest>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: a scripted engine move that thinks as long as it is told
 // (or until it is stopped) and then plays the first column with room in a fixed order, and
 // a main window that uses it.

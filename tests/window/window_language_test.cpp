@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the main window: every control a language key names exists and takes its
 // text, the help page follows the language, and so do Qt's own dialogs.
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Falling discs, sounds, statistics and giving up in the running window: the fall never
 // holds up the engine, a click during a fall plays, the results of real games are counted
 // once, and the switches are kept in the settings.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's settings, language and picture sets: a language switch reaches every
 // caption and hint there is, a missing language file leaves "????", and a picture set
 // brings its pictures and its separator.

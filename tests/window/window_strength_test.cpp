@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playing strength in the window: the master by default with the caption of the design,
 // a lower level named in the caption in the current language, and the level kept in the
 // settings under its own key.

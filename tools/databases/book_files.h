@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The perfect book (books/book.1 .. book.7: for every position with 0 to 6 discs that the
 // side to move wins, one winning column) and the opening book (books/book.sbk: for every
 // position with up to 7 discs that is won or drawn, all the columns that keep that value).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 32-bit HashKey (and the key of the mirror image) under which the program's perfect
 // book and opening book store a position, from the engine's own key tables.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-genbooks: the perfect book (book.1 .. book.7) and the opening book (book.sbk)
 // from the eight-ply database, by minimax down to the empty board.
 //   korbalt-genbooks --database books/book.8 --out-dir books [--verify N] [--table BITS]

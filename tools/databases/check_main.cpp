@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-checkdb: checks a position database against the one two plies deeper.
 //   korbalt-checkdb --plies N --database FILE --deeper FILE
 // The values after N plies follow from the complete values after N+2 plies by a two-ply

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's record of finished chunks, appended after each one so that an interrupted
 // run (or a later session) continues where it stopped. Layout: a 24-byte header (8 bytes
 // "KBDBCKP1", plies, chunk size as 32-bit words, the number of positions as a 64-bit word),

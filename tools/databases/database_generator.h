@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a position database: for every position after `plies` plies without four in a row
 // (one per mirror pair) that the side to move does not win, a 7-byte record, sorted by N.
 // The positions are solved in chunks in code order, all threads sharing one table; every

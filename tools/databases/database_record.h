@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 7-byte records of the position databases: N = position code + V, V in the low 7 bits
 // (bit 6: the side to move wins; bits 0-5: a count, 44 for a draw, else the plies to the
 // loss when known). Byte 0 holds bits 32-39 of N, bytes 1-2 bits 40-55, bytes 3-6 bits 0-31,

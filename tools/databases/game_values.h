@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Win, draw or loss of every position in the first plies of the game, derived from the
 // complete values one level deeper by minimax: a position is won when a move completes four
 // or leads to a position lost for the opponent. Starting from the eight-ply database this

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-gendb: writes a position database file (book.8, book.10, book.12).
 //   korbalt-gendb --plies N --out FILE --checkpoint FILE [--chunk K] [--threads T]
 //                 [--table BITS] [--stop-after SECONDS] [--max-positions M]

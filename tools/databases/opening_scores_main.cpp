@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-openingscores: the exact scores of every position with at most PLIES discs (one
 // per mirror pair), as the lines of engine/solver/opening_scores_table.inc.
 //   korbalt-openingscores [--data DIR] [--table BITS] PLIES > engine/solver/opening_scores_table.inc

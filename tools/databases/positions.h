@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All positions after a given number of plies in which nobody has four in a row, one per
 // mirror pair (the one with the smaller position code), in ascending code order: the order
 // of the database files and of the generator's work. From a lopsided starting position the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-solve: exact scores or win/draw/loss of positions given as column strings.
 //   korbalt-solve [--weak] [--table BITS] [MOVES]
 //   korbalt-solve --bench [--weak] [--table BITS] [--node-budget N] [--seconds S] [--max M] FILE...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the solver over a file of scored positions ("MOVES SCORE" per line) and measures it:
 // how many it solved, how many disagree with the file, time and nodes per position.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's four sounds, synthesised: a disc landing, a won game, a lost game and a draw.
 // korbalt-sounds writes them as WAV files into data/sounds/, where the window plays them.
 #pragma once

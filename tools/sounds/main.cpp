@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-sounds [FOLDER]: writes the game's sounds into FOLDER (default data/sounds).
 #include <filesystem>
 #include <fstream>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings of the shipped picture sets: board cells of 50 x 50 pixels (the board's cell
 // size) with a red disc, a yellow disc or an empty hole, and 25 x 25 "to move" pictures on
 // the window's panel grey, which the window may treat as transparent.

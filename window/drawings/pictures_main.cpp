@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korbalt-pictures DATA_FOLDER: writes images/set1 (classic, no separator), images/set2
 // (wood, drawn for the one-pixel separator), images/set3 (high contrast, for colour-blind
 // players), the application icon images/korbalt.png and the icon theme's sizes below
