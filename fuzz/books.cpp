@@ -10,6 +10,7 @@
 
 #include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
+#include "fuzz/fuzzed_game.h"
 #include "fuzz/game_check.h"
 #include "game/game_record.h"
 #include "engine/services/learned_positions.h"
@@ -68,15 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramFolder = fuzz::HarnessFolder();
   NullGameView view;
   GameRecord game(view);
-  ResetGameState();
-  size_t at = 2;
-  for (int moves = data[1] % 43; moves > 0 && at < size; --moves, ++at) {
-    const int column = data[at] % 7 + 1;
-    const int slot = DropSlot(column);
-    if (GameOver || slot == 0) continue;
-    UpdateHashKeys(column, slot, ColourToMove());
-    game.ApplyMove(column, slot);
-  }
+  size_t at = fuzz::PlayFuzzedGame(game, data, size, 1);
   const std::string_view contents(reinterpret_cast<const char*>(data) + at, size - at);
 
   switch (data[0] % 3) {

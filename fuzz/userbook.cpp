@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "fuzz/book_reference.h"
+#include "fuzz/fuzzed_game.h"
 #include "fuzz/game_check.h"
 #include "game/game_record.h"
 #include "engine/services/learned_positions.h"
@@ -47,15 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramFolder = fuzz::HarnessFolder();
   NullGameView view;
   GameRecord game(view);
-  ResetGameState();
-  size_t at = 1;
-  for (int moves = data[0] % 43; moves > 0 && at < size; --moves, ++at) {
-    const int column = data[at] % 7 + 1;
-    const int slot = DropSlot(column);
-    if (GameOver || slot == 0) continue;
-    UpdateHashKeys(column, slot, ColourToMove());
-    game.ApplyMove(column, slot);
-  }
+  size_t at = fuzz::PlayFuzzedGame(game, data, size, 0);
   const int writes = at < size ? data[at++] % 4 : 0;
   struct Write {
     uint64_t code;
