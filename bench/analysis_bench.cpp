@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
 #include "tests/support/engine_position.h"
 #include "engine/services/evaluate_all.h"
 #include "engine/services/exact_analysis.h"
@@ -99,7 +100,7 @@ const ScoredPosition kAnalysisSuite[] = {
 
 void PrepareAnalysis() {
   static const bool ready = [] {
-    ResizeTranspositionTable(22);
+    MainEngine.ResizeTranspositionTable(22);
     ProgramFolder = "/nonexistent-korbalt-bench/";
     for (auto& database : PositionDatabase) database = nullptr;
     AnalysisUserBook = false;
@@ -128,9 +129,9 @@ void BM_EvaluateAllSuite(benchmark::State& state) {
     wrong = 0;
     for (const ScoredPosition& position : kAnalysisSuite) {
       SetPosition(position.moves);
-      NodeCount = 0;
+      MainEngine.NodeCount = 0;
       const int best = EvaluateAll(true);
-      nodes += NodeCount;
+      nodes += MainEngine.NodeCount;
       if (Sign(best) != Sign(position.score)) ++wrong;
     }
   }
@@ -303,7 +304,7 @@ void BM_EvaluateVsReference(benchmark::State& state) {
       for (const auto& position : positions) {
         SetPosition(position.moves.c_str());
         const int best = EvaluateAll(true);
-        if (repeat == 0 && best != exact::SearchValue(position.score, MoveCount)) ++wrong;
+        if (repeat == 0 && best != exact::SearchValue(position.score, MainEngine.MoveCount)) ++wrong;
         std::array<int, 7> row;
         std::copy(ColumnValue + 1, ColumnValue + 8, row.begin());
         values.push_back(row);
@@ -351,7 +352,7 @@ void BM_SolveVsReference(benchmark::State& state) {
         const bool expected = win ? position.score > 0 : position.score < 0;
         if (repeat != 0) continue;
         if (LastWinLossResult.proven != expected) ++wrong;
-        else if (expected && LastWinLossResult.value != exact::SearchValue(position.score, MoveCount)) ++wrong;
+        else if (expected && LastWinLossResult.value != exact::SearchValue(position.score, MainEngine.MoveCount)) ++wrong;
       }
       if (repeat >= 0) ours += ProcessSeconds() - start;
     }

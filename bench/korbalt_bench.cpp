@@ -13,6 +13,7 @@
 #include "engine/services/book_settings.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
 #include "tests/support/engine_position.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/paths.h"
@@ -42,9 +43,9 @@ const SuitePosition kSuite[] = {
 
 void PrepareEngine() {
   static const bool ready = [] {
-    ResizeTranspositionTable(22);
+    MainEngine.ResizeTranspositionTable(22);
     ProgramFolder = "/nonexistent-korbalt-bench/";  // no books, nothing learned
-    UseBook = false;
+    MainEngine.UseBook = false;
     UsePerfectBook = false;
     UseUserBook = false;
     return true;
@@ -54,22 +55,22 @@ void PrepareEngine() {
 
 // Every root move searched to `depth` with the open window, as one iteration of the driver.
 void SearchRoot(uint32_t depth) {
-  ResetSearchTables();
-  const int side = ColourToMove();
+  MainEngine.ResetSearchTables();
+  const int side = MainEngine.ColourToMove();
   for (int column = 1; column <= 7; ++column) {
-    const int slot = FreeCells[column];
+    const int slot = MainEngine.FreeCells[column];
     if (slot == 0) continue;
-    SearchPly = 1;
-    DepthLimit = depth;
-    EtcPlyLimit = static_cast<int32_t>(depth) - 6;
-    IterationDepth = depth;
-    Cell(column, slot) = side;
-    FreeCells[column] = slot - 1;
-    UpdateHashKeys(column, slot, side);
-    benchmark::DoNotOptimize(-NodeSearch(-side, -1000, 1000, column, true));
-    UpdateHashKeys(column, slot, side);
-    Cell(column, slot) = Empty;
-    FreeCells[column] = slot;
+    MainEngine.SearchPly = 1;
+    MainEngine.DepthLimit = depth;
+    MainEngine.EtcPlyLimit = static_cast<int32_t>(depth) - 6;
+    MainEngine.IterationDepth = depth;
+    MainEngine.Cell(column, slot) = side;
+    MainEngine.FreeCells[column] = slot - 1;
+    MainEngine.UpdateHashKeys(column, slot, side);
+    benchmark::DoNotOptimize(-MainEngine.NodeSearch(-side, -1000, 1000, column, true));
+    MainEngine.UpdateHashKeys(column, slot, side);
+    MainEngine.Cell(column, slot) = Empty;
+    MainEngine.FreeCells[column] = slot;
   }
 }
 
@@ -80,11 +81,11 @@ void BM_FixedDepthSearch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     SetPosition(p.moves);
-    ClearTranspositionTable();
-    NodeCount = 0;
+    MainEngine.ClearTranspositionTable();
+    MainEngine.NodeCount = 0;
     state.ResumeTiming();
     SearchRoot(p.depth);
-    nodes += NodeCount;
+    nodes += MainEngine.NodeCount;
   }
   state.SetLabel(std::string(p.phase) + " " + p.moves + " depth " + std::to_string(p.depth));
   state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
@@ -99,10 +100,10 @@ void BM_NodeSearchRate(benchmark::State& state) {
   for (auto _ : state) {
     for (const SuitePosition& p : kSuite) {
       SetPosition(p.moves);
-      ClearTranspositionTable();
-      NodeCount = 0;
+      MainEngine.ClearTranspositionTable();
+      MainEngine.NodeCount = 0;
       SearchRoot(p.depth);
-      nodes += NodeCount;
+      nodes += MainEngine.NodeCount;
     }
   }
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
@@ -116,10 +117,10 @@ void BM_MoveInOneSecond(benchmark::State& state) {
   SetReportSink(nullptr);
   for (auto _ : state) {
     SetPosition(p.moves);
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     InfiniteTime = false;
     TimePerMove = 100;
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
     ComputeMove();
     state.counters["depth"] = LastComputedMove.depth;
   }
@@ -147,11 +148,11 @@ void BM_PublicEndgameSet(benchmark::State& state) {
   int wrong = 0;
   uint64_t nodes = 0;
   for (auto _ : state) {
-    ClearTranspositionTable();  // once: the positions share the table as a session would
+    MainEngine.ClearTranspositionTable();  // once: the positions share the table as a session would
     for (const auto& [moves, score] : positions) {
       SetPosition(moves);
       InfiniteTime = true;
-      StopSearch = 0;
+      MainEngine.StopSearch = 0;
       ComputeMove();
       nodes += LastComputedMove.nodes;
       const int v = LastComputedMove.value;

@@ -17,6 +17,7 @@
 #include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
 #include "tests/support/engine_position.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/move_computation.h"
@@ -103,13 +104,13 @@ void BM_MasterAgainstPerfectPlay(benchmark::State& state) {
   }
   const std::vector<Start> starts = Starts();
   if (starts.size() != 20) return state.SkipWithError("Test_L1_R3 not found");
-  ResizeTranspositionTable(22);
+  MainEngine.ResizeTranspositionTable(22);
   ProgramFolder = "/nonexistent-korbalt-bench/";
   SetReportSink(nullptr);
   OpponentMode = OpponentKind::PlayerEngine;
   PlayingStrength = StrengthLevel::Master;
   LearnPositions = false;
-  UseBook = true;
+  MainEngine.UseBook = true;
   UsePerfectBook = false;
   UseUserBook = false;
   InfiniteTime = false;
@@ -120,7 +121,7 @@ void BM_MasterAgainstPerfectPlay(benchmark::State& state) {
     won = held = lost = 0;
     for (const Start& start : starts) {
       exact::ForgetResults();
-      ClearTranspositionTable();
+      MainEngine.ClearTranspositionTable();
       const int result = PlayGame(start.moves);
       if (start.score > 0 && result > 0) ++won;
       if (start.score == 0 && result >= 0) ++held;

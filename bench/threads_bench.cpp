@@ -21,6 +21,7 @@
 
 #include "engine/services/analysis_threads.h"
 #include "engine/services/database.h"
+#include "engine/services/main_engine.h"
 #include "tests/support/engine_position.h"
 #include "engine/services/evaluate_all.h"
 #include "engine/services/exact_analysis.h"
@@ -123,7 +124,7 @@ void SetRatio(benchmark::State& state, size_t count, double one, double all, int
 void BM_EvaluateThreads(benchmark::State& state) {
   const std::vector<std::string> positions = Positions(static_cast<int>(state.range(0)));
   if (positions.empty()) return state.SkipWithError("test set not found");
-  ResizeTranspositionTable(22);
+  MainEngine.ResizeTranspositionTable(22);
   ProgramFolder = "/nonexistent-korbalt-bench/";
   for (auto& database : PositionDatabase) database = nullptr;
   AnalysisUserBook = false;

@@ -13,13 +13,14 @@
 #include "engine/core/position.h"
 #include "cli/position_argument.h"
 #include "cli/position_lines.h"
+#include "engine/services/main_engine.h"
 
 namespace {
 
 std::string SetUpAnalysedPosition(const std::string& moves) {
   std::string problem = SetUpPosition(moves);
-  if (problem.empty() && GameOver) problem = "the game is over: the last move made four in a row";
-  if (problem.empty() && MoveCount == MaxMoves) problem = "the board is full";
+  if (problem.empty() && MainEngine.GameOver) problem = "the game is over: the last move made four in a row";
+  if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = "the board is full";
   return problem;
 }
 

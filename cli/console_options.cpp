@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
@@ -61,9 +62,9 @@ std::string ParseEngineCommandOptions(const std::vector<std::string>& args,
 }
 
 void PrepareEngine(const CliOptions& global, const EngineCommandOptions& options) {
-  RequestTranspositionTable(global.hashExponent, true);  // built by the engine thread when a command needs it
+  MainEngine.RequestTranspositionTable(global.hashExponent, true);  // built by the engine thread when a command needs it
   for (auto& list : OpeningBook) list.clear();
-  if (UseBook) LoadBook(BookFilePath("sbk"));
+  if (MainEngine.UseBook) LoadBook(BookFilePath("sbk"));
   // The window never goes below 0.2 s either.
   TimePerMove = std::max<uint32_t>(20, static_cast<uint32_t>(std::lround(options.seconds * 100)));
   InfiniteTime = options.infinite;

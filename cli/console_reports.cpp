@@ -5,14 +5,15 @@
 #include "cli/command_progress.h"
 #include "engine/core/position.h"
 #include "engine/core/transposition_table.h"
+#include "engine/services/main_engine.h"
 
 void ConsoleReports::Move(int column, int slot) {
-  const int mover = ColourToMove();
+  const int mover = MainEngine.ColourToMove();
   record_.ApplyMove(column, slot);
   moves += static_cast<char>('0' + column);
-  if (GameOver) {
+  if (MainEngine.GameOver) {
     if (onGameEnd) onGameEnd(moves, mover == Yellow ? '+' : '-');
-  } else if (MoveCount == MaxMoves) {
+  } else if (MainEngine.MoveCount == MaxMoves) {
     if (onGameEnd) onGameEnd(moves, '=');
   }
 }
@@ -21,13 +22,13 @@ void ConsoleReports::Move(int column, int slot) {
 void ConsoleReports::NewGame() {
   ResetGameState();
   moves.clear();
-  StopSearch = 1;
+  MainEngine.StopSearch = 1;
 }
 
 void ConsoleReports::ClearBoard() {
   attempts.fetch_add(1, std::memory_order_relaxed);
   NewGame();
-  ClearTranspositionTable();
+  MainEngine.ClearTranspositionTable();
 }
 
 void ConsoleReports::SearchInfo(const SearchInfoTexts& texts) {

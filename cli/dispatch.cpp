@@ -16,6 +16,7 @@
 #include "engine/services/learned_positions.h"
 #include "engine/services/engine_flags.h"
 #include "cli/console_language.h"
+#include "engine/services/main_engine.h"
 #include "korbalt_version.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/move_computation.h"
@@ -29,8 +30,6 @@ constexpr const char* MovesHelp =
     "MOVES is the game from the empty board as column digits 1 to 7 (\"-\" for the empty board);\n"
     "without MOVES a command reads one position per line from standard input.\n";
 
-constexpr int MinHashExponent = 16;
-constexpr int MaxHashExponent = 27;
 constexpr int MaxThreads = 256;
 
 // Accepts "--name VALUE" and "--name=VALUE"; advances i past the value.
@@ -146,7 +145,7 @@ void ApplyGlobalOptions(const CliOptions& options) {
   if (!ProgramFolder.empty() && ProgramFolder.back() != std::filesystem::path::preferred_separator)
     ProgramFolder += std::filesystem::path::preferred_separator;
   ChooseWorkFolder();
-  UseBook = options.book != "none";
+  MainEngine.UseBook = options.book != "none";
   UsePerfectBook = options.book == "perfect";
   UseUserBook = options.userBook;
   LearnPositions = options.learn;
@@ -154,7 +153,7 @@ void ApplyGlobalOptions(const CliOptions& options) {
   // positions, so that a time per move ends each search at the same node. One process answers
   // many runs in the tests: a run without --seed goes back to the clock.
   RandomSeedFixed = options.seed.has_value();
-  if (options.seed) SeedRandom(*options.seed);
+  if (options.seed) MainEngine.SeedRandom(*options.seed);
   UseNodeClock(options.seed.has_value());
   ProofNodesPerMs = options.seed ? SolverNodesPerMillisecond : 0;
   // The master's proofs read the analysis table, and how far a proof gets in its time depends

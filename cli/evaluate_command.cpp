@@ -13,6 +13,7 @@
 #include "engine/services/evaluate_all.h"
 #include "cli/json_text.h"
 #include "engine/core/search.h"
+#include "engine/services/main_engine.h"
 
 namespace {
 
@@ -43,11 +44,11 @@ int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
   return AnalyseEachPosition(context, "evaluate", args, "",
                              [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
                                reports.infoFields.fill("?");
-                               NodeCount = 0;
+                               MainEngine.NodeCount = 0;
                                const auto start = std::chrono::steady_clock::now();
                                RunEngineCommand(context, engine, reports, CmdEvaluateAll, "evaluate");
                                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now() - start);
-                               AnswerEvaluation(context, moves, {reports.infoFields, ms.count(), NodeCount});
+                               AnswerEvaluation(context, moves, {reports.infoFields, ms.count(), MainEngine.NodeCount});
                              });
 }

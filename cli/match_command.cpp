@@ -9,6 +9,7 @@
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "engine/services/engine_thread.h"
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "cli/json_text.h"
 #include "engine/services/move_computation.h"
@@ -50,7 +51,7 @@ int GamesFinished = 0;
 
 MatchPlayer PlayerToMove() {
   const bool firstIsYellow = GamesFinished % 2 == 0;
-  const bool yellowToMove = SideToMove;
+  const bool yellowToMove = MainEngine.SideToMove;
   return Players[firstIsYellow == yellowToMove ? 0 : 1];
 }
 
@@ -59,11 +60,11 @@ void PlayRandomColumn() {
   int columns[7];
   int count = 0;
   for (int column = 1; column <= 7; ++column)
-    if (CountFreeCells(column) != 0) columns[count++] = column;
-  if (count == 0 || GameOver) return;
+    if (MainEngine.CountFreeCells(column) != 0) columns[count++] = column;
+  if (count == 0 || MainEngine.GameOver) return;
   const int column = columns[std::uniform_int_distribution<int>(0, count - 1)(dice)];
-  const int slot = CountFreeCells(column);
-  UpdateHashKeys(column, slot, ColourToMove());
+  const int slot = MainEngine.CountFreeCells(column);
+  MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
   ReportMove(column, slot);
 }
 
@@ -123,7 +124,7 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
     context.out.flush();
     GamesFinished = played;
     // Stopping here ends the loop before it starts another game.
-    if (played == options.games) StopSearch = 1;
+    if (played == options.games) MainEngine.StopSearch = 1;
   };
 
   {

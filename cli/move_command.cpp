@@ -9,6 +9,7 @@
 #include "cli/console_reports.h"
 #include "engine/services/engine_thread.h"
 #include "cli/json_text.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/move_computation.h"
 #include "engine/core/position.h"
 #include "cli/position_argument.h"
@@ -60,15 +61,15 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
   ForEachPosition(options.words, context.in, [&](const std::string& word) {
     const std::string moves(MovesDigits(word));
     std::string problem = SetUpPosition(moves);
-    if (problem.empty() && GameOver) problem = "the game is over: the last move made four in a row";
-    if (problem.empty() && MoveCount == MaxMoves) problem = "the board is full";
+    if (problem.empty() && MainEngine.GameOver) problem = "the game is over: the last move made four in a row";
+    if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = "the board is full";
     if (!problem.empty()) {
       AnswerError(context, moves, problem);
       failed = true;
       return;
     }
     // Each position is answered on its own, whatever the lines before it were.
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     LastComputedMove = {};
     RunEngineCommand(context, engine, reports, CmdComputeMove, "move");
     if (LastComputedMove.column == 0) {

@@ -6,6 +6,7 @@
 
 #include "engine/services/engine_clock.h"
 #include "engine/core/search.h"
+#include "engine/services/main_engine.h"
 
 namespace {
 
@@ -18,14 +19,14 @@ int64_t LastShown = 0;
 
 int64_t NodeMilliseconds() {
   // A computation starts by setting NodeCount to 0: what it had counted stays counted.
-  if (NodeCount < LastSeen) CountedBefore += LastSeen;
-  LastSeen = NodeCount;
-  LastShown = std::max(LastShown, static_cast<int64_t>((CountedBefore + NodeCount) / NodesPerMillisecond));
+  if (MainEngine.NodeCount < LastSeen) CountedBefore += LastSeen;
+  LastSeen = MainEngine.NodeCount;
+  LastShown = std::max(LastShown, static_cast<int64_t>((CountedBefore + MainEngine.NodeCount) / NodesPerMillisecond));
   return LastShown;
 }
 
 void UseNodeClock(bool on) {
-  NodeCount = 0;
+  MainEngine.NodeCount = 0;
   CountedBefore = 0;
   LastSeen = 0;
   LastShown = 0;

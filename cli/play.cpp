@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "engine/services/message_texts.h"
 #include "engine/core/position.h"
@@ -41,12 +42,12 @@ void PrintState(std::ostream& out, std::string& status) {
   out << '\n' << BoardAsText();
   if (!status.empty()) out << status << '\n';
   status.clear();
-  if (GameOver)
+  if (MainEngine.GameOver)
     out << "Game over: b takes a move back, n starts a new game.\n";
-  else if (MoveCount == MaxMoves)
+  else if (MainEngine.MoveCount == MaxMoves)
     out << "The board is full: b takes a move back, n starts a new game.\n";
   else
-    out << (SideToMove ? "Yellow (Y)" : "Red (R)") << " to move, disc " << MoveCount + 1 << ".\n";
+    out << (MainEngine.SideToMove ? "Yellow (Y)" : "Red (R)") << " to move, disc " << MainEngine.MoveCount + 1 << ".\n";
   out << std::flush;
 }
 
@@ -56,7 +57,7 @@ std::string BoardAsText() {
   std::string text;
   for (int slot = 1; slot <= 6; ++slot) {
     for (int column = 1; column <= 7; ++column) {
-      const int cell = Cell(column, slot);
+      const int cell = MainEngine.Cell(column, slot);
       text += column == 1 ? "" : " ";
       text += cell == Yellow ? 'Y' : cell == Red ? 'R' : '.';
     }
@@ -83,13 +84,13 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
       ResetGameState();
       status = MessageText("_newgame");
     } else if (word == "b") {
-      if (MoveCount == 0) {
+      if (MainEngine.MoveCount == 0) {
         err << "Nothing to take back.\n";
         continue;
       }
       record.miBackClick();
     } else if (word == "f") {
-      if (MoveCount == MaxMoves || IsEmptyEntry(MoveRecord[MoveCount])) {
+      if (MainEngine.MoveCount == MaxMoves || IsEmptyEntry(MainEngine.MoveRecord[MainEngine.MoveCount])) {
         err << "Nothing to replay: no move was taken back.\n";
         continue;
       }
@@ -97,7 +98,7 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
     } else if (word.size() == 1 && word[0] >= '1' && word[0] <= '7') {
       const int column = word[0] - '0';
       // As a board click: a finished game and a full column refuse the disc before any key changes.
-      if (GameOver) {
+      if (MainEngine.GameOver) {
         err << "The game is over: b takes a move back, n starts a new game.\n";
         continue;
       }
@@ -106,7 +107,7 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
         err << "Column " << column << " is full.\n";
         continue;
       }
-      UpdateHashKeys(column, slot, ColourToMove());
+      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
       record.ApplyMove(column, slot);
     } else {
       err << "Not understood: \"" << word << "\". Type a column 1-7, b (back), f (forward), n (new game) or q (quit).\n";

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/position_argument.h"
 
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "engine/core/position.h"
 
@@ -20,7 +21,7 @@ std::string SetUpPosition(std::string_view moves) {
       error = "'" + std::string(1, digit) + "' is not a column 1 to 7" + where;
       break;
     }
-    if (GameOver) {
+    if (MainEngine.GameOver) {
       error = "the game was already won by four in a row" + where;
       break;
     }
@@ -30,10 +31,10 @@ std::string SetUpPosition(std::string_view moves) {
       error = "column " + std::string(1, digit) + " is full" + where;
       break;
     }
-    UpdateHashKeys(column, slot, ColourToMove());
+    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
     record.ApplyMove(column, slot);
   }
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
   if (!error.empty()) ResetGameState();
   return error;
 }

@@ -16,6 +16,7 @@
 #include "engine/core/position.h"
 #include "engine/services/analysis_threads.h"
 #include "engine/services/exact_analysis.h"
+#include "engine/services/main_engine.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class StopWatchdog {
     const auto limit = std::chrono::duration<double>(*seconds);
     thread_ = std::thread([this, limit] {
       std::unique_lock lock(mutex_);
-      if (!woken_.wait_for(lock, limit, [this] { return done_; })) StopSearch = 1;
+      if (!woken_.wait_for(lock, limit, [this] { return done_; })) MainEngine.StopSearch = 1;
     });
   }
   ~StopWatchdog() {
@@ -140,14 +141,14 @@ int RunScore(CliContext& context, const std::vector<std::string>& args) {
   // The engine stays idle while the scores are computed here: the position and the
   // databases are only read, and StopSearch is the solver's to use meanwhile.
   return AnalyseEachPosition(context, "score", options.words, "", [&](cKorbalt&, ConsoleReports&, const std::string& moves) {
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
     const auto start = std::chrono::steady_clock::now();
     Scores scores;
     {
       StopWatchdog watchdog(limit);
       scores = ScoreColumns(exact::CurrentBoard(), wholePosition);
     }
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
     scores.ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     AnswerScores(context, moves, scores, wholePosition);
   });

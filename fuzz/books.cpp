@@ -10,6 +10,7 @@
 
 #include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
 #include "fuzz/fuzzed_game.h"
 #include "fuzz/game_check.h"
 #include "game/game_record.h"
@@ -38,10 +39,10 @@ std::string OpeningBookColumns(std::string_view file) {
     const auto* r = reinterpret_cast<const unsigned char*>(file.data()) + at;
     const auto number = static_cast<int32_t>(fuzz::LittleEndian32(r + 1));
     const uint32_t key = fuzz::LittleEndian32(r + 5);
-    if (r[0] >= 42 || r[0] != MoveCount || number < 0 || (key != HashKey && key != MirrorHashKey)) continue;
+    if (r[0] >= 42 || r[0] != MainEngine.MoveCount || number < 0 || (key != MainEngine.HashKey && key != MainEngine.MirrorHashKey)) continue;
     std::string columns = BookColumns(number);
     if (columns.empty()) continue;
-    if (key != HashKey)
+    if (key != MainEngine.HashKey)
       for (char& c : columns) c = static_cast<char>('0' + 8 - (c - '0'));
     return columns;
   }
@@ -54,10 +55,10 @@ int PerfectBookColumn(std::string_view file) {
   for (size_t at = 0; at + 5 <= file.size(); at += 5) {
     const auto* r = reinterpret_cast<const unsigned char*>(file.data()) + at;
     const int column = r[4] & 7;
-    if (r[4] >> 3 != MoveCount + 1 || column < 1 || column > 7) continue;
+    if (r[4] >> 3 != MainEngine.MoveCount + 1 || column < 1 || column > 7) continue;
     const uint32_t key = fuzz::LittleEndian32(r);
-    if (key == HashKey) return column;
-    if (key == MirrorHashKey) return 8 - column;
+    if (key == MainEngine.HashKey) return column;
+    if (key == MainEngine.MirrorHashKey) return 8 - column;
   }
   return 0;
 }
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const auto& list : OpeningBook)
         for (const OneSelBookEntry& entry : list)
           Require(entry.moves.find_first_not_of("0123456789") == std::string::npos, "book moves that are no digits");
-      UseBook = true;
+      MainEngine.UseBook = true;
       const std::string allowed = OpeningBookColumns(contents);
       for (int draw = 0; draw < 4; ++draw) {
         const int column = OpeningBookLookup();
@@ -91,15 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     case 1: {
-      fuzz::WriteWholeFile(BookFilePath(std::to_string(MoveCount + 1)), contents);
+      fuzz::WriteWholeFile(BookFilePath(std::to_string(MainEngine.MoveCount + 1)), contents);
       Require(PerfectBookLookup() == PerfectBookColumn(contents), "a perfect-book column that is not the file's");
       break;
     }
     default: {
-      fuzz::WriteWholeFile(UserBookPrefix() + std::to_string(MoveCount), contents);
-      const uint64_t code = ComputePositionCode();
+      fuzz::WriteWholeFile(UserBookPrefix() + std::to_string(MainEngine.MoveCount), contents);
+      const uint64_t code = MainEngine.ComputePositionCode();
       for (const bool bracket : {true, false}) {
-        const std::string expected = MoveCount < 12 ? "" : fuzz::UserBookAnswer(contents, code, bracket);
+        const std::string expected = MainEngine.MoveCount < 12 ? "" : fuzz::UserBookAnswer(contents, code, bracket);
         Require(ReadBookResult("", bracket ? BookResultForm::Bracket : BookResultForm::Angle) == expected,
                 "a user-book answer that is not the first matching record's");
       }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/main_engine.h"
 #include "fuzz/game_check.h"
 #include "cli/position_argument.h"
 #include "cli/position_lines.h"
@@ -19,13 +20,13 @@ namespace {
 void RequireSetUp(std::string_view moves) {
   const std::string error = SetUpPosition(moves);
   if (!error.empty()) {
-    Require(MoveCount == 0 && MoveRecordLength() == 0, "a refused game left moves behind");
+    Require(MainEngine.MoveCount == 0 && MainEngine.MoveRecordLength() == 0, "a refused game left moves behind");
     return;
   }
   const std::string_view digits = MovesDigits(moves);
-  Require(MoveCount == digits.size(), "an accepted game with another number of moves");
+  Require(MainEngine.MoveCount == digits.size(), "an accepted game with another number of moves");
   for (size_t i = 0; i < digits.size(); ++i)
-    Require(MoveRecord[i].column == digits[i] - '0', "an accepted game with other moves");
+    Require(MainEngine.MoveRecord[i].column == digits[i] - '0', "an accepted game with other moves");
   fuzz::RequireConsistentGame();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
 #include "fuzz/program_folder.h"
 #include "fuzz/require.h"
 #include "fuzz/book_reference.h"
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramFolder = fuzz::HarnessFolder();
   const int fileNumber = data[0] % 3;
   DatabaseCache = (data[0] & 4) != 0;
-  MoveCount = (data[0] & 8) ? 0 : 2;  // the index answers only searches from the first plies
+  MainEngine.MoveCount = (data[0] & 8) ? 0 : 2;  // the index answers only searches from the first plies
   uint64_t codes[2];
   std::memcpy(codes, data + 1, sizeof codes);
   const std::string_view contents(reinterpret_cast<const char*>(data) + 17, size - 17);
@@ -78,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int value = db.Probe(code, mirror);
     Require(value == (available ? Expected(contents, code, mirror) : NoValue), "a database answer the file does not give");
   }
-  MoveCount = 0;
+  MainEngine.MoveCount = 0;
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 
 namespace fuzz {
@@ -20,8 +21,8 @@ inline size_t PlayFuzzedGame(GameRecord& game, const uint8_t* data, size_t size,
   for (int moves = data[countAt] % 43; moves > 0 && at < size; --moves, ++at) {
     const int column = data[at] % 7 + 1;
     const int slot = DropSlot(column);
-    if (GameOver || slot == 0) continue;
-    UpdateHashKeys(column, slot, ColourToMove());
+    if (MainEngine.GameOver || slot == 0) continue;
+    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
     game.ApplyMove(column, slot);
   }
   return at;

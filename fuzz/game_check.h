@@ -9,6 +9,7 @@
 
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
 #include "fuzz/require.h"
 
 namespace fuzz {
@@ -24,25 +25,25 @@ struct PositionCopy {
 
   static PositionCopy Take() {
     PositionCopy p;
-    std::memcpy(p.board, Board, sizeof Board);
-    std::memcpy(p.freeCells, FreeCells, sizeof FreeCells);
-    p.moveCount = MoveCount;
-    p.sideToMove = SideToMove;
-    p.gameOver = GameOver;
-    p.keys[0] = HashIndexKey;
-    p.keys[1] = HashKey;
-    p.keys[2] = MirrorHashKey;
+    std::memcpy(p.board, MainEngine.Board, sizeof MainEngine.Board);
+    std::memcpy(p.freeCells, MainEngine.FreeCells, sizeof MainEngine.FreeCells);
+    p.moveCount = MainEngine.MoveCount;
+    p.sideToMove = MainEngine.SideToMove;
+    p.gameOver = MainEngine.GameOver;
+    p.keys[0] = MainEngine.HashIndexKey;
+    p.keys[1] = MainEngine.HashKey;
+    p.keys[2] = MainEngine.MirrorHashKey;
     return p;
   }
   void Restore() const {
-    std::memcpy(Board, board, sizeof Board);
-    std::memcpy(FreeCells, freeCells, sizeof FreeCells);
-    MoveCount = moveCount;
-    SideToMove = sideToMove;
-    GameOver = gameOver;
-    HashIndexKey = keys[0];
-    HashKey = keys[1];
-    MirrorHashKey = keys[2];
+    std::memcpy(MainEngine.Board, board, sizeof MainEngine.Board);
+    std::memcpy(MainEngine.FreeCells, freeCells, sizeof MainEngine.FreeCells);
+    MainEngine.MoveCount = moveCount;
+    MainEngine.SideToMove = sideToMove;
+    MainEngine.GameOver = gameOver;
+    MainEngine.HashIndexKey = keys[0];
+    MainEngine.HashKey = keys[1];
+    MainEngine.MirrorHashKey = keys[2];
   }
   bool operator==(const PositionCopy& o) const {
     return std::memcmp(board, o.board, sizeof board) == 0 && moveCount == o.moveCount &&
@@ -53,29 +54,29 @@ struct PositionCopy {
 // Replays MoveRecord[0, MoveCount) from the empty board with the rules alone and compares.
 inline void RequireConsistentGame() {
   const PositionCopy now = PositionCopy::Take();
-  Require(MoveCount <= MaxMoves, "MoveCount beyond the board");
-  ResetPosition();
+  Require(MainEngine.MoveCount <= MaxMoves, "MoveCount beyond the board");
+  MainEngine.ResetPosition();
   for (int i = 0; i < now.moveCount; ++i) {
-    const MoveRecordEntry move = MoveRecord[i];
+    const MoveRecordEntry move = MainEngine.MoveRecord[i];
     Require(move.column >= 1 && move.column <= 7, "a recorded column outside 1..7");
-    Require(!GameOver, "a move recorded after a four");
+    Require(!MainEngine.GameOver, "a move recorded after a four");
     int slot = 6;
-    while (slot >= 1 && Cell(move.column, slot) != Empty) --slot;
+    while (slot >= 1 && MainEngine.Cell(move.column, slot) != Empty) --slot;
     Require(slot >= 1 && move.slot == slot, "a recorded slot that is not where the disc falls");
-    const int colour = ColourToMove();
-    UpdateHashKeys(move.column, move.slot, colour);
-    Cell(move.column, move.slot) = colour;
-    GameOver = CompletesFour(move.column, move.slot, colour);
-    SideToMove = !SideToMove;
-    ++MoveCount;
+    const int colour = MainEngine.ColourToMove();
+    MainEngine.UpdateHashKeys(move.column, move.slot, colour);
+    MainEngine.Cell(move.column, move.slot) = colour;
+    MainEngine.GameOver = MainEngine.CompletesFour(move.column, move.slot, colour);
+    MainEngine.SideToMove = !MainEngine.SideToMove;
+    ++MainEngine.MoveCount;
   }
   const PositionCopy replayed = PositionCopy::Take();
   now.Restore();
   Require(replayed == now, "the board differs from the replayed record");
   // The RedoTail after the moves on the board continues the game legally as well.
-  for (int i = now.moveCount; i < MaxMoves && !IsEmptyEntry(MoveRecord[i]); ++i)
-    Require(MoveRecord[i].column >= 1 && MoveRecord[i].column <= 7 && MoveRecord[i].slot >= 1 &&
-                MoveRecord[i].slot <= 6,
+  for (int i = now.moveCount; i < MaxMoves && !IsEmptyEntry(MainEngine.MoveRecord[i]); ++i)
+    Require(MainEngine.MoveRecord[i].column >= 1 && MainEngine.MoveRecord[i].column <= 7 && MainEngine.MoveRecord[i].slot >= 1 &&
+                MainEngine.MoveRecord[i].slot <= 6,
             "a RedoTail entry outside the board");
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/services/main_engine.h"
 #include "fuzz/game_check.h"
 #include "game/game_record.h"
 #include "net/net_message.h"
@@ -20,20 +21,20 @@ class GameTarget : public NetMessageTarget {
   explicit GameTarget(GameRecord& game) : game_(game) {}
   void NewGame() override { ResetGameState(); }
   bool TakeBack() override {
-    const int before = MoveCount;
+    const int before = MainEngine.MoveCount;
     game_.miBackClick();
-    return MoveCount != before;
+    return MainEngine.MoveCount != before;
   }
   bool Forward() override {
-    const int before = MoveCount;
+    const int before = MainEngine.MoveCount;
     game_.btnForClick();
-    return MoveCount != before;
+    return MainEngine.MoveCount != before;
   }
   bool DropDisc(int column) override {
     Require(column >= 1 && column <= 7, "a move outside the board reached the game");
     const int slot = DropSlot(column);
-    if (GameOver || slot == 0) return false;
-    UpdateHashKeys(column, slot, ColourToMove());
+    if (MainEngine.GameOver || slot == 0) return false;
+    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
     game_.ApplyMove(column, slot);
     return true;
   }
@@ -58,12 +59,12 @@ struct GameState {
 
   static GameState Take(const GameTarget& target) {
     GameState s{fuzz::PositionCopy::Take(), {}, target.remoteToMove};
-    std::memcpy(s.record, MoveRecord, sizeof MoveRecord);
+    std::memcpy(s.record, MainEngine.MoveRecord, sizeof MainEngine.MoveRecord);
     return s;
   }
   void Restore(GameTarget& target) const {
     position.Restore();
-    std::memcpy(MoveRecord, record, sizeof MoveRecord);
+    std::memcpy(MainEngine.MoveRecord, record, sizeof MainEngine.MoveRecord);
     target.remoteToMove = remoteToMove;
   }
   bool operator==(const GameState& o) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/main_engine.h"
 #include "fuzz/game_check.h"
 #include "game/game_record.h"
 #include "game/position_file.h"
@@ -24,16 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::RequireConsistentGame();
 
   const std::string saved = FormatPositionFile();
-  Require(saved.size() == 1u + MoveCount, "a fresh game with a RedoTail");
-  if (!bytes.empty()) Require(bytes.substr(1, MoveCount) == std::string_view(saved).substr(1), "moves not from the file");
+  Require(saved.size() == 1u + MainEngine.MoveCount, "a fresh game with a RedoTail");
+  if (!bytes.empty()) Require(bytes.substr(1, MainEngine.MoveCount) == std::string_view(saved).substr(1), "moves not from the file");
   if (IsReadError(status)) return 0;
 
   const fuzz::PositionCopy loaded = fuzz::PositionCopy::Take();
   MoveRecordEntry record[MaxMoves];
-  std::memcpy(record, MoveRecord, sizeof record);
+  std::memcpy(record, MainEngine.MoveRecord, sizeof record);
   ResetGameState();
   Require(ReplayPositionFile(saved, game) == PositionReadStatus::Loaded, "a saved game does not load");
   Require(fuzz::PositionCopy::Take() == loaded, "a saved game loads to another position");
-  Require(std::memcmp(record, MoveRecord, sizeof record) == 0, "a saved game loads to another record");
+  Require(std::memcmp(record, MainEngine.MoveRecord, sizeof record) == 0, "a saved game loads to another record");
   return 0;
 }

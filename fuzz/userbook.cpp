@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/main_engine.h"
 #include "fuzz/book_reference.h"
 #include "fuzz/fuzzed_game.h"
 #include "fuzz/game_check.h"
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool win;
   } planned[3];
   for (int w = 0; w < writes; ++w) {
-    planned[w] = {ComputePositionCode(), 0, false};
+    planned[w] = {MainEngine.ComputePositionCode(), 0, false};
     if (at + 2 > size) return 0;
     planned[w].count = data[at];
     planned[w].win = data[at + 1] & 1;
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   const std::string_view contents(reinterpret_cast<const char*>(data) + at, size - at);
-  const std::string path = UserBookPrefix() + std::to_string(MoveCount);
+  const std::string path = UserBookPrefix() + std::to_string(MainEngine.MoveCount);
   fuzz::WriteWholeFile(path, contents);
 
   std::string expected(contents);
@@ -77,16 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Write& write = planned[w];
     const bool stored = WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), write.code, write.count, write.win);
     Require(stored, "a record the disk had room for was not stored");
-    if (MoveCount < 12 || write.count < 10) continue;
+    if (MainEngine.MoveCount < 12 || write.count < 10) continue;
     expected.resize(expected.size() - expected.size() % 7);
     expected += RecordBytes(write.code, write.count, write.win);
   }
   Require(ReadWholeFile(path) == expected, "a user book that is not its whole records and the new ones");
 
-  const uint64_t code = ComputePositionCode();
+  const uint64_t code = MainEngine.ComputePositionCode();
   for (const bool bracket : {true, false}) {
     const std::string answer = ReadBookResult("", bracket ? BookResultForm::Bracket : BookResultForm::Angle);
-    Require(answer == (MoveCount < 12 ? "" : fuzz::UserBookAnswer(expected, code, bracket)),
+    Require(answer == (MainEngine.MoveCount < 12 ? "" : fuzz::UserBookAnswer(expected, code, bracket)),
             "a user-book answer that is not the first matching whole record's");
   }
   fuzz::RequireConsistentGame();

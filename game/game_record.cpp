@@ -4,19 +4,20 @@
 
 #include <algorithm>
 
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/core/position.h"
 #include "engine/services/status_text.h"
 
 void ResetGameState() {
-  ResetPosition();
-  ClearMoveRecordFrom(0);
-  ResetSearchTables();
+  MainEngine.ResetPosition();
+  MainEngine.ClearMoveRecordFrom(0);
+  MainEngine.ResetSearchTables();
 }
 
 int DropSlot(int column) {
   for (int slot = 6; slot >= 1; --slot)
-    if (Cell(column, slot) == Empty) return slot;
+    if (MainEngine.Cell(column, slot) == Empty) return slot;
   return 0;
 }
 
@@ -30,11 +31,11 @@ bool GameRecord::FindWinningCells(int colour) {
   winningCells_.clear();
   for (int column = 1; column <= 7; ++column) {
     for (int slot = 1; slot <= 6; ++slot) {
-      if (Cell(column, slot) != colour) continue;
-      if (CompletesFourSideways(column, slot, colour)) AddWinningCell(column, slot);
+      if (MainEngine.Cell(column, slot) != colour) continue;
+      if (MainEngine.CompletesFourSideways(column, slot, colour)) AddWinningCell(column, slot);
       // The border below slot 6 reads empty, so the vertical test needs no bounds check.
-      if (Cell(column, slot + 1) == colour && Cell(column, slot + 2) == colour &&
-          Cell(column, slot + 3) == colour) {
+      if (MainEngine.Cell(column, slot + 1) == colour && MainEngine.Cell(column, slot + 2) == colour &&
+          MainEngine.Cell(column, slot + 3) == colour) {
         for (int k = 0; k < 4; ++k) AddWinningCell(column, slot + k);
       }
     }
@@ -46,64 +47,64 @@ bool GameRecord::FindWinningCells(int colour) {
 // observe it.
 void GameRecord::ApplyMove(int column, int slot) {
   view_.RestoreKeyFocus();
-  StopSearch = 1;  // even when the move is refused: a running search must end
+  MainEngine.StopSearch = 1;  // even when the move is refused: a running search must end
   // A full board has no entry left to record into; callers never send one, but the guard
   // keeps a stray call from writing past the record.
-  if (GameOver || MoveCount >= MaxMoves) return;
+  if (MainEngine.GameOver || MainEngine.MoveCount >= MaxMoves) return;
 
   const MoveRecordEntry move{column, slot};
-  MoveRecordEntry& entry = MoveRecord[MoveCount];
-  if (entry.column != move.column || entry.slot != move.slot) ClearMoveRecordFrom(MoveCount);
+  MoveRecordEntry& entry = MainEngine.MoveRecord[MainEngine.MoveCount];
+  if (entry.column != move.column || entry.slot != move.slot) MainEngine.ClearMoveRecordFrom(MainEngine.MoveCount);
   entry = move;
-  ++MoveCount;
+  ++MainEngine.MoveCount;
 
-  const int colour = SideToMove ? Yellow : Red;
+  const int colour = MainEngine.SideToMove ? Yellow : Red;
   view_.ShowCell(column, slot, colour);
   view_.MarkLastMove(column, slot, MarkMode::NewMove);
   view_.SetBlinkPicture(colour);
   view_.ShowSideToMove(-colour);
 
-  Cell(column, slot) = colour;
+  MainEngine.Cell(column, slot) = colour;
 
   if (FindWinningCells(colour)) {
-    GameOver = true;
+    MainEngine.GameOver = true;
     view_.StartWinBlink();
     view_.ClearSearchInfo();
     SetStatusText2("");
     SetStatusText(MessageText(colour == Yellow ? "_yellow" : "_red") + " " + MessageText("_gewinnt"));
     view_.AppendAutosave(colour == Yellow ? '+' : '-');
-  } else if (MoveCount == MaxMoves) {
+  } else if (MainEngine.MoveCount == MaxMoves) {
     // A draw leaves GameOver clear: the full board refuses further discs by itself.
     SetStatusText(MessageText("_draw"));
     view_.AppendAutosave('=');
   }
 
-  SideToMove = !SideToMove;  // also after a win: the loser is then to move
-  if (view_.IsEngineMatchMode()) StopSearch = 0;  // the engine's match loop goes on
+  MainEngine.SideToMove = !MainEngine.SideToMove;  // also after a win: the loser is then to move
+  if (view_.IsEngineMatchMode()) MainEngine.StopSearch = 0;  // the engine's match loop goes on
 }
 
 void GameRecord::miBackClick() {
   view_.StopAndWaitEngine();
   view_.RestoreKeyFocus();
-  if (MoveCount == 0 || IsEmptyEntry(MoveRecord[MoveCount - 1])) return;
+  if (MainEngine.MoveCount == 0 || IsEmptyEntry(MainEngine.MoveRecord[MainEngine.MoveCount - 1])) return;
 
-  GameOver = false;
-  --MoveCount;
-  const MoveRecordEntry move = MoveRecord[MoveCount];  // stays as the RedoTail's first entry
-  const int colour = SideToMove ? Red : Yellow;        // the side that is not to move made it
-  UpdateHashKeys(move.column, move.slot, colour);
-  Cell(move.column, move.slot) = Empty;
+  MainEngine.GameOver = false;
+  --MainEngine.MoveCount;
+  const MoveRecordEntry move = MainEngine.MoveRecord[MainEngine.MoveCount];  // stays as the RedoTail's first entry
+  const int colour = MainEngine.SideToMove ? Red : Yellow;        // the side that is not to move made it
+  MainEngine.UpdateHashKeys(move.column, move.slot, colour);
+  MainEngine.Cell(move.column, move.slot) = Empty;
   view_.ShowCell(move.column, move.slot, Empty);
 
-  if (MoveCount > 0) {
-    const MoveRecordEntry& previous = MoveRecord[MoveCount - 1];
+  if (MainEngine.MoveCount > 0) {
+    const MoveRecordEntry& previous = MainEngine.MoveRecord[MainEngine.MoveCount - 1];
     view_.MarkLastMove(previous.column, previous.slot, MarkMode::TakeBack);
   } else {
     view_.ClearLastMove();
   }
 
-  SideToMove = !SideToMove;
-  view_.ShowSideToMove(ColourToMove());
+  MainEngine.SideToMove = !MainEngine.SideToMove;
+  view_.ShowSideToMove(MainEngine.ColourToMove());
   SetStatusText(MessageText("_moveback"));
   view_.ClearSearchInfo();
   SetStatusText2("");
@@ -116,14 +117,14 @@ void GameRecord::btnForClick() {
   // A won position never has a RedoTail (ApplyMove records nothing after a four); the
   // GameOver test keeps the keys intact should one ever appear, since ApplyMove would
   // refuse the disc after its key update.
-  if (MoveCount >= MaxMoves || GameOver || IsEmptyEntry(MoveRecord[MoveCount])) return;
+  if (MainEngine.MoveCount >= MaxMoves || MainEngine.GameOver || IsEmptyEntry(MainEngine.MoveRecord[MainEngine.MoveCount])) return;
 
   view_.ClearSearchInfo();
   SetStatusText2("");
   // Cleared first: a replayed move that ends the game leaves its result in the status bar.
   SetStatusText("");
-  const MoveRecordEntry move = MoveRecord[MoveCount];
-  UpdateHashKeys(move.column, move.slot, ColourToMove());
+  const MoveRecordEntry move = MainEngine.MoveRecord[MainEngine.MoveCount];
+  MainEngine.UpdateHashKeys(move.column, move.slot, MainEngine.ColourToMove());
   ApplyMove(move.column, move.slot);  // the same move again: the tail stays
   view_.SendIfNetworkGame("V", !view_.RemoteToMove());
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
@@ -12,7 +13,7 @@ namespace {
 
 std::string RecordDigits() {
   std::string digits;
-  for (const MoveRecordEntry& entry : MoveRecord) {
+  for (const MoveRecordEntry& entry : MainEngine.MoveRecord) {
     if (entry.column == 0) break;
     digits += static_cast<char>('0' + entry.column);
   }
@@ -50,11 +51,11 @@ bool PositionFileReplay::Read(char byte) {
     status_ = PositionReadStatus::FullColumn;
     return false;
   }
-  if (!GameOver) {
-    UpdateHashKeys(column, slot, ColourToMove());
+  if (!MainEngine.GameOver) {
+    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
     game_.ApplyMove(column, slot);
   }
-  if (MoveCount >= MaxMoves) status_ = PositionReadStatus::Loaded;
+  if (MainEngine.MoveCount >= MaxMoves) status_ = PositionReadStatus::Loaded;
   return status_ == PositionReadStatus::Reading;
 }
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "engine/services/main_engine.h"
 #include "settings/picture_set.h"
 #include "engine/core/position.h"
 
@@ -159,11 +160,11 @@ int BoardView::LandingSlot(int column) const {
 
 void BoardView::MarkLastMove(int column, int slot, MarkMode mode) {
   if (mode != MarkMode::Redraw) {
-    if (MoveCount > 0 && lastColumn_ > 0 && lastSlot_ > 0)
+    if (MainEngine.MoveCount > 0 && lastColumn_ > 0 && lastSlot_ > 0)
       SetCellPicture(lastColumn_, lastSlot_, mode == MarkMode::TakeBack ? Empty : lastPlainContent_);
     lastColumn_ = column;
     lastSlot_ = slot;
-    lastPlainContent_ = SideToMove ? Yellow : Red;
+    lastPlainContent_ = MainEngine.SideToMove ? Yellow : Red;
   }
   if (showLastMove_ && column >= 1 && column <= 7 && slot >= 1 && slot <= 6) DrawMarker(column, slot);
 }
@@ -186,11 +187,11 @@ void BoardView::RedrawBoard(bool emptyFirst) {
   fall_->Finish();
   for (int column = 1; column <= 7; ++column) {
     for (int slot = 1; slot <= 6; ++slot) {
-      if (emptyFirst) ::Cell(column, slot) = Empty;
-      ShowCell(column, slot, ::Cell(column, slot));
+      if (emptyFirst) MainEngine.Cell(column, slot) = Empty;
+      ShowCell(column, slot, MainEngine.Cell(column, slot));
     }
   }
-  ShowSideToMove(SideToMove ? Yellow : Red);
+  ShowSideToMove(MainEngine.SideToMove ? Yellow : Red);
   if (showLastMove_) MarkLastMove(lastColumn_, lastSlot_, MarkMode::Redraw);
 }
 
@@ -198,7 +199,7 @@ void BoardView::SetShowLastMove(bool on) {
   showLastMove_ = on;
   if (on) {
     MarkLastMove(lastColumn_, lastSlot_, MarkMode::Redraw);
-  } else if (MoveCount > 0 && lastColumn_ > 0 && lastSlot_ > 0) {
+  } else if (MainEngine.MoveCount > 0 && lastColumn_ > 0 && lastSlot_ > 0) {
     SetCellPicture(lastColumn_, lastSlot_, lastPlainContent_);
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "window/main_window.h"
 #include "engine/services/message_texts.h"
@@ -56,10 +57,10 @@ void GameController::BoardOnClick(int column, int /*slot*/) {
   // A command that did not stop within the wait still owns the position.
   if (EngineBusy.load(std::memory_order_relaxed) || (w_.engine && !w_.engine->IsIdle())) return;
   w_.RestoreKeyFocus();
-  if (w_.board->BlinkRunning() || GameOver || Mode() == OpponentKind::EngineEngine) return;
+  if (w_.board->BlinkRunning() || MainEngine.GameOver || Mode() == OpponentKind::EngineEngine) return;
   const int slot = DropSlot(column);
   if (slot == 0) return;
-  UpdateHashKeys(column, slot, ColourToMove());
+  MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
   {
     GameResults::Placing placing(*w_.results, w_.results->ClickSource());
     w_.record.ApplyMove(column, slot);
@@ -67,7 +68,7 @@ void GameController::BoardOnClick(int column, int /*slot*/) {
   ProcessPendingEvents();  // the disc is drawn before the engine starts
   w_.SendIfNetworkGame(MoveMessage(column), true);
   if (!RandomOpeningRunning.load(std::memory_order_relaxed) && Mode() != OpponentKind::TwoPlayers &&
-      MoveCount < 42 && !w_.board->BlinkRunning())
+      MainEngine.MoveCount < 42 && !w_.board->BlinkRunning())
     StartEngine(CmdComputeMove);
 }
 
@@ -88,8 +89,8 @@ void GameController::NewGame(bool full) {
   w_.results->NewGame();
   ResetGameState();
   EngineBusy.store(0, std::memory_order_relaxed);
-  StopSearch.store(1, std::memory_order_relaxed);
-  GameOver = false;
+  MainEngine.StopSearch.store(1, std::memory_order_relaxed);
+  MainEngine.GameOver = false;
   if (full) {
     w_.ClearSearchInfo();
     SetStatusText2("");
@@ -144,7 +145,7 @@ void GameController::miGegnerClick(QAction* entry) {
   if (Mode() == OpponentKind::EngineEngine) {
     ProcessPendingEvents();
     ClearTranspositionTableShown();
-    StopSearch.store(0, std::memory_order_relaxed);
+    MainEngine.StopSearch.store(0, std::memory_order_relaxed);
     StartEngine(CmdEngineMatch);
     ProcessPendingEvents();
   }
@@ -157,7 +158,7 @@ void GameController::miGegnerClick(QAction* entry) {
 }
 
 void GameController::btnSpSpClick() {
-  if (EngineBusy.load(std::memory_order_relaxed)) StopSearch.store(1, std::memory_order_relaxed);
+  if (EngineBusy.load(std::memory_order_relaxed)) MainEngine.StopSearch.store(1, std::memory_order_relaxed);
   miGegnerClick(w_.menus.miSpSp);
 }
 
@@ -169,7 +170,7 @@ void GameController::btnForceMoveClick() {
 void GameController::miZiehenClick() {
   w_.RestoreKeyFocus();
   if (EngineBusy.load(std::memory_order_relaxed)) {
-    StopSearch.store(1, std::memory_order_relaxed);
+    MainEngine.StopSearch.store(1, std::memory_order_relaxed);
     MoveNow.store(1, std::memory_order_relaxed);
     StopAndWaitEngine();
     return;
@@ -198,7 +199,7 @@ void GameController::btnAllWinsClick() {
 
 void GameController::miLoseClick(int tag) {
   w_.RestoreKeyFocus();
-  StopSearch.store(0, std::memory_order_relaxed);
+  MainEngine.StopSearch.store(0, std::memory_order_relaxed);
   StartEngine(tag == 1 ? CmdSearchWin : CmdSearchLoss);
 }
 
@@ -220,14 +221,14 @@ void GameController::edtFocusKeyPress(QChar key) {
 void GameController::miHintClick() {
   w_.RestoreKeyFocus();
   // Nothing to advise in a finished game, in the engine's own match and against a peer.
-  if (GameOver || w_.board->BlinkRunning() || Mode() == OpponentKind::EngineEngine || w_.NetworkModeOn()) return;
+  if (MainEngine.GameOver || w_.board->BlinkRunning() || Mode() == OpponentKind::EngineEngine || w_.NetworkModeOn()) return;
   StartEngine(CmdHint);
 }
 
 bool GameController::ClickWouldPlay(int column) const {
   // The refusals of BoardOnClick; a busy engine is stopped by the click and does not refuse it.
   if (w_.NetworkModeOn() && w_.RemoteToMove()) return false;
-  if (w_.board->BlinkRunning() || GameOver || Mode() == OpponentKind::EngineEngine) return false;
+  if (w_.board->BlinkRunning() || MainEngine.GameOver || Mode() == OpponentKind::EngineEngine) return false;
   if (RandomOpeningRunning.load(std::memory_order_relaxed)) return false;
   return column >= 1 && column <= 7;  // a full column the board sees itself
 }

@@ -19,6 +19,7 @@
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
+#include "engine/services/main_engine.h"
 #include "korbalt_version.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
@@ -243,9 +244,9 @@ void Tmainform::ConnectActions() {
           [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), GermanTexts); });
 
   // Books: the engine reads these settings when a command starts.
-  connect(m.miNoBook, &QAction::triggered, this, [] { UseBook = false, UsePerfectBook = false; });
-  connect(m.miNormbook, &QAction::triggered, this, [] { UseBook = true, UsePerfectBook = false; });
-  connect(m.miPerfectbook, &QAction::triggered, this, [] { UseBook = true, UsePerfectBook = true; });
+  connect(m.miNoBook, &QAction::triggered, this, [] { MainEngine.UseBook = false, UsePerfectBook = false; });
+  connect(m.miNormbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, UsePerfectBook = false; });
+  connect(m.miPerfectbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, UsePerfectBook = true; });
   connect(m.miUserbook, &QAction::toggled, this, [](bool on) { UseUserBook = on; });
   connect(m.miLoadBook, &QAction::triggered, this, [this] { miLoadBookClick(); });
   connect(m.miTrenn, &QAction::triggered, this, [this] { ApplySeparator(); });

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "engine/services/main_engine.h"
 #include "window/about_box.h"
 #include "window/board_view.h"
 #include "window/game_controller.h"

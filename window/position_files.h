@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "engine/services/main_engine.h"
+
 class GameRecord;
 class QWidget;
 

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "window/opening_ply.h"
 #include "engine/core/position.h"
@@ -48,7 +49,7 @@ void RandomOpening::mi3newClick(const QString& caption) {
   } else {
     const int column = PickSinglePly(wanted, [this] { return static_cast<unsigned>(random_()); });
     if (column != 0) {
-      UpdateHashKeys(column, 6, Yellow);
+      MainEngine.UpdateHashKeys(column, 6, Yellow);
       game_.ApplyMove(column, 6);
     }
   }

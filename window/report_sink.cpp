@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "engine/services/main_engine.h"
 #include "window/main_window.h"
 #include "engine/core/position.h"
 
@@ -68,5 +69,5 @@ void WindowReportSink::ProcessEvents() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // A computation that was just starting may have cleared the stop after the window set
   // it; the stop holds for as long as the window waits.
-  if (window_.controller.Waiting()) StopSearch.store(1, std::memory_order_relaxed);
+  if (window_.controller.Waiting()) MainEngine.StopSearch.store(1, std::memory_order_relaxed);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/services/engine_thread.h"
 #include "engine/services/game_review.h"
+#include "engine/services/main_engine.h"
 #include "window/main_window.h"
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
@@ -38,18 +39,18 @@ void Tmainform::HideReview() {
 void Tmainform::ReviewMoveChosen(int ply) {
   const std::string& moves = review->ReviewedMoves();
   if (ply < 1 || ply > static_cast<int>(moves.size())) return;
-  if (MoveRecordLength() < static_cast<int>(moves.size())) return;
+  if (MainEngine.MoveRecordLength() < static_cast<int>(moves.size())) return;
   for (size_t k = 0; k < moves.size(); ++k)
-    if (MoveRecord[k].column != moves[k] - '0') return;
+    if (MainEngine.MoveRecord[k].column != moves[k] - '0') return;
   const int target = ply - 1;
-  while (MoveCount > target) {
-    const int before = MoveCount;
+  while (MainEngine.MoveCount > target) {
+    const int before = MainEngine.MoveCount;
     miBackClick();
-    if (MoveCount == before) return;  // "Zug zurück" is disabled now
+    if (MainEngine.MoveCount == before) return;  // "Zug zurück" is disabled now
   }
-  while (MoveCount < target) {
-    const int before = MoveCount;
+  while (MainEngine.MoveCount < target) {
+    const int before = MainEngine.MoveCount;
     btnForClick();
-    if (MoveCount == before) return;
+    if (MainEngine.MoveCount == before) return;
   }
 }

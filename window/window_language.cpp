@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "engine/services/main_engine.h"
 #include "lang/control_texts.h"
 #include "lang/language_file.h"
 #include "window/main_window.h"
@@ -25,7 +26,7 @@ void Tmainform::LoadLanguage(const std::string& language) {
   }
   UseQtTranslations(language);
   ApplyControlTexts(this, texts.controls);
-  menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << HashExponent)));  // built or requested
+  menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << MainEngine.HashExponent)));  // built or requested
   SetStatusText("");
   SetStatusText2("");
   if (!texts.problem.empty()) ReportFileProblem("_fileunused", LanguageFileName, texts.problem);

@@ -5,6 +5,7 @@
 #include "engine/core/position.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
+#include "engine/services/main_engine.h"
 #include "window/main_window.h"
 #include "window/network_panels.h"
 
@@ -20,7 +21,7 @@ void Tmainform::BuildNetworkControls() {
 bool Tmainform::NetworkModeOn() const { return network && network->NetworkMode(); }
 
 void Tmainform::btnNetzClick() {
-  StopSearch.store(1, std::memory_order_relaxed);
+  MainEngine.StopSearch.store(1, std::memory_order_relaxed);
   controller.NewGame(true);  // in network mode this tells the peer first
   if (!net.pnlNetz->isHidden()) {
     SetClientWidth(DesignWidthTo(pnlNormalPlay));
@@ -68,23 +69,23 @@ void Tmainform::SetClientWidth(int width) {
 void Tmainform::NetNewGame() { controller.NewGame(true); }
 // Each tells whether the board changed, by the one count every disc in or out changes.
 bool Tmainform::NetTakeBack() {
-  const int before = MoveCount;
+  const int before = MainEngine.MoveCount;
   miBackClick();
-  return MoveCount != before;
+  return MainEngine.MoveCount != before;
 }
 
 bool Tmainform::NetForward() {
-  const int before = MoveCount;
+  const int before = MainEngine.MoveCount;
   btnForClick();
-  return MoveCount != before;
+  return MainEngine.MoveCount != before;
 }
 
 bool Tmainform::NetDropDisc(int column) {
-  const int before = MoveCount;
+  const int before = MainEngine.MoveCount;
   results->SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
   controller.btnNumbersClick(column);
   results->SetRemoteMoveArriving(false);
-  return MoveCount != before;
+  return MainEngine.MoveCount != before;
 }
 
 void Tmainform::NetBoardCursor(bool noEntry) { board->SetBoardCursor(noEntry ? Qt::ForbiddenCursor : Qt::CrossCursor); }

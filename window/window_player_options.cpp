@@ -4,6 +4,7 @@
 // drawn and lost games, and giving up a game against the engine.
 #include <QDir>
 
+#include "engine/services/main_engine.h"
 #include "window/main_window.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
@@ -32,10 +33,10 @@ void Tmainform::SetSound(bool on) {
 void Tmainform::miGiveUpClick() {
   RestoreKeyFocus();
   StopAndWaitEngine();
-  const bool over = GameOver || MoveCount >= 42 || board->BlinkRunning();
+  const bool over = MainEngine.GameOver || MainEngine.MoveCount >= 42 || board->BlinkRunning();
   if (!results->GiveUp(controller.Mode(), NetworkModeOn(), static_cast<int>(PlayingStrength.load()), over)) return;
   // The board takes no further disc, as after a four, until a new game.
-  GameOver = true;
+  MainEngine.GameOver = true;
   board->RefreshOverlay();
   ClearSearchInfo();
   SetStatusText2("");

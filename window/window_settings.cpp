@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "engine/services/book_settings.h"
+#include "engine/services/main_engine.h"
 #include "lang/control_texts.h"
 #include "engine/services/engine_flags.h"
 #include "lang/language_file.h"
@@ -91,8 +92,8 @@ void Tmainform::LoadSettings() {
   sizes[exponent - SmallestHashExponent]->setChecked(true);
   // Only requested here: the engine thread builds the table before its first search, so the
   // window shows at once whatever the size.
-  if (exponent != HashExponent) RequestTranspositionTable(exponent, s.memTest);
-  menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << HashExponent, " MByte")));
+  if (exponent != MainEngine.HashExponent) MainEngine.RequestTranspositionTable(exponent, s.memTest);
+  menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << MainEngine.HashExponent, " MByte")));
   ApplySeparator();
   if (auto* entry = menus.miLayout->findChild<QAction*>(QString::fromStdString("mi" + CurrentSetName)))
     miSetClick(entry);
@@ -126,7 +127,7 @@ bool Tmainform::SaveSettings(std::string* problem) {
   s.cellGap = menus.miTrenn->isChecked() ? 1 : 0;
   s.saveOnExit = menus.miSaveOnExit->isChecked();
   s.showMove = menus.miShowMove->isChecked();
-  s.hashIndex = HashExponent;
+  s.hashIndex = MainEngine.HashExponent;
   s.language = CurrentLanguage;
   s.currentSet = std::atoi(CurrentSetName.c_str() + 3);  // after "set" / "Set"
   s.randomMoves = frmRandomMoves->ChosenCount() + 1;
@@ -156,8 +157,8 @@ void Tmainform::SetHashSize(QAction* entry) {
     entry = menus.hashSizes->actions()[fitted - SmallestHashExponent];
   }
   QCoreApplication::processEvents();
-  ResizeTranspositionTable(fitted, storedSettings.memTest);  // a new table comes cleared
+  MainEngine.ResizeTranspositionTable(fitted, storedSettings.memTest);  // a new table comes cleared
   SetStatusText(MessageText("_hashinit"));
   entry->setChecked(true);
-  menus.miHashSize->setTitle(ToQString(HashSizeCaption(TableEntryCount(), " MByte")));
+  menus.miHashSize->setTitle(ToQString(HashSizeCaption(MainEngine.TableEntryCount(), " MByte")));
 }

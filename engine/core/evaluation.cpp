@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/core/evaluation.h"
 
-#include "engine/core/position.h"
-#include "engine/core/position_bits.h"
-#include "engine/core/search_state.h"
+#include "engine/core/engine.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ bool HalfDirectionMatches(int n1, int n2, int n3, int m1, int colour) {
 
 }  // namespace
 
-bool ThreatAt(int column, int slot, int colour) {
+bool Engine::ThreatAt(int column, int slot, int colour) const {
   // Steps (column, slot): left, right, up-left, up-right, down-left, down-right.
   static constexpr int Steps[6][2] = {{-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   for (const auto& step : Steps) {
@@ -140,7 +138,7 @@ uint64_t ThreatCells(uint64_t discs, uint64_t occupied) {
          FieldBits;
 }
 
-int EvaluateBits(uint64_t yellowFours, uint64_t redFours) {
+int Engine::EvaluateBits(uint64_t yellowFours, uint64_t redFours) const {
   const int first = FirstPlayer;
   const uint64_t firstDiscs = DiscsOf(first);
   const uint64_t secondDiscs = DiscsOf(-first);
@@ -181,7 +179,7 @@ int EvaluateBits(uint64_t yellowFours, uint64_t redFours) {
   return value * first;
 }
 
-int Evaluate() {
+int Engine::Evaluate() {
   SyncPositionBits();
   return EvaluateBits(SidewaysFours(ColourBits[0]), SidewaysFours(ColourBits[1]));
 }

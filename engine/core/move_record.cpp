@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/core/move_record.h"
 
-MoveRecordEntry MoveRecord[MaxMoves];
+#include "engine/core/position.h"
 
-void ClearMoveRecordFrom(int ply) {
+void Position::ClearMoveRecordFrom(int ply) {
   for (int i = ply < 0 ? 0 : ply; i < MaxMoves; ++i) MoveRecord[i] = MoveRecordEntry{};
 }
 
-int MoveRecordLength() {
+int Position::MoveRecordLength() const {
   int length = 0;
   while (length < MaxMoves && !IsEmptyEntry(MoveRecord[length])) ++length;
   return length;

@@ -5,23 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-int32_t Board[BoardSize];
-int32_t FreeCells[9];
-uint16_t MoveCount = 0;
-bool SideToMove = true;
-int32_t FirstPlayer = Yellow;
-bool GameOver = false;
-std::atomic<uint8_t> StopSearch{0};
-
-uint32_t HashIndexKey = InitialHashIndexKey;
-uint32_t HashKey = InitialHashKey;
-uint32_t MirrorHashKey = InitialHashKey;
-
-int32_t MoveOrder[MaxPly][7];
-int32_t OrderScore[MaxPly][7];
-int32_t KillerColumn[MaxPly];
-int32_t KillerSlot[MaxPly];
-
 // The key values are fixed data: the book files store HashKey values made with exactly these.
 const uint32_t HashLockTable[2][7][6] = {
     {
@@ -69,8 +52,7 @@ namespace {
 
 // One line through the target: true when any window of four containing it has its other
 // three cells in `colour`. dc/ds is one step along the line.
-inline bool LineCompletes(int index, int step, int colour) {
-  const int32_t* b = Board;
+inline bool LineCompletes(const int32_t* b, int index, int step, int colour) {
   const bool l1 = b[index - step] == colour;
   const bool r1 = b[index + step] == colour;
   if (l1) {
@@ -85,26 +67,26 @@ inline bool LineCompletes(int index, int step, int colour) {
 }  // namespace
 
 // The board index moves by 8 per column and by 1 per slot (slots grow downwards).
-bool CompletesFourSideways(int column, int slot, int colour) {
+bool Position::CompletesFourSideways(int column, int slot, int colour) const {
   const int index = CellIndex(column, slot);
-  return LineCompletes(index, 8, colour)       // horizontal
-         || LineCompletes(index, 9, colour)    // down-right / up-left
-         || LineCompletes(index, 7, colour);   // up-right / down-left
+  return LineCompletes(Board, index, 8, colour)       // horizontal
+         || LineCompletes(Board, index, 9, colour)    // down-right / up-left
+         || LineCompletes(Board, index, 7, colour);   // up-right / down-left
 }
 
-bool CompletesFour(int column, int slot, int colour) {
+bool Position::CompletesFour(int column, int slot, int colour) const {
   if (CompletesFourSideways(column, slot, colour)) return true;
   const int index = CellIndex(column, slot);
   return Board[index + 1] == colour && Board[index + 2] == colour && Board[index + 3] == colour;
 }
 
-int CountFreeCells(int column) {
+int Position::CountFreeCells(int column) const {
   for (int slot = 6; slot >= 1; --slot)
     if (Cell(column, slot) == Empty) return slot;
   return 0;
 }
 
-void ResetPosition() {
+void Position::ResetPosition() {
   std::fill(std::begin(Board), std::end(Board), 0);
   MoveCount = 0;
   SideToMove = true;
@@ -116,33 +98,13 @@ void ResetPosition() {
   for (int c = 0; c <= 8; ++c) FreeCells[c] = (c >= 1 && c <= 7) ? 6 : 0;
 }
 
-void ResetSearchTables() {
-  int order[7] = {4, 3, 5, 6, 2, 1, 7};
-  if (MoveCount > 8) {
-    order[0] = 3;
-    order[1] = 5;
-    order[2] = 4;
-  }
-  for (int ply = 0; ply < MaxPly; ++ply) {
-    KillerColumn[ply] = 0;
-    KillerSlot[ply] = 0;
-    for (int k = 0; k < 7; ++k) {
-      MoveOrder[ply][k] = order[k] - 1;
-      OrderScore[ply][k] = -1000;
-    }
-  }
-  for (int c = 1; c <= 7; ++c) FreeCells[c] = CountFreeCells(c);
-}
-
 // ---- Position code -------------------------------------------------------------------------
-
-std::string ColumnCodeTable[ColumnCodeCount];
 
 namespace {
 
 // Every stack of 0..6 discs read from the bottom, without four equal discs on top of each
 // other, in ascending text order.
-bool BuildColumnCodeTable() {
+std::vector<std::string> BuildColumnCodeTable() {
   std::vector<std::string> texts;
   for (int height = 0; height <= 6; ++height) {
     for (int bits = 0; bits < (1 << height); ++bits) {
@@ -158,19 +120,25 @@ bool BuildColumnCodeTable() {
     }
   }
   std::sort(texts.begin(), texts.end());
-  for (int i = 0; i < ColumnCodeCount && i < static_cast<int>(texts.size()); ++i) ColumnCodeTable[i] = texts[i];
-  return texts.size() == ColumnCodeCount;
+  return texts;
 }
 
-[[maybe_unused]] const bool ColumnCodeTableBuilt = BuildColumnCodeTable();
+// Built on first use, so that no other file's start-up code can read it before it exists.
+const std::vector<std::string>& ColumnCodeTable() {
+  static const std::vector<std::string> table = BuildColumnCodeTable();
+  return table;
+}
 
 constexpr int ColumnShift(int column) { return 7 * (8 - column); }  // column 1 -> 49, column 7 -> 7
 
 }  // namespace
 
+const std::string& ColumnCodeText(int index) { return ColumnCodeTable().at(static_cast<size_t>(index)); }
+
 int ColumnCodeIndex(const std::string& text) {
+  const std::vector<std::string>& table = ColumnCodeTable();
   for (int i = 0; i < ColumnCodeCount; ++i)
-    if (ColumnCodeTable[i] == text) return i;
+    if (table[static_cast<size_t>(i)] == text) return i;
   return NoColumnCode;
 }
 
@@ -194,7 +162,7 @@ struct StackIndexTable {
 
 }  // namespace
 
-uint64_t ComputePositionCode() {
+uint64_t Position::ComputePositionCode() const {
   // Built on first use, after the text table of this file exists.
   static const StackIndexTable stacks;
   uint64_t code = 0;
@@ -218,7 +186,7 @@ uint64_t MirrorPositionCode(uint64_t code) {
   return mirrored;
 }
 
-bool IsMirrorSymmetric() {
+bool Position::IsMirrorSymmetric() const {
   for (int slot = 1; slot <= 6; ++slot)
     for (int column = 1; column <= 3; ++column)
       if (Cell(column, slot) != Cell(8 - column, slot)) return false;

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one shared position of the program: the bordered board, the column fill counts,
-// the Zobrist keys, the four-in-a-row tests and the 64-bit position code.
-// The window changes it only while the engine is idle or inside a report; the engine
-// only while it runs a command, and it leaves every cell and key as it found them.
+// A position: the bordered board, the column fill counts, the Zobrist keys, the
+// four-in-a-row tests and the 64-bit position code.
+// The program's game is the position of its main engine (engine/services/main_engine.h).
+// The window changes it only while the engine is idle or inside a report; the engine only
+// while it runs a command, and it leaves every cell and key as it found them.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <string>
+
+#include "engine/core/move_record.h"
 
 // Colours of a cell.
 constexpr int Yellow = 1;
@@ -28,18 +31,6 @@ constexpr int UnknownRootValue = 1023;  // root move without a stored result
 constexpr int BoardSize = 120;
 constexpr int CellIndex(int column, int slot) { return 8 * (column + 3) + slot; }
 
-extern int32_t Board[BoardSize];
-extern int32_t FreeCells[9];  // per column 1..7 the slot of its next disc (0 = full); 0 and 8 are borders
-extern uint16_t MoveCount;
-extern bool SideToMove;       // true: yellow moves next
-extern int32_t FirstPlayer;
-extern bool GameOver;
-extern std::atomic<uint8_t> StopSearch;
-
-extern uint32_t HashIndexKey;
-extern uint32_t HashKey;
-extern uint32_t MirrorHashKey;
-
 constexpr uint32_t InitialHashIndexKey = 0x63584FED;
 constexpr uint32_t InitialHashKey = 0x1B851AC1;
 
@@ -47,38 +38,69 @@ constexpr uint32_t InitialHashKey = 0x1B851AC1;
 extern const uint32_t HashLockTable[2][7][6];
 extern const uint32_t HashIndexTable[2][7][6];
 
-inline int& Cell(int column, int slot) { return Board[CellIndex(column, slot)]; }
-inline int ColourToMove() { return SideToMove ? Yellow : Red; }
+// One position with its game: the bordered board, the column fill counts, the keys, the
+// bitboards (position_bits.h) and the game record (move_record.h). A fresh object is the
+// state of the program's start; ResetPosition gives that of a new game.
+struct Position {
+  int32_t Board[BoardSize] = {};
+  int32_t FreeCells[9] = {};  // per column 1..7 the slot of its next disc (0 = full); 0 and 8 are borders
+  uint16_t MoveCount = 0;
+  bool SideToMove = true;  // true: yellow moves next
+  int32_t FirstPlayer = Yellow;
+  bool GameOver = false;
 
-bool CompletesFourSideways(int column, int slot, int colour);
-bool CompletesFour(int column, int slot, int colour);
-int CountFreeCells(int column);
+  uint32_t HashIndexKey = InitialHashIndexKey;
+  uint32_t HashKey = InitialHashKey;
+  uint32_t MirrorHashKey = InitialHashKey;
 
-// XORs one disc into or out of the three keys; placing and removing are the same step.
-inline void UpdateHashKeys(int column, int slot, int colour) {
-  const int block = colour == Yellow ? 0 : 1;
-  HashIndexKey ^= HashIndexTable[block][column - 1][slot - 1];
-  HashKey ^= HashLockTable[block][column - 1][slot - 1];
-  MirrorHashKey ^= HashLockTable[block][7 - column][slot - 1];
-}
+  // The discs as bitboards, [0] yellow, [1] red; see position_bits.h for when they follow
+  // the Board.
+  uint64_t ColourBits[2] = {0, 0};
 
-// Empties the board and sets the keys and flags of a new game (the game record is the
-// window's; see game_record.h).
-void ResetPosition();
+  // The moves of the game on the board, plus the moves taken back that "Zug vor" can replay
+  // (move_record.h).
+  MoveRecordEntry MoveRecord[MaxMoves] = {};
 
-// Per-search tables, indexed [ply 0..42][entry 0..6].
-constexpr int MaxPly = 43;
-extern int32_t MoveOrder[MaxPly][7];
-extern int32_t OrderScore[MaxPly][7];
-extern int32_t KillerColumn[MaxPly];
-extern int32_t KillerSlot[MaxPly];
-void ResetSearchTables();
+  int& Cell(int column, int slot) { return Board[CellIndex(column, slot)]; }
+  int Cell(int column, int slot) const { return Board[CellIndex(column, slot)]; }
+  int ColourToMove() const { return SideToMove ? Yellow : Red; }
+
+  bool CompletesFourSideways(int column, int slot, int colour) const;
+  bool CompletesFour(int column, int slot, int colour) const;
+  int CountFreeCells(int column) const;
+
+  // XORs one disc into or out of the three keys; placing and removing are the same step.
+  void UpdateHashKeys(int column, int slot, int colour) {
+    const int block = colour == Yellow ? 0 : 1;
+    HashIndexKey ^= HashIndexTable[block][column - 1][slot - 1];
+    HashKey ^= HashLockTable[block][column - 1][slot - 1];
+    MirrorHashKey ^= HashLockTable[block][7 - column][slot - 1];
+  }
+
+  // Empties the board and sets the keys and flags of a new game (the game record is the
+  // window's; see game_record.h).
+  void ResetPosition();
+
+  // The bitboards (position_bits.h).
+  uint64_t DiscsOf(int colour) const { return ColourBits[colour == Yellow ? 0 : 1]; }
+  uint64_t OccupiedCells() const { return ColourBits[0] | ColourBits[1]; }
+  // Rebuilds the bits from the Board.
+  void SyncPositionBits();
+
+  // The game record (move_record.h).
+  void ClearMoveRecordFrom(int ply);
+  int MoveRecordLength() const;
+
+  // The position code of the Board, and whether the Board reads the same mirrored.
+  uint64_t ComputePositionCode() const;
+  bool IsMirrorSymmetric() const;
+};
 
 // Position code: seven 7-bit column indices, column 1 most significant, in bits 7..55.
 constexpr int ColumnCodeCount = 103;
 constexpr int NoColumnCode = 111;
-extern std::string ColumnCodeTable[ColumnCodeCount];
+// The column texts in ascending order: every stack of 0..6 discs read from the bottom ('1'
+// yellow, '2' red, '0' empty) without four equal discs on top of each other.
+const std::string& ColumnCodeText(int index);
 int ColumnCodeIndex(const std::string& text);
-uint64_t ComputePositionCode();
 uint64_t MirrorPositionCode(uint64_t code);
-bool IsMirrorSymmetric();

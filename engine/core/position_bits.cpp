@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/core/position_bits.h"
 
-uint64_t ColourBits[2] = {0, 0};
-
-void SyncPositionBits() {
+void Position::SyncPositionBits() {
   uint64_t bits[2] = {0, 0};
   for (int column = 1; column <= 7; ++column)
     for (int slot = 1; slot <= 6; ++slot) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shared position as two bitboards, kept beside the Board array for the search's line
-// tests and the evaluation: one bit per cell, nine bits per column (six rows from the
+// A position as two bitboards (Position::ColourBits), kept beside the Board array for the
+// search's line tests and the evaluation: one bit per cell, nine bits per column (six rows from the
 // bottom, then three always-empty bits). Like the Board's border, the empty bits make every
 // cell up to three steps beyond the field read empty, whichever way a line leaves it.
 // Bit (column, slot) = 9 x (column - 1) + (6 - slot).
@@ -16,8 +16,6 @@
 
 #include "engine/core/position.h"
 
-extern uint64_t ColourBits[2];  // [0] yellow discs, [1] red discs
-
 constexpr int ColumnStride = 9;
 constexpr uint64_t BottomRow = 0x0040201008040201ULL;  // row 1 of every column
 constexpr uint64_t FieldBits = BottomRow * 0x3F;       // the 42 cells
@@ -25,14 +23,9 @@ constexpr uint64_t ColumnBits = 0x3F;                  // column 1; shift by 9 p
 
 constexpr int CellBit(int column, int slot) { return ColumnStride * (column - 1) + 6 - slot; }
 constexpr int ColourIndex(int colour) { return colour == Yellow ? 0 : 1; }
-inline uint64_t DiscsOf(int colour) { return ColourBits[ColourIndex(colour)]; }
-inline uint64_t OccupiedCells() { return ColourBits[0] | ColourBits[1]; }
 
 // The cell on top of each column that is not full.
 inline uint64_t PlayableCells(uint64_t occupied) { return (occupied + BottomRow) & FieldBits; }
-
-// Rebuilds the bits from the Board.
-void SyncPositionBits();
 
 // Every empty or occupied field cell where a disc of the colour whose discs are `discs`
 // would complete four sideways (horizontally or diagonally), as CompletesFourSideways.

@@ -6,23 +6,9 @@
 #include <bit>
 #include <cstdlib>
 
-#include "engine/core/evaluation.h"
-#include "engine/core/position.h"
-#include "engine/core/search_options.h"
-#include "engine/core/search_state.h"
-#include "engine/core/transposition_table.h"
-
-uint32_t IterationDepth = 0;
-int32_t EtcPlyLimit = 0;
-uint64_t NodeCount = 0;
-uint32_t MaxPlyReached = 0;
-int32_t EndgameExtensions = 0;
-bool UseBook = true;
-DatabaseProbe SearchDatabaseProbe = nullptr;
+#include "engine/core/table_probes.h"
 
 namespace {
-
-uint64_t RandomState = 0x2545F4914F6CDD1DULL;
 
 // Per last move (its column and the free slot above its disc), the cells within three
 // columns that share a line with the disc: same slot, same column, or a diagonal. Only
@@ -49,23 +35,7 @@ struct LineTable {
 };
 constexpr LineTable LinesThrough;
 
-[[gnu::always_inline]] inline void PrefetchChildEntry(int column, int slot, int side) {
-  PrefetchTableEntry(HashIndexKey ^ HashIndexTable[side == Yellow ? 0 : 1][column - 1][slot - 1]);
-}
-
 inline uint64_t HasBit(uint64_t cells, int column, int slot) { return (cells >> CellBit(column, slot)) & 1; }
-
-// A database answers for the position when it holds 8, 10 or 12 discs.
-inline int ProbeDatabases() {
-  const uint32_t plyAboutToBePlayed = MoveCount + SearchPly;
-  if (plyAboutToBePlayed != 9 && plyAboutToBePlayed != 11 && plyAboutToBePlayed != 13) return NoValue;
-  const uint64_t code = ComputePositionCode();
-  const uint64_t mirror = MirrorPositionCode(code);
-  return SearchDatabaseProbe ? SearchDatabaseProbe((plyAboutToBePlayed - 9) / 2, code, mirror) : NoValue;
-}
-
-int Node(int side, int alpha, int beta, int lastColumn, bool pv);
-int Threat(int side, int lastColumn, bool pv, int alpha, int beta);
 
 // The first position from `from` on whose column is not in `examined` (a bit per column),
 // or 7. Every position before `from` holds an examined column.
@@ -76,18 +46,29 @@ inline int FirstUnexamined(const int32_t* order, uint32_t examined, int from) {
 
 }  // namespace
 
-int32_t NextRandom() {
+[[gnu::always_inline]] inline void Engine::PrefetchChildEntry(int column, int slot, int side) const {
+  PrefetchTableEntry(HashIndexKey ^ HashIndexTable[side == Yellow ? 0 : 1][column - 1][slot - 1]);
+}
+
+// A database answers for the position when it holds 8, 10 or 12 discs.
+inline int Engine::ProbeDatabases() {
+  const uint32_t plyAboutToBePlayed = MoveCount + SearchPly;
+  if (plyAboutToBePlayed != 9 && plyAboutToBePlayed != 11 && plyAboutToBePlayed != 13) return NoValue;
+  const uint64_t code = ComputePositionCode();
+  const uint64_t mirror = MirrorPositionCode(code);
+  return SearchDatabaseProbe ? SearchDatabaseProbe((plyAboutToBePlayed - 9) / 2, code, mirror) : NoValue;
+}
+
+int32_t Engine::NextRandom() {
   // splitmix64, top 31 bits
-  uint64_t z = (RandomState += 0x9E3779B97F4A7C15ULL);
+  uint64_t z = (randomState_ += 0x9E3779B97F4A7C15ULL);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   z ^= z >> 31;
   return static_cast<int32_t>(z >> 33);
 }
 
-void SeedRandom(uint64_t seed) { RandomState = seed; }
-
-void SortPly(int ply, int count) {
+void Engine::SortPly(int ply, int count) {
   int32_t* order = MoveOrder[ply];
   int32_t* score = OrderScore[ply];
   for (int pass = 0; pass < count - 1; ++pass)
@@ -99,21 +80,19 @@ void SortPly(int ply, int count) {
 }
 
 // From outside the search: the table may still have to be built.
-int NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
+int Engine::NodeSearch(int side, int alpha, int beta, int lastColumn, bool pv) {
   EnsureTranspositionTable();
   SyncPositionBits();
   return Node(side, alpha, beta, lastColumn, pv);
 }
 
-int ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
+int Engine::ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta) {
   EnsureTranspositionTable();
   SyncPositionBits();
   return Threat(side, lastColumn, pv, alpha, beta);
 }
 
-namespace {
-
-int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
+int Engine::Node(int side, int alpha, int beta, int lastColumn, bool pv) {
   ++SearchPly;
   if (MoveCount + SearchPly > 42 || StopSearch.load(std::memory_order_relaxed)) {
     --SearchPly;
@@ -292,7 +271,7 @@ int Node(int side, int alpha, int beta, int lastColumn, bool pv) {
   return maximum;
 }
 
-int Threat(int side, int lastColumn, bool pv, int alpha, int beta) {
+int Engine::Threat(int side, int lastColumn, bool pv, int alpha, int beta) {
   if (MoveCount + SearchPly > 42 || StopSearch.load(std::memory_order_relaxed)) return 0;
   ++SearchPly;
   if (SearchPly > MaxPlyReached) MaxPlyReached = SearchPly;
@@ -349,4 +328,20 @@ int Threat(int side, int lastColumn, bool pv, int alpha, int beta) {
   return value;
 }
 
-}  // namespace
+void Engine::ResetSearchTables() {
+  int order[7] = {4, 3, 5, 6, 2, 1, 7};
+  if (MoveCount > 8) {
+    order[0] = 3;
+    order[1] = 5;
+    order[2] = 4;
+  }
+  for (int ply = 0; ply < MaxPly; ++ply) {
+    KillerColumn[ply] = 0;
+    KillerSlot[ply] = 0;
+    for (int k = 0; k < 7; ++k) {
+      MoveOrder[ply][k] = order[k] - 1;
+      OrderScore[ply][k] = -1000;
+    }
+  }
+  for (int c = 1; c <= 7; ++c) FreeCells[c] = CountFreeCells(c);
+}

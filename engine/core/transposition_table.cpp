@@ -3,33 +3,30 @@
 #include "engine/core/transposition_table.h"
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
+#include <new>
 
 #include "engine/core/memory.h"
 
 namespace {
 
-// The smallest table lives in the program image, zero from the start: it is the table
-// before the first build, and the one left when the system refuses every larger size.
 constexpr uint32_t SmallestEntryCount = uint32_t{1} << MinHashExponent;
-alignas(64) TableEntry SmallestTable[SmallestEntryCount];
 
 }  // namespace
 
-TableEntry* TranspositionTable = SmallestTable;
-uint32_t TableIndexMask = SmallestEntryCount - 1;
-int HashExponent = MinHashExponent;
-uint64_t TableFillCount = 0;
-uint8_t TableEpoch = 1;
+// Zero-filled and aligned to the cache lines the epochs are kept in.
+HashTable::HashTable()
+    : TranspositionTable(new(std::align_val_t{64}) TableEntry[SmallestEntryCount]()),
+      TableIndexMask(SmallestEntryCount - 1),
+      HashExponent(MinHashExponent),
+      smallest_(TranspositionTable),
+      requestedExponent_(MinHashExponent) {}
 
-namespace {
+HashTable::~HashTable() {
+  ReleaseTable();
+  ::operator delete[](smallest_, std::align_val_t{64});
+}
 
-std::mutex BuildMutex;                 // one build at a time; Ensure waits on it
-std::atomic<bool> BuildPending{false};  // a requested table is not built yet
-int RequestedExponent = MinHashExponent;
-
-void StartNewEpoch() {
+void HashTable::StartNewEpoch() {
   if (++TableEpoch == 0) {
     // After 255 epochs the numbers come round again: give every line epoch 0, which is never
     // current, first. Lines never written are left untouched.
@@ -45,17 +42,17 @@ void StartNewEpoch() {
   TableFillCount = 0;
 }
 
-void ReleaseTable() {
-  if (TranspositionTable != SmallestTable)
+void HashTable::ReleaseTable() {
+  if (TranspositionTable != smallest_)
     ReleaseTableMemory(TranspositionTable, TableEntryCount() * sizeof(TableEntry));
-  TranspositionTable = SmallestTable;
+  TranspositionTable = smallest_;
   TableIndexMask = SmallestEntryCount - 1;
 }
 
 // Replaces the table by a cleared one of 2^exponent entries, or of the largest smaller
 // size the system grants. Fresh memory is zero, and zero epochs are old ones: the new table
 // reads as cleared without a write.
-int Build(int exponent) {
+int HashTable::Build(int exponent) {
   ReleaseTable();
   for (; exponent > MinHashExponent; --exponent) {
     const uint64_t entries = uint64_t{1} << exponent;
@@ -73,9 +70,7 @@ int Build(int exponent) {
   return MinHashExponent;
 }
 
-}  // namespace
-
-void ClaimTableLine(TableEntry* line) {
+void HashTable::ClaimTableLine(TableEntry* line) {
   for (uint32_t k = 0; k < EntriesPerLine; ++k) {
     line[k].lock = 0;
     line[k].data = (line[k].data & EntryKeptOnClear & ~EntrySpareBits) | ClearedEntryBits;
@@ -84,29 +79,29 @@ void ClaimTableLine(TableEntry* line) {
   line[1].data |= (uint32_t{TableEpoch} >> 4) << EntrySpareShift;
 }
 
-void ClearTranspositionTable() { StartNewEpoch(); }
+void HashTable::ClearTranspositionTable() { StartNewEpoch(); }
 
-int TableFillPercent() { return static_cast<int>(TableFillCount * 100 / TableEntryCount()); }
+int HashTable::TableFillPercent() const { return static_cast<int>(TableFillCount * 100 / TableEntryCount()); }
 
-int RequestTranspositionTable(int exponent, bool memTest) {
+int HashTable::RequestTranspositionTable(int exponent, bool memTest) {
   exponent = FitHashToMemory(std::clamp(exponent, MinHashExponent, MaxHashExponent), memTest);
-  const std::lock_guard<std::mutex> lock(BuildMutex);
-  RequestedExponent = exponent;
+  const std::lock_guard<std::mutex> lock(buildMutex_);
+  requestedExponent_ = exponent;
   HashExponent = exponent;
   TableFillCount = 0;
-  BuildPending.store(true, std::memory_order_release);
+  buildPending_.store(true, std::memory_order_release);
   return exponent;
 }
 
-void EnsureTranspositionTable() {
-  if (!BuildPending.load(std::memory_order_acquire)) return;
-  const std::lock_guard<std::mutex> lock(BuildMutex);
-  if (!BuildPending.load(std::memory_order_relaxed)) return;
-  Build(RequestedExponent);
-  BuildPending.store(false, std::memory_order_release);
+void HashTable::EnsureTranspositionTable() {
+  if (!buildPending_.load(std::memory_order_acquire)) return;
+  const std::lock_guard<std::mutex> lock(buildMutex_);
+  if (!buildPending_.load(std::memory_order_relaxed)) return;
+  Build(requestedExponent_);
+  buildPending_.store(false, std::memory_order_release);
 }
 
-int ResizeTranspositionTable(int exponent, bool memTest) {
+int HashTable::ResizeTranspositionTable(int exponent, bool memTest) {
   RequestTranspositionTable(exponent, memTest);
   EnsureTranspositionTable();
   return HashExponent;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The transposition table: one 8-byte entry per slot, addressed by the low bits of
 // HashIndexKey and checked against HashKey (a hit under MirrorHashKey counts too).
-// The probe and store rules are inline so that the search pays no call per node; the
-// table never allocates while a search runs.
+// The probe and store rules (table_probes.h) are inline so that the search pays no call per
+// node; the table never allocates while a search runs. Each engine has its own table.
 //
 // Life of the table, for the program's start and the hash-size menu:
 //  - RequestTranspositionTable(k) fits k to memory and returns it at once; the memory is
@@ -20,10 +20,9 @@
 //    clearing, when the epoch numbers come round, walks the lines once.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-
-#include "engine/core/position.h"
-#include "engine/core/search_state.h"
+#include <mutex>
 
 // Word 0 is the lock (the HashKey of the stored position, 0 = empty). Word 1:
 //   bits  0-9   value magnitude          bit 23      sign (1 = negative)
@@ -59,47 +58,15 @@ constexpr int MinHashExponent = 16;
 constexpr int MaxHashExponent = 27;
 constexpr int DefaultHashExponent = 24;
 
-extern TableEntry* TranspositionTable;  // the built table: TableIndexMask + 1 entries
-extern uint32_t TableIndexMask;         // entry count - 1
-extern int HashExponent;                // the size requested last (built, or to be built)
-extern uint64_t TableFillCount;         // stores into empty entries since the last clearing
-
 // Clearing by epochs. Each line of eight entries (one 64-byte cache line, the table is
 // aligned to them) carries the epoch of its last store, 8 bits kept in the spare bits of its
 // first two entries; a line of another epoch than TableEpoch reads as cleared. Fresh memory
 // holds epoch 0, and TableEpoch never is 0.
 constexpr uint32_t EntriesPerLine = 8;
-extern uint8_t TableEpoch;
 
 inline uint32_t LineEpoch(const TableEntry* line) {
   return ((line[0].data & EntrySpareBits) >> EntrySpareShift) |
          ((line[1].data & EntrySpareBits) >> (EntrySpareShift - 4));
-}
-
-// The entry as the rules see it: a line of an earlier epoch reads as a cleared entry.
-inline TableEntry ReadTableEntry(uint32_t indexKey) {
-  const uint32_t index = indexKey & TableIndexMask;
-  const TableEntry e = TranspositionTable[index];
-  const uint32_t data = e.data & ~EntrySpareBits;
-  if (LineEpoch(TranspositionTable + (index & ~(EntriesPerLine - 1))) == TableEpoch) return {e.lock, data};
-  return {0, (data & EntryKeptOnClear) | ClearedEntryBits};
-}
-
-// Brings a line of an earlier epoch into the current one, clearing its entries for real.
-void ClaimTableLine(TableEntry* line);
-
-inline void WriteTableEntry(uint32_t indexKey, TableEntry entry) {
-  const uint32_t index = indexKey & TableIndexMask;
-  TableEntry* line = TranspositionTable + (index & ~(EntriesPerLine - 1));
-  if (LineEpoch(line) != TableEpoch) ClaimTableLine(line);
-  TableEntry& slot = TranspositionTable[index];
-  slot = {entry.lock, (entry.data & ~EntrySpareBits) | (slot.data & EntrySpareBits)};
-}
-
-// Asks the memory system for the entry of a position the search is about to visit.
-// Always inlined: GCC takes a wrapper of a prefetch for a call without effect and drops it.
-[[gnu::always_inline]] inline void PrefetchTableEntry(uint32_t indexKey) {
-  __builtin_prefetch(TranspositionTable + (indexKey & TableIndexMask));
 }
 
 inline int EntryValue(const TableEntry& e) {
@@ -125,106 +92,80 @@ inline uint32_t PackEntryData(int value, uint32_t ply, int bestMove, uint32_t ho
          (flagB ? EntryFlagB : 0u) | (flagA ? EntryFlagA : 0u);
 }
 
-inline uint64_t TableEntryCount() { return uint64_t{TableIndexMask} + 1; }
+// A table of 2^HashExponent entries and the rules of its life. Not copyable: the search
+// holds on to its memory.
+class HashTable {
+ public:
+  HashTable();
+  ~HashTable();
+  HashTable(const HashTable&) = delete;
+  HashTable& operator=(const HashTable&) = delete;
 
-// Horizon of the running search in absolute plies; stored horizons are compared with it.
-inline uint32_t SearchHorizon() { return uint32_t{MoveCount} + DepthLimit; }
+  TableEntry* TranspositionTable;  // the built table: TableIndexMask + 1 entries
+  uint32_t TableIndexMask;         // entry count - 1
+  int HashExponent;                // the size requested last (built, or to be built)
+  uint64_t TableFillCount = 0;     // stores into empty entries since the last clearing
+  uint8_t TableEpoch = 1;
 
-// What a node learns at its entry. It keeps `seen` (the entry as read) for its store
-// decision at the end, even if the slot is overwritten meanwhile.
-struct EntryProbe {
-  TableEntry seen;
-  int hashMove;   // column to search first: 4 without a hit, 0 when the hit names no column
-  bool answered;  // the stored value is the node's result
-  int value;
-};
-
-// Node-entry probe at the position on the board, for the node's window alpha, beta.
-inline EntryProbe ProbeNodeEntry(int alpha, int beta) {
-  EntryProbe probe{ReadTableEntry(HashIndexKey), 4, false, 0};
-  const TableEntry& e = probe.seen;
-  const bool direct = e.lock == HashKey;
-  if (!direct && e.lock != MirrorHashKey) return probe;
-  // Every hit goes through the mirror test too: on a symmetric position both match and the
-  // mirrored move is the equivalent one.
-  const int stored = EntryBestMove(e);
-  const bool mirrored = e.lock == MirrorHashKey;
-  probe.hashMove = stored == 0 ? 0 : (mirrored ? 8 - stored : stored);
-  if (EntryHorizon(e) >= SearchHorizon()) {
-    const int value = EntryValue(e);
-    const bool flagA = EntryFlagASet(e);
-    const bool flagB = EntryFlagBSet(e);
-    // Only an upper bound can answer at or below alpha: a lower bound there says nothing
-    // about the node's window, and taking it made full-depth searches misjudge endgames.
-    if ((!flagA && !flagB) || (flagA && flagB && value <= alpha) || (flagB && !flagA && value >= beta)) {
-      probe.answered = true;
-      probe.value = value;
-    }
+  // The entry as the rules see it: a line of an earlier epoch reads as a cleared entry.
+  TableEntry ReadTableEntry(uint32_t indexKey) const {
+    const uint32_t index = indexKey & TableIndexMask;
+    const TableEntry e = TranspositionTable[index];
+    const uint32_t data = e.data & ~EntrySpareBits;
+    if (LineEpoch(TranspositionTable + (index & ~(EntriesPerLine - 1))) == TableEpoch) return {e.lock, data};
+    return {0, (data & EntryKeptOnClear) | ClearedEntryBits};
   }
-  return probe;
-}
 
-// Enhanced transposition cut-off: would the child after a disc of `side` at (column, slot)
-// refute the node? Sets `value` (the negated stored value, for the node) when it does.
-// The probe needs only the child's keys, so the Board cell is left alone.
-inline bool ProbeChild(int column, int slot, int side, int beta, int& value) {
-  UpdateHashKeys(column, slot, side);
-  const TableEntry e = ReadTableEntry(HashIndexKey);
-  const bool counts = e.lock != 0 && (e.data & 0xFFFF) != static_cast<uint32_t>(NoValue) &&
-                      (e.lock == HashKey || e.lock == MirrorHashKey) &&
-                      EntryHorizon(e) >= SearchHorizon() && -EntryValue(e) >= beta &&
-                      // a lower bound of the child is only an upper bound of the node's move
-                      !(EntryFlagBSet(e) && !EntryFlagASet(e));
-  UpdateHashKeys(column, slot, side);
-  if (counts) value = -EntryValue(e);
-  return counts;
-}
+  // Brings a line of an earlier epoch into the current one, clearing its entries for real.
+  void ClaimTableLine(TableEntry* line);
 
-// Horizon store: the value a horizon node obtained from the threat search. nodePly is the
-// node's SearchPly (before its exit decrement); the entry records one ply less than an
-// interior node would.
-inline void StoreHorizon(TableEntry seen, int value, uint32_t nodePly) {
-  if (StopSearch.load(std::memory_order_relaxed)) return;
-  if (seen.lock != HashKey && seen.lock != MirrorHashKey && seen.lock != 0) return;
-  WriteTableEntry(HashIndexKey,
-                  {HashKey, PackEntryData(value, MoveCount + nodePly - 1, 0, SearchHorizon(), false, false)});
-  if (seen.lock == 0) ++TableFillCount;
-}
+  void WriteTableEntry(uint32_t indexKey, TableEntry entry) {
+    const uint32_t index = indexKey & TableIndexMask;
+    TableEntry* line = TranspositionTable + (index & ~(EntriesPerLine - 1));
+    if (LineEpoch(line) != TableEpoch) ClaimTableLine(line);
+    TableEntry& slot = TranspositionTable[index];
+    slot = {entry.lock, (entry.data & ~EntrySpareBits) | (slot.data & EntrySpareBits)};
+  }
 
-// Node store at the end of a searched node: its maximum, best move and bound flags.
-// A deeper result stays, and so does another position's entry stored more than seven
-// plies nearer the start of the game.
-inline void StoreNode(TableEntry seen, int value, int bestMove, bool flagA, bool flagB,
-                      int lastChildValue, uint32_t nodePly) {
-  if (StopSearch.load(std::memory_order_relaxed)) return;
-  if (EntryHorizon(seen) > SearchHorizon()) return;
-  if (lastChildValue == NoValue) return;
-  const uint32_t ply = MoveCount + nodePly;
-  const bool own = seen.lock == HashKey || seen.lock == MirrorHashKey;
-  // ply - 7 wraps to a huge number in the first seven plies, so the test cannot pass there.
-  if (!own && seen.lock != 0 && EntryPly(seen) < ply - 7) return;
-  WriteTableEntry(HashIndexKey, {HashKey, PackEntryData(value, ply, bestMove, SearchHorizon(), flagA, flagB)});
-  if (seen.lock == 0) ++TableFillCount;
-}
+  // Asks the memory system for the entry of a position the search is about to visit.
+  // Always inlined: GCC takes a wrapper of a prefetch for a call without effect and drops it.
+  [[gnu::always_inline]] void PrefetchTableEntry(uint32_t indexKey) const {
+    __builtin_prefetch(TranspositionTable + (indexKey & TableIndexMask));
+  }
 
-// Empties the table (a new epoch); ClearTranspositionTableShown (engine/services/
-// status_text.h) does the same with the user's status texts around it.
-void ClearTranspositionTable();
+  uint64_t TableEntryCount() const { return uint64_t{TableIndexMask} + 1; }
 
-// fill counter x 100 / entry count.
-int TableFillPercent();
+  // Empties the table (a new epoch); ClearTranspositionTableShown (engine/services/
+  // status_text.h) does the same with the user's status texts around it.
+  void ClearTranspositionTable();
 
-// The engine half of the hash-size menu: fits the exponent (clamped to 16..27) to the
-// physical memory (the available memory when memTest, else the total) and returns that k;
-// the table of 2^k entries, cleared, replaces the old one at the next
-// EnsureTranspositionTable. Status texts and the message about a lowered size are the
-// caller's. Call it only while no search runs.
-int RequestTranspositionTable(int exponent, bool memTest = true);
+  // fill counter x 100 / entry count.
+  int TableFillPercent() const;
 
-// Builds the requested table if it is not built yet; waits while another thread builds it.
-// Cheap when there is nothing to do. Never fails: should the system refuse the memory, the
-// exponent is lowered (HashExponent tells) down to the smallest table, which always exists.
-void EnsureTranspositionTable();
+  // The engine half of the hash-size menu: fits the exponent (clamped to 16..27) to the
+  // physical memory (the available memory when memTest, else the total) and returns that k;
+  // the table of 2^k entries, cleared, replaces the old one at the next
+  // EnsureTranspositionTable. Status texts and the message about a lowered size are the
+  // caller's. Call it only while no search runs.
+  int RequestTranspositionTable(int exponent, bool memTest = true);
 
-// Request and build in one: returns the exponent of the table now in place.
-int ResizeTranspositionTable(int exponent, bool memTest = true);
+  // Builds the requested table if it is not built yet; waits while another thread builds it.
+  // Cheap when there is nothing to do. Never fails: should the system refuse the memory, the
+  // exponent is lowered (HashExponent tells) down to the smallest table, which always exists.
+  void EnsureTranspositionTable();
+
+  // Request and build in one: returns the exponent of the table now in place.
+  int ResizeTranspositionTable(int exponent, bool memTest = true);
+
+ private:
+  void StartNewEpoch();
+  void ReleaseTable();
+  int Build(int exponent);
+
+  // The smallest table is obtained with the object and kept to its end: it is the table
+  // before the first build, and the one left when the system refuses every larger size.
+  TableEntry* smallest_;
+  std::mutex buildMutex_;                 // one build at a time; Ensure waits on it
+  std::atomic<bool> buildPending_{false};  // a requested table is not built yet
+  int requestedExponent_;
+};

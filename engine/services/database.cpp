@@ -11,6 +11,7 @@
 
 #include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
 
 namespace {
 
@@ -42,18 +43,14 @@ bool RecordCanBeHeld(uint64_t number, int discs) {
 std::mutex ListenerLock;
 DatabaseProblemListener Listener;
 
-int ProbePositionDatabase(int index, uint64_t code, uint64_t mirrorCode) {
-  const cDB* database = PositionDatabase[index];
-  return database ? database->Probe(code, mirrorCode) : NoValue;
-}
-
 }  // namespace
 
 const cDB* PositionDatabase[3] = {nullptr, nullptr, nullptr};
 
-// Whoever sets PositionDatabase links this file, so the search can ask the readers from the
-// first command on.
-[[maybe_unused]] const bool DatabaseProbeInstalled = (SearchDatabaseProbe = ProbePositionDatabase, true);
+int ProbePositionDatabase(int index, uint64_t code, uint64_t mirrorCode) {
+  const cDB* database = PositionDatabase[index];
+  return database ? database->Probe(code, mirrorCode) : NoValue;
+}
 
 void SetDatabaseProblemListener(DatabaseProblemListener listener) {
   std::lock_guard lock(ListenerLock);
@@ -237,7 +234,7 @@ int cDB::Probe(uint64_t code, uint64_t mirrorCode) const {
   // The index serves searches from the empty board or a one-disc position and the random
   // opening; every other probe bisects the whole file.
   const bool useIndex = !compatibility_ && DatabaseCache &&
-                        (MoveCount <= 1 || RandomOpeningRunning.load(std::memory_order_relaxed));
+                        (MainEngine.MoveCount <= 1 || RandomOpeningRunning.load(std::memory_order_relaxed));
   uint64_t number = 0;
   Search found = Find(CodeOf(code), useIndex, number);
   if (found == Search::Missing) found = Find(CodeOf(mirrorCode), useIndex, number);

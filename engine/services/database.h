@@ -37,8 +37,13 @@ class cDB;
 
 // The readers the engine and its commands ask, for 8, 10 and 12 discs. The engine thread
 // object owns the readers and sets these; a null entry cannot answer. The search reaches
-// them through the probe this file installs (engine/core/search_options.h).
+// them through ProbePositionDatabase, the probe the main engine is made with
+// (engine/core/search_options.h).
 extern const cDB* PositionDatabase[3];
+
+// The answer of PositionDatabase[index] (8, 10, 12 discs) for a position code and its mirror:
+// NoValue when that reader is missing or cannot answer.
+int ProbePositionDatabase(int index, uint64_t code, uint64_t mirrorCode);
 
 class cDB {
  public:

@@ -3,6 +3,7 @@
 #include "engine/services/engine_flags.h"
 
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/reports.h"
 
 std::atomic<uint8_t> MoveNow{0};
@@ -16,8 +17,8 @@ bool DatabaseCache = true;
 void ClearStopSearch() {
   // Sequentially consistent, against StopAndWaitEngine's stores in the opposite order: either
   // this load sees the request, or the window's StopSearch comes after the clear.
-  StopSearch.store(0, std::memory_order_seq_cst);
-  if (StopRequested.load(std::memory_order_seq_cst)) StopSearch.store(1, std::memory_order_seq_cst);
+  MainEngine.StopSearch.store(0, std::memory_order_seq_cst);
+  if (StopRequested.load(std::memory_order_seq_cst)) MainEngine.StopSearch.store(1, std::memory_order_seq_cst);
 }
 
 void EndCommand(bool reports) {
@@ -26,7 +27,7 @@ void EndCommand(bool reports) {
     ReportUnlockControls();
     ReportIdleCursor();
   }
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
   EngineBusy = 0;
   MoveNow = 0;
 }

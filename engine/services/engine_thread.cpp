@@ -9,6 +9,7 @@
 #include "engine/services/evaluate_all.h"
 #include "engine/services/game_review.h"
 #include "engine/services/hint.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
 #include "engine/core/position.h"
 #include "engine/services/random_opening.h"
@@ -105,7 +106,7 @@ bool cKorbalt::StopAndWaitEngine() {
     // in full: the stop withdraws it instead.
     std::lock_guard lock(mutex_);
     StopRequested.store(1, std::memory_order_seq_cst);  // before StopSearch: see ClearStopSearch
-    StopSearch.store(1, std::memory_order_seq_cst);
+    MainEngine.StopSearch.store(1, std::memory_order_seq_cst);
     resumePending_ = false;
     idle_ = !running_;
   }
@@ -126,7 +127,7 @@ void cKorbalt::StartEngine(int32_t command) {
 
 void cKorbalt::RunCommand(int32_t command) {
   // The window only requests its table at start; it is built here, off the window's thread.
-  EnsureTranspositionTable();
+  MainEngine.EnsureTranspositionTable();
   switch (command) {
     case CmdComputeMove:
       if (ComputeMoveFunction) ComputeMoveFunction();
@@ -159,21 +160,21 @@ void cKorbalt::RunCommand(int32_t command) {
 
 void cKorbalt::RunEngineMatch() {
   ClearStopSearch();
-  while (!StopSearch.load(std::memory_order_relaxed)) {
-    const uint16_t movesBefore = MoveCount;
+  while (!MainEngine.StopSearch.load(std::memory_order_relaxed)) {
+    const uint16_t movesBefore = MainEngine.MoveCount;
     if (ComputeMoveFunction) ComputeMoveFunction();
-    const bool finished = GameOver || WinBlinkRunning.load(std::memory_order_relaxed) || MoveCount == 42;
+    const bool finished = MainEngine.GameOver || WinBlinkRunning.load(std::memory_order_relaxed) || MainEngine.MoveCount == 42;
     // A computation that neither played nor found the game over would repeat forever.
-    if (!finished && MoveCount == movesBefore) break;
+    if (!finished && MainEngine.MoveCount == movesBefore) break;
     ClearTranspositionTableShown();
     if (!finished) continue;
     // The pause ends early when the window stops the match; then no new game is started,
     // or the next clear of StopSearch would undo the window's stop.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(MatchPauseMs);
-    while (std::chrono::steady_clock::now() < until && !StopSearch.load(std::memory_order_relaxed)) {
+    while (std::chrono::steady_clock::now() < until && !MainEngine.StopSearch.load(std::memory_order_relaxed)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (StopSearch.load(std::memory_order_relaxed)) break;
+    if (MainEngine.StopSearch.load(std::memory_order_relaxed)) break;
     ReportNewGame();
     ClearStopSearch();
   }

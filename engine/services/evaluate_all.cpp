@@ -15,6 +15,7 @@
 #include "engine/services/engine_flags.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/learned_positions.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
@@ -34,7 +35,7 @@ constexpr int LostAtOnce = -(WinValue - 2);  // -998
 constexpr int FullBoard = 42;
 constexpr int DrawCount = 44;                // the count of a drawn user-book record
 
-int RootColumn(int entry) { return MoveOrder[1][entry] + 1; }
+int RootColumn(int entry) { return MainEngine.MoveOrder[1][entry] + 1; }
 
 struct SolvedColumn {
   bool finished = false;  // not cut short by a stop
@@ -83,7 +84,7 @@ void Evaluation::Decide(int column, int value, const std::string& text) {
 void Evaluation::DecideAllBut(int spared, int value) {
   for (int column = 1; column <= 7; ++column) {
     if (column == spared) continue;
-    if (FreeCells[column] == 0) {
+    if (MainEngine.FreeCells[column] == 0) {
       Decide(column, -NoValue, "%");
     } else {
       Decide(column, value, ValueText(value));
@@ -94,8 +95,8 @@ void Evaluation::DecideAllBut(int spared, int value) {
 void Evaluation::OwnWins() {
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
-    const int slot = FreeCells[column];
-    if (slot != 0 && CompletesFour(column, slot, side_)) {
+    const int slot = MainEngine.FreeCells[column];
+    if (slot != 0 && MainEngine.CompletesFour(column, slot, side_)) {
       Decide(column, ImmediateWin, ValueText(ImmediateWin));
     }
   }
@@ -106,10 +107,10 @@ void Evaluation::ForcedBlocks() {
   int threatColumn = 0;
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
-    const int slot = FreeCells[column];
+    const int slot = MainEngine.FreeCells[column];
     if (slot == 0) continue;
-    ++NodeCount;
-    if (!CompletesFour(column, slot, -side_)) continue;
+    ++MainEngine.NodeCount;
+    if (!MainEngine.CompletesFour(column, slot, -side_)) continue;
     if (++threats == 2) DecideAllBut(0, LostAtOnce);
     threatColumn = column;
   }
@@ -119,7 +120,7 @@ void Evaluation::ForcedBlocks() {
 void Evaluation::Books() {
   const int perfect = PerfectBookLookup();
   if (perfect != 0) Decide(perfect, BookValue, ValueText(800));
-  if (MoveCount < 12) return;
+  if (MainEngine.MoveCount < 12) return;
   const auto bookMoves = OpeningBookMoves();
   for (int column = 1; column <= 7; ++column)
     if (bookMoves[column]) Decide(column, BookValue, ValueText(800));
@@ -131,13 +132,13 @@ void Evaluation::Books() {
 void Evaluation::UserBook() {
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
-    const int slot = FreeCells[column];
+    const int slot = MainEngine.FreeCells[column];
     if (slot == 0 || decided_[column]) continue;
-    Cell(column, slot) = side_;
-    code_[column] = ComputePositionCode();
+    MainEngine.Cell(column, slot) = side_;
+    code_[column] = MainEngine.ComputePositionCode();
     const std::string stored = ReadBookResult("", BookResultForm::Bracket);
     const std::string learned = stored.empty() ? ReadBookResult(LearnedPrefix(), BookResultForm::Angle) : "";
-    Cell(column, slot) = Empty;
+    MainEngine.Cell(column, slot) = Empty;
     const int value = BookTextValue(stored);
     if (value != NoValue) {
       Decide(column, value, stored);
@@ -151,13 +152,13 @@ void Evaluation::UserBook() {
 // the analysis threads. A column is decided only by what the solver proved: with a database
 // missing it searches on below that depth. A stop leaves the columns not finished undecided.
 void Evaluation::SolveColumns() {
-  const int reach = exact::DatabaseReach(MoveCount + 1);
-  if (reports_) ReportStatus(MessageText("_depthx") + " " + std::to_string((reach ? reach : FullBoard) - MoveCount));
+  const int reach = exact::DatabaseReach(MainEngine.MoveCount + 1);
+  if (reports_) ReportStatus(MessageText("_depthx") + " " + std::to_string((reach ? reach : FullBoard) - MainEngine.MoveCount));
   std::vector<int> columns;
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
     if (decided_[column]) continue;
-    if (FreeCells[column] == 0) {
+    if (MainEngine.FreeCells[column] == 0) {
       Decide(column, -NoValue, "%");
       continue;
     }
@@ -173,7 +174,7 @@ void Evaluation::SolveColumns() {
         solved[i] = SolveColumn(solver, child);
       },
       [&](int i) {
-        NodeCount += solved[i].nodes;
+        MainEngine.NodeCount += solved[i].nodes;
         if (solved[i].finished) DecideSolved(columns[i], solved[i].value);
       });
 }
@@ -212,7 +213,7 @@ SolvedColumn Evaluation::SolveColumn(solver::Solver& solver, const solver::Bitbo
 }
 
 void Evaluation::DecideSolved(int column, int value) {
-  const int reach = exact::DatabaseReach(MoveCount + 1);
+  const int reach = exact::DatabaseReach(MainEngine.MoveCount + 1);
   if (value == 0) {
     // A draw with a database ahead is the databases' verdict; without, it is proven to the end.
     Decide(column, 0, reach ? "= (" + MessageText("_book") + ")" : "=");
@@ -225,7 +226,7 @@ void Evaluation::DecideSolved(int column, int value) {
 // Won and lost columns with 1000 - |v|, drawn ones with the draw's count; the user book only
 // holds positions from 12 discs on, and a database result has no distance to store.
 void Evaluation::WriteUserBook(int column, int value) const {
-  if (!reports_ || !AnalysisUserBook || MoveCount < 12) return;
+  if (!reports_ || !AnalysisUserBook || MainEngine.MoveCount < 12) return;
   const int count = value == 0 ? DrawCount : WinValue - std::abs(value);
   WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), code_[column], count, value >= 0);
 }
@@ -238,8 +239,8 @@ int Evaluation::Run() {
   EngineBusy = 1;
 
   std::fill(std::begin(ColumnValue), std::end(ColumnValue), -NoValue);
-  side_ = ColourToMove();
-  ResetSearchTables();
+  side_ = MainEngine.ColourToMove();
+  MainEngine.ResetSearchTables();
 
   if (reports_) {
     ReportColumnLayout();
@@ -249,25 +250,25 @@ int Evaluation::Run() {
     ReportStatus("");
     ReportSideStatus("");
   }
-  savedUseBook_ = UseBook;
-  UseBook = true;
+  savedUseBook_ = MainEngine.UseBook;
+  MainEngine.UseBook = true;
 
   OwnWins();
   ForcedBlocks();
   Books();
   SolveColumns();
-  EvaluationCancelled = StopSearch.load(std::memory_order_relaxed) != 0;
+  EvaluationCancelled = MainEngine.StopSearch.load(std::memory_order_relaxed) != 0;
 
   if (reports_) ReportStatus(MessageText("_fertig"));
-  UseBook = savedUseBook_;
+  MainEngine.UseBook = savedUseBook_;
   EndCommand(reports_);
-  if (reports_) ClearTranspositionTable();
+  if (reports_) MainEngine.ClearTranspositionTable();
   return *std::max_element(ColumnValue + 1, ColumnValue + 8);
 }
 
 }  // namespace
 
 int EvaluateAll(bool reports) {
-  if (GameOver || MoveCount >= 42) return -NoValue;
+  if (MainEngine.GameOver || MainEngine.MoveCount >= 42) return -NoValue;
   return Evaluation(reports).Run();
 }

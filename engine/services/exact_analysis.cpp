@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/services/database.h"
+#include "engine/services/main_engine.h"
 #include "engine/solver/position_code.h"
 #include "engine/core/position.h"
 #include "engine/core/search.h"
@@ -39,7 +40,7 @@ Analysis& TheAnalysis() {
   static const std::unique_ptr<Analysis> analysis = [] {
     auto made = std::make_unique<Analysis>();
     made->databases.lookup = LookUpDatabase;
-    made->solver.SetStopFlag(&StopSearch);
+    made->solver.SetStopFlag(&MainEngine.StopSearch);
     made->solver.SetKnownResults(&made->databases);
     return made;
   }();
@@ -53,7 +54,7 @@ solver::Bitboard CurrentBoard() {
   uint64_t occupied = 0;
   for (int column = 1; column <= 7; ++column) {
     for (int slot = 6; slot >= 1; --slot) {
-      const int disc = Cell(column, slot);
+      const int disc = MainEngine.Cell(column, slot);
       if (disc == Empty) break;
       const uint64_t bit = uint64_t{1} << (7 * (column - 1) + (6 - slot));
       occupied |= bit;

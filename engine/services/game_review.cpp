@@ -10,6 +10,7 @@
 #include "engine/services/analysis_threads.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/exact_analysis.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/reports.h"
 #include "engine/services/value_text.h"
@@ -25,7 +26,7 @@ constexpr int LostNow = -WinValue;       // the opponent's last disc completed f
 // Distances are known when the magnitude is above the book and database values.
 bool DistanceKnown(int value) { return std::abs(value) > 950; }
 
-bool Stopped() { return StopSearch.load(std::memory_order_relaxed) != 0; }
+bool Stopped() { return MainEngine.StopSearch.load(std::memory_order_relaxed) != 0; }
 
 class Reviewer {
  public:
@@ -169,12 +170,12 @@ GameReview ReviewMoves(const std::string& moves, const ReviewOptions& options, v
 
 void ReviewGame() {
   ReportBusyCursor();
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
   ReportLockControls();
   EngineBusy = 1;
 
   std::string moves;
-  for (int k = 0; k < MoveCount; ++k) moves += static_cast<char>('0' + MoveRecord[k].column);
+  for (int k = 0; k < MainEngine.MoveCount; ++k) moves += static_cast<char>('0' + MainEngine.MoveRecord[k].column);
   ReportSideStatus("");
   LastGameReview = ReviewMoves(moves, {}, ReportProgress);
   ReportStatus(MessageText(LastGameReview.cancelled ? "_cancel" : "_fertig"));

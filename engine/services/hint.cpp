@@ -3,6 +3,7 @@
 #include "engine/services/hint.h"
 
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/proven_move.h"
@@ -18,7 +19,7 @@ class HintSink : public ReportSink {
   explicit HintSink(ReportSink& window) : window_(window) {}
 
   void Move(int column, int slot) override {
-    UpdateHashKeys(column, slot, ColourToMove());
+    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
     column_ = column;
   }
   void ClearBoard() override { window_.ClearBoard(); }
@@ -46,7 +47,7 @@ class HintSink : public ReportSink {
 
 void ComputeHint(void (*computeMove)()) {
   ReportSink* window = CurrentReportSink();
-  if (!window || GameOver || OpponentMode == OpponentKind::EngineEngine || OpponentMode == OpponentKind::Network) return;
+  if (!window || MainEngine.GameOver || OpponentMode == OpponentKind::EngineEngine || OpponentMode == OpponentKind::Network) return;
   // The advice is the full engine's, for whichever side is to move, also between two players.
   const OpponentKind mode = OpponentMode;
   const StrengthLevel strength = PlayingStrength;

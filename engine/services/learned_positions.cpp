@@ -14,6 +14,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
 #include "engine/core/position.h"
 
@@ -112,11 +113,11 @@ void SetLearnedFileProblemListener(LearnedFileProblemListener listener) {
 }
 
 std::string ReadBookResult(const std::string& prefix, BookResultForm form) {
-  if (MoveCount < FirstStoredMoveCount) return "";
-  const std::string path = (prefix.empty() ? UserBookPrefix() : prefix) + std::to_string(MoveCount);
+  if (MainEngine.MoveCount < FirstStoredMoveCount) return "";
+  const std::string path = (prefix.empty() ? UserBookPrefix() : prefix) + std::to_string(MainEngine.MoveCount);
   const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return "";
-  const uint64_t position = ComputePositionCode() >> 7;
+  const uint64_t position = MainEngine.ComputePositionCode() >> 7;
   std::string result;
   unsigned char chunk[RecordSize * 512];
   size_t held = 0;  // bytes of chunk not yet taken as records
@@ -143,11 +144,11 @@ std::string ReadBookResult(const std::string& prefix, BookResultForm form) {
 
 bool WriteLearnRecord(const std::string& folder, const std::string& stem, uint64_t code,
                       int32_t count, bool win) {
-  if (MoveCount < FirstStoredMoveCount || count < 10) return true;
+  if (MainEngine.MoveCount < FirstStoredMoveCount || count < 10) return true;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!std::filesystem::is_directory(folder, error)) return false;
-  const std::string path = JoinPath(folder, stem + std::to_string(MoveCount));
+  const std::string path = JoinPath(folder, stem + std::to_string(MainEngine.MoveCount));
   const uint64_t n = (code & ~uint64_t{0x7F}) | (uint64_t(count % 64) + (win ? WinBit : 0));
   const unsigned char record[RecordSize] = {
       static_cast<unsigned char>(n >> 32),        static_cast<unsigned char>(n >> 40),

@@ -14,6 +14,7 @@
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/learned_positions.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr int RootPly = 1;
 
-int RootColumn(int position) { return MoveOrder[RootPly][position] + 1; }
+int RootColumn(int position) { return MainEngine.MoveOrder[RootPly][position] + 1; }
 
 SearchInfoTexts Blanks() { return {" ", " ", " ", " ", " ", " ", " "}; }
 
@@ -43,12 +44,12 @@ SearchInfoTexts InfoLine(const std::string& moveText, uint32_t depth, int counte
   const std::string kNodes = MessageText("_kNodes");
   return {moveText,
           MessageText("_depthx") + ":" + std::to_string(depth) + "." + std::to_string(counter) + "/" +
-              std::to_string(static_cast<int64_t>(MaxPlyReached) - 1),
+              std::to_string(static_cast<int64_t>(MainEngine.MaxPlyReached) - 1),
           MessageText("_wert") + ":" + std::to_string(value),
           kNodes + ":" + NodesText(nodes / 1000),
           MessageText("_Time") + ":" + TimeText(elapsed),
           kNodes + "/s : " + std::to_string(elapsed > 0 ? nodes / static_cast<uint64_t>(elapsed) : 0),
-          MessageText("_hash") + ":" + std::to_string(TableFillPercent()) + "%"};
+          MessageText("_hash") + ":" + std::to_string(MainEngine.TableFillPercent()) + "%"};
 }
 
 // The value a stored result gives a root move: "+ [n]" 1000 - n, "- [n]" n - 1000; a draw
@@ -124,8 +125,8 @@ class MoveComputation {
 void MoveComputation::Run() {
   // Start.
   startClock_ = EngineClock();
-  StopSearch = 1;
-  savedUseBook_ = UseBook;
+  MainEngine.StopSearch = 1;
+  savedUseBook_ = MainEngine.UseBook;
   if (OpponentMode != OpponentKind::EngineEngine) ReportBusyCursor();
   EngineBusy = 1;
   ReportLockControls();
@@ -134,16 +135,16 @@ void MoveComputation::Run() {
   ReportSearchInfo(Blanks());
   ReportSideStatus("");
   ReportSearchLayout();
-  MaxPlyReached = 0;
+  MainEngine.MaxPlyReached = 0;
   step_ = 2;
   if (!RandomSeedFixed)
-    for (int64_t n = MillisecondClock() % 32; n > 0; --n) NextRandom();
-  side_ = ColourToMove();
-  NodeCount = 0;
-  ResetSearchTables();
+    for (int64_t n = MillisecondClock() % 32; n > 0; --n) MainEngine.NextRandom();
+  side_ = MainEngine.ColourToMove();
+  MainEngine.NodeCount = 0;
+  MainEngine.ResetSearchTables();
 
   if (Shortcut()) {
-    if (StopSearch && !MoveNow) {
+    if (MainEngine.StopSearch && !MoveNow) {
       CancelExit();
       return;
     }
@@ -165,50 +166,50 @@ void MoveComputation::Run() {
 bool MoveComputation::Shortcut() {
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
-    const int slot = FreeCells[column];
+    const int slot = MainEngine.FreeCells[column];
     if (slot == 0) continue;
-    ++NodeCount;
-    if (CompletesFour(column, slot, side_)) {
-      OrderScore[RootPly][k] = WinValue;
+    ++MainEngine.NodeCount;
+    if (MainEngine.CompletesFour(column, slot, side_)) {
+      MainEngine.OrderScore[RootPly][k] = WinValue;
       bestMove_ = column;
       finalValue_ = WinValue;
     } else {
       // The threat search runs without its endgame re-search here: that would search the
       // root as a node whose last move is column 4, missing threats elsewhere, and store
       // the false results in the table.
-      OrderScore[RootPly][k] = ThreatSearch(side_, 4, false, -WinValue, WinValue);
+      MainEngine.OrderScore[RootPly][k] = MainEngine.ThreatSearch(side_, 4, false, -WinValue, WinValue);
     }
   }
-  SortPly(RootPly, 7);
-  if (OrderScore[RootPly][0] == WinValue) return true;
+  MainEngine.SortPly(RootPly, 7);
+  if (MainEngine.OrderScore[RootPly][0] == WinValue) return true;
 
   // A block says nothing about who wins, unless the opponent has a second cell: then the
   // position is lost at the opponent's next move.
   int threats = 0;
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
-    const int slot = FreeCells[column];
+    const int slot = MainEngine.FreeCells[column];
     if (slot == 0) continue;
-    ++NodeCount;
-    if (CompletesFour(column, slot, -side_)) {
-      OrderScore[RootPly][k] = WinValue;
+    ++MainEngine.NodeCount;
+    if (MainEngine.CompletesFour(column, slot, -side_)) {
+      MainEngine.OrderScore[RootPly][k] = WinValue;
       bestMove_ = column;
       finalValue_ = ++threats > 1 ? -(WinValue - 2) : 0;
     } else {
-      OrderScore[RootPly][k] = -WinValue;
+      MainEngine.OrderScore[RootPly][k] = -WinValue;
     }
   }
-  SortPly(RootPly, 7);
-  if (OrderScore[RootPly][0] == WinValue) {
+  MainEngine.SortPly(RootPly, 7);
+  if (MainEngine.OrderScore[RootPly][0] == WinValue) {
     ReportStatus("");
     return true;
   }
 
   // A book answer into a full column would be an illegal move: it counts as no answer.
   auto takeBookMove = [this](int column, int value) {
-    if (column < 1 || column > 7 || FreeCells[column] == 0) return false;
-    MoveOrder[RootPly][0] = column - 1;
-    OrderScore[RootPly][0] = value;
+    if (column < 1 || column > 7 || MainEngine.FreeCells[column] == 0) return false;
+    MainEngine.MoveOrder[RootPly][0] = column - 1;
+    MainEngine.OrderScore[RootPly][0] = value;
     bestMove_ = column;
     finalValue_ = value;
     fromBook_ = true;
@@ -234,12 +235,12 @@ bool MoveComputation::Shortcut() {
 void MoveComputation::ReadKnownRootValues() {
   for (int column = 1; column <= 7; ++column) {
     rootValue_[column] = UnknownRootValue;
-    const int slot = FreeCells[column];
+    const int slot = MainEngine.FreeCells[column];
     if (slot == 0) continue;
-    Cell(column, slot) = side_;
+    MainEngine.Cell(column, slot) = side_;
     std::string text = ReadBookResult(LearnedPrefix(), BookResultForm::Bracket);
     if (text.empty()) text = ReadBookResult("", BookResultForm::Bracket);
-    Cell(column, slot) = Empty;
+    MainEngine.Cell(column, slot) = Empty;
     rootValue_[column] = RootValueFromText(text);
   }
 }
@@ -254,12 +255,12 @@ bool MoveComputation::TakeProvenMove() {
   for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
   const ProvenMove proven =
       FindProvenMove(preference, std::chrono::milliseconds(int64_t{TimePerMove} * 10 / ProofShareDivisor));
-  NodeCount += proven.nodes;
+  MainEngine.NodeCount += proven.nodes;
   if (proven.column == 0) return false;
   bestMove_ = proven.column;
   finalValue_ = proven.value;
-  IterationDepth = proven.depth;
-  MaxPlyReached = proven.depth + 1;
+  MainEngine.IterationDepth = proven.depth;
+  MainEngine.MaxPlyReached = proven.depth + 1;
   rootCounter_ = 1;
   return true;
 }
@@ -267,16 +268,16 @@ bool MoveComputation::TakeProvenMove() {
 void MoveComputation::Deepen() {
   // A proof that did not settle the root spent part of the time per move.
   SearchStartStamp = proofStamp_ >= 0 ? proofStamp_ : EngineClock();
-  IterationDepth = 3;
+  MainEngine.IterationDepth = 3;
   depth_ = 3;
-  symmetric_ = (MoveCount < 8 && UseBook) ? false : IsMirrorSymmetric();
+  symmetric_ = (MainEngine.MoveCount < 8 && MainEngine.UseBook) ? false : MainEngine.IsMirrorSymmetric();
   // The first legal column stands until a search says otherwise (a forced move at once).
   for (int k = 0; k < 7 && bestMove_ == 0; ++k)
-    if (FreeCells[RootColumn(k)] != 0 && !(symmetric_ && RootColumn(k) > 4)) bestMove_ = RootColumn(k);
+    if (MainEngine.FreeCells[RootColumn(k)] != 0 && !(symmetric_ && RootColumn(k) > 4)) bestMove_ = RootColumn(k);
 
-  while (depth_ <= IterationDepth) {
+  while (depth_ <= MainEngine.IterationDepth) {
     SearchRootMoves();
-    if (StopSearch) return;
+    if (MainEngine.StopSearch) return;
     if (!EndIteration()) return;
   }
 }
@@ -293,10 +294,10 @@ void MoveComputation::SearchRootMoves() {
       beta_ = v + 12;
     }
   }
-  DepthLimit = depth_;
-  EtcPlyLimit = static_cast<int32_t>(depth_) - 6;
-  if (MaxPlyReached < depth_) MaxPlyReached = depth_;
-  SearchPly = RootPly;
+  MainEngine.DepthLimit = depth_;
+  MainEngine.EtcPlyLimit = static_cast<int32_t>(depth_) - 6;
+  if (MainEngine.MaxPlyReached < depth_) MainEngine.MaxPlyReached = depth_;
+  MainEngine.SearchPly = RootPly;
 
   int start = 0;
   if (!continuing_) {
@@ -307,16 +308,16 @@ void MoveComputation::SearchRootMoves() {
     rootCounter_ = rootCounter_ - 1;
   }
 
-  for (int k = start; k < 7 && !StopSearch; ++k) {
+  for (int k = start; k < 7 && !MainEngine.StopSearch; ++k) {
     const int column = RootColumn(k);
-    if (FreeCells[column] == 0 || (symmetric_ && column > 4)) {
-      OrderScore[RootPly][k] = -NoValue;
+    if (MainEngine.FreeCells[column] == 0 || (symmetric_ && column > 4)) {
+      MainEngine.OrderScore[RootPly][k] = -NoValue;
     } else {
       ++rootCounter_;
       ReportSearchInfo(InfoLine(MessageText("_zug") + ":" + std::to_string(shownMove_), depth_, rootCounter_,
-                                shownValue_, NodeCount));
-      ++NodeCount;
-      const int slot = DropDisc(column, side_);
+                                shownValue_, MainEngine.NodeCount));
+      ++MainEngine.NodeCount;
+      const int slot = MainEngine.DropDisc(column, side_);
       int value;
       if (rootValue_[column] != UnknownRootValue)
         value = rootValue_[column];
@@ -324,11 +325,11 @@ void MoveComputation::SearchRootMoves() {
         SearchFirstMove(column, value);
       else
         SearchLaterMove(column, value);
-      TakeBackDisc(column, slot, side_);
+      MainEngine.TakeBackDisc(column, slot, side_);
       // A search cut short by StopSearch says nothing about its move: it neither scores the
       // move nor replaces the best one.
-      if (StopSearch) break;
-      OrderScore[RootPly][k] = value;
+      if (MainEngine.StopSearch) break;
+      MainEngine.OrderScore[RootPly][k] = value;
 
       if (value > bestOfIteration_) {
         bestOfIteration_ = value;
@@ -357,28 +358,28 @@ void MoveComputation::SearchRootMoves() {
 // widened through the bands of the evaluation when it fails.
 void MoveComputation::SearchFirstMove(int column, int& value) {
   bestMove_ = column;
-  value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+  value = -MainEngine.NodeSearch(-side_, -beta_, -alpha_, column, true);
   if (value < alpha_) {
     beta_ = value;
     alpha_ = alpha_ > 290 ? -15 : alpha_ > 15 ? -310 : -WinValue;
-    value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+    value = -MainEngine.NodeSearch(-side_, -beta_, -alpha_, column, true);
     if (value < alpha_) {
       beta_ = value;
       alpha_ = -WinValue;
-      value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+      value = -MainEngine.NodeSearch(-side_, -beta_, -alpha_, column, true);
     }
   }
   if (value >= beta_) {
     alpha_ = value;
     beta_ = beta_ < -290 ? 15 : beta_ < -15 ? 310 : WinValue;
-    value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+    value = -MainEngine.NodeSearch(-side_, -beta_, -alpha_, column, true);
     if (value > beta_) {
       alpha_ = value;
       beta_ = WinValue;
-      value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
+      value = -MainEngine.NodeSearch(-side_, -beta_, -alpha_, column, true);
     }
   }
-  if (StopSearch) return;
+  if (MainEngine.StopSearch) return;
   alpha_ = value;
   beta_ = value + 1;
   finalValue_ = value;
@@ -387,13 +388,13 @@ void MoveComputation::SearchFirstMove(int column, int& value) {
 // Later moves are tried with the null window above the best so far; one that beats it is
 // searched again with the open window.
 void MoveComputation::SearchLaterMove(int column, int& value) {
-  value = -NodeSearch(-side_, -beta_, -alpha_, column, false);
-  if (value <= alpha_ || StopSearch) return;
+  value = -MainEngine.NodeSearch(-side_, -beta_, -alpha_, column, false);
+  if (value <= alpha_ || MainEngine.StopSearch) return;
   bestOfIteration_ = alpha_;
   alpha_ = value;
   beta_ = WinValue;
-  value = -NodeSearch(-side_, -beta_, -alpha_, column, true);
-  if (StopSearch) return;
+  value = -MainEngine.NodeSearch(-side_, -beta_, -alpha_, column, true);
+  if (MainEngine.StopSearch) return;
   if (value > bestOfIteration_) {
     alpha_ = value;
     beta_ = value + 1;
@@ -405,28 +406,28 @@ void MoveComputation::SearchLaterMove(int column, int& value) {
 bool MoveComputation::EndIteration() {
   if (depth_ == 3) {
     legalCount_ = rootCounter_;
-    SortPly(RootPly, 7);
+    MainEngine.SortPly(RootPly, 7);
   } else {
-    if (rootCounter_ > 1) SortPly(RootPly, rootCounter_);
-    if (MoveCount + IterationDepth >= 42) {
+    if (rootCounter_ > 1) MainEngine.SortPly(RootPly, rootCounter_);
+    if (MainEngine.MoveCount + MainEngine.IterationDepth >= 42) {
       stop_ = true;
-      SortPly(RootPly, 7);
+      MainEngine.SortPly(RootPly, 7);
     }
-    if (OrderScore[RootPly][0] > DecidedValue) stop_ = true;
+    if (MainEngine.OrderScore[RootPly][0] > DecidedValue) stop_ = true;
 
-    const bool databaseLoss = UseBook && bestOfIteration_ > -950 && bestOfIteration_ < -750 && MoveCount > 4;
+    const bool databaseLoss = MainEngine.UseBook && bestOfIteration_ > -950 && bestOfIteration_ < -750 && MainEngine.MoveCount > 4;
     // Without a clock nothing would end the search without the databases short of the end
     // of the game: a complete iteration that shows every move lost has decided the move.
     if (databaseLoss && !TimeLimited() && rootCounter_ >= legalCount_) return false;
     if (databaseLoss) {
       // The databases show the best move lost: search the others without them.
-      UseBook = false;
+      MainEngine.UseBook = false;
       stop_ = false;
       continuing_ = true;
       rootCounter_ = 1;
-    } else if (MoveCount > 8 && stop_ && rootCounter_ < legalCount_ && !continuedIteration_ &&
-               ((OrderScore[RootPly][0] < -250 && OrderScore[RootPly][rootCounter_] > -250) ||
-                (OrderScore[RootPly][0] < -700 && OrderScore[RootPly][rootCounter_] > -700))) {
+    } else if (MainEngine.MoveCount > 8 && stop_ && rootCounter_ < legalCount_ && !continuedIteration_ &&
+               ((MainEngine.OrderScore[RootPly][0] < -250 && MainEngine.OrderScore[RootPly][rootCounter_] > -250) ||
+                (MainEngine.OrderScore[RootPly][0] < -700 && MainEngine.OrderScore[RootPly][rootCounter_] > -700))) {
       // Time ran out while the best is bad and an unsearched move looked better before.
       stop_ = false;
       continuing_ = true;
@@ -434,22 +435,22 @@ bool MoveComputation::EndIteration() {
       continuing_ = false;
     }
 
-    if (!continuing_ && rootCounter_ >= legalCount_ && IterationDepth > 8 &&
-        OrderScore[RootPly][0] < -DecidedValue)
+    if (!continuing_ && rootCounter_ >= legalCount_ && MainEngine.IterationDepth > 8 &&
+        MainEngine.OrderScore[RootPly][0] < -DecidedValue)
       return false;
   }
   // A continued iteration finishes its root moves whatever the clock says.
   if (TimeLimited() && !continuing_ && static_cast<int64_t>(TimePerMove) * timeFactor_ <= ElapsedMs()) return false;
   if (stop_) return false;
-  if (StrengthDepthReached(IterationDepth)) return false;
+  if (StrengthDepthReached(MainEngine.IterationDepth)) return false;
   // Before eight discs the databases answer everything deeper; without the eight-disc file
   // there is nothing to lean on, so the search goes on deepening.
-  if (MoveCount < 8 && IterationDepth > 8 && UseBook && PositionDatabase[0] && PositionDatabase[0]->IsAvailable())
+  if (MainEngine.MoveCount < 8 && MainEngine.IterationDepth > 8 && MainEngine.UseBook && PositionDatabase[0] && PositionDatabase[0]->IsAvailable())
     return false;
   if (!continuing_) {
     const int32_t elapsed = ElapsedMs();
-    step_ = TimeLimited() && (static_cast<int64_t>(TimePerMove) * 4 < elapsed || MoveCount < 4) ? 1 : 2;
-    IterationDepth += step_;
+    step_ = TimeLimited() && (static_cast<int64_t>(TimePerMove) * 4 < elapsed || MainEngine.MoveCount < 4) ? 1 : 2;
+    MainEngine.IterationDepth += step_;
     depth_ += step_;
   }
   shownMove_ = RootColumn(0);
@@ -464,18 +465,18 @@ void MoveComputation::CancelExit() {
 }
 
 void MoveComputation::Finish() {
-  UseBook = savedUseBook_;
+  MainEngine.UseBook = savedUseBook_;
   ReportSearchInfo(Blanks());
   ReportSideStatus("");
-  if (StopSearch && !MoveNow) {
+  if (MainEngine.StopSearch && !MoveNow) {
     CancelExit();
     return;
   }
-  while (MoveCount + IterationDepth > 42) --IterationDepth;
-  nodes_ = NodeCount;
-  ReportSearchInfo(InfoLine(MessageText("_zug") + "  : " + std::to_string(bestMove_), IterationDepth, rootCounter_,
+  while (MainEngine.MoveCount + MainEngine.IterationDepth > 42) --MainEngine.IterationDepth;
+  nodes_ = MainEngine.NodeCount;
+  ReportSearchInfo(InfoLine(MessageText("_zug") + "  : " + std::to_string(bestMove_), MainEngine.IterationDepth, rootCounter_,
                             finalValue_, nodes_));
-  NodeCount /= 1000;
+  MainEngine.NodeCount /= 1000;
   LearnBeforeMove();
   const int slot = HandOver();
   LearnAfterMove(slot);
@@ -487,11 +488,11 @@ void MoveComputation::Finish() {
 
 int MoveComputation::HandOver() {
   ChooseColumnForStrength(bestMove_, finalValue_);
-  const int slot = CountFreeCells(bestMove_);
-  UpdateHashKeys(bestMove_, slot, side_);
+  const int slot = MainEngine.CountFreeCells(bestMove_);
+  MainEngine.UpdateHashKeys(bestMove_, slot, side_);
   ReportStatus(MessageText("_mymove") + " " + std::to_string(bestMove_));
-  LastComputedMove = {bestMove_, finalValue_, searched_ ? IterationDepth : 0, fromBook_,
-                      searched_ ? nodes_ : NodeCount, (EngineClock() - startClock_) * 10};
+  LastComputedMove = {bestMove_, finalValue_, searched_ ? MainEngine.IterationDepth : 0, fromBook_,
+                      searched_ ? nodes_ : MainEngine.NodeCount, (EngineClock() - startClock_) * 10};
   ReportMove(bestMove_, slot);
   return slot;
 }
@@ -499,33 +500,33 @@ int MoveComputation::HandOver() {
 // The position before the move, with the engine to move; its file is the one of the ply
 // that led to it.
 void MoveComputation::LearnBeforeMove() {
-  if (NodeCount > static_cast<uint64_t>(LearnThreshold)) Learn(1001, false);
+  if (MainEngine.NodeCount > static_cast<uint64_t>(LearnThreshold)) Learn(1001, false);
 }
 
 // The position after the move, which the window has played and counted. When no window
 // played it, the board still shows the old position, which must not be stored as the new one.
 void MoveComputation::LearnAfterMove(int slot) {
-  if (NodeCount > 200 && Cell(bestMove_, slot) == side_) Learn(1000, true);
+  if (MainEngine.NodeCount > 200 && MainEngine.Cell(bestMove_, slot) == side_) Learn(1000, true);
 }
 
 void MoveComputation::Learn(int countBase, bool winWhenPositive) {
   if (!LearnPositions) return;
   if (finalValue_ <= DecidedValue && finalValue_ >= -DecidedValue) return;
-  if (MoveCount == 0) return;
-  --MoveCount;
+  if (MainEngine.MoveCount == 0) return;
+  --MainEngine.MoveCount;
   if (!PositionIsKnown()) {
     const int magnitude = finalValue_ < 0 ? -finalValue_ : finalValue_;
     const bool win = winWhenPositive ? finalValue_ > 0 : finalValue_ < 0;
-    WriteLearnRecord(LearnedFolder(), std::string(LearnedStem), ComputePositionCode(), countBase - magnitude, win);
+    WriteLearnRecord(LearnedFolder(), std::string(LearnedStem), MainEngine.ComputePositionCode(), countBase - magnitude, win);
   }
-  ++MoveCount;
+  ++MainEngine.MoveCount;
 }
 
 }  // namespace
 
 void ComputeMove() {
-  if (OpponentMode == OpponentKind::Network || GameOver) return;
-  if (OpponentMode == OpponentKind::TwoPlayers || MoveCount >= 42 || WinBlinkRunning) {
+  if (OpponentMode == OpponentKind::Network || MainEngine.GameOver) return;
+  if (OpponentMode == OpponentKind::TwoPlayers || MainEngine.MoveCount >= 42 || WinBlinkRunning) {
     EngineBusy = 0;
     MoveNow = 0;
     return;

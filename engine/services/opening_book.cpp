@@ -10,6 +10,7 @@
 #include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
 #include "engine/core/search.h"
+#include "engine/services/main_engine.h"
 
 std::vector<OneSelBookEntry> OpeningBook[OpeningBookLists];
 
@@ -48,24 +49,24 @@ constexpr int Unproven = 2;
 // `discs`'s level. A four at once ends a line first: the databases hold no such position.
 int ProvenOutcome(int side, int discs, int level, int alpha, int beta) {
   for (int column = 1; column <= 7; ++column) {
-    const int slot = FreeCells[column];
-    if (slot != 0 && CompletesFour(column, slot, side)) return Won;
+    const int slot = MainEngine.FreeCells[column];
+    if (slot != 0 && MainEngine.CompletesFour(column, slot, side)) return Won;
   }
   if (discs == level) {
-    const uint64_t code = ComputePositionCode();
+    const uint64_t code = MainEngine.ComputePositionCode();
     const int result = PositionDatabase[(level - 8) / 2]->Probe(code, MirrorPositionCode(code));
     if (result == NoValue) return Unproven;
     return (result > 0) - (result < 0);
   }
   int best = Lost;
   for (const int column : {4, 3, 5, 2, 6, 1, 7}) {
-    const int slot = FreeCells[column];
+    const int slot = MainEngine.FreeCells[column];
     if (slot == 0) continue;
-    Cell(column, slot) = side;
-    FreeCells[column] = slot - 1;
+    MainEngine.Cell(column, slot) = side;
+    MainEngine.FreeCells[column] = slot - 1;
     const int child = ProvenOutcome(-side, discs + 1, level, -beta, -alpha);
-    FreeCells[column] = slot;
-    Cell(column, slot) = Empty;
+    MainEngine.FreeCells[column] = slot;
+    MainEngine.Cell(column, slot) = Empty;
     if (child == Unproven) return Unproven;
     best = std::max(best, -child);
     alpha = std::max(alpha, best);
@@ -102,12 +103,12 @@ bool LoadBook(const std::string& path) {
 }
 
 int OpeningBookLookup() {
-  if (!UseBook || MoveCount >= OpeningBookLists) return 0;
-  for (const OneSelBookEntry& entry : OpeningBook[MoveCount]) {
+  if (!MainEngine.UseBook || MainEngine.MoveCount >= OpeningBookLists) return 0;
+  for (const OneSelBookEntry& entry : OpeningBook[MainEngine.MoveCount]) {
     if (entry.moves.empty()) continue;
-    const bool direct = entry.key == HashKey;
-    if (!direct && entry.key != MirrorHashKey) continue;
-    const int column = entry.moves[NextRandom() % entry.moves.size()] - '0';
+    const bool direct = entry.key == MainEngine.HashKey;
+    if (!direct && entry.key != MainEngine.MirrorHashKey) continue;
+    const int column = entry.moves[MainEngine.NextRandom() % entry.moves.size()] - '0';
     return direct ? column : 8 - column;
   }
   return 0;
@@ -115,28 +116,28 @@ int OpeningBookLookup() {
 
 std::array<bool, 8> OpeningBookMoves() {
   std::array<bool, 8> columns{};
-  if (MoveCount < 12 || MoveCount % 2 != 0 || MoveCount >= OpeningBookLists) return columns;
-  for (const OneSelBookEntry& entry : OpeningBook[MoveCount]) {
+  if (MainEngine.MoveCount < 12 || MainEngine.MoveCount % 2 != 0 || MainEngine.MoveCount >= OpeningBookLists) return columns;
+  for (const OneSelBookEntry& entry : OpeningBook[MainEngine.MoveCount]) {
     for (char digit : entry.moves) {
-      if (entry.key == HashKey) columns[digit - '0'] = true;
-      if (entry.key == MirrorHashKey) columns[8 - (digit - '0')] = true;
+      if (entry.key == MainEngine.HashKey) columns[digit - '0'] = true;
+      if (entry.key == MainEngine.MirrorHashKey) columns[8 - (digit - '0')] = true;
     }
   }
   return columns;
 }
 
 int BookMoveValue(int column) {
-  const int discs = MoveCount + 1;  // after the book move
+  const int discs = MainEngine.MoveCount + 1;  // after the book move
   const int level = discs <= 8 ? 8 : discs <= 10 ? 10 : 12;
   const cDB* database = PositionDatabase[(level - 8) / 2];
-  if (column < 1 || column > 7 || discs > 12 || FreeCells[column] == 0 || !database || !database->IsAvailable()) return BookValue;
-  const int side = ColourToMove();
-  const int slot = FreeCells[column];
-  if (CompletesFour(column, slot, side)) return BookValue;
-  Cell(column, slot) = side;
-  FreeCells[column] = slot - 1;
+  if (column < 1 || column > 7 || discs > 12 || MainEngine.FreeCells[column] == 0 || !database || !database->IsAvailable()) return BookValue;
+  const int side = MainEngine.ColourToMove();
+  const int slot = MainEngine.FreeCells[column];
+  if (MainEngine.CompletesFour(column, slot, side)) return BookValue;
+  MainEngine.Cell(column, slot) = side;
+  MainEngine.FreeCells[column] = slot - 1;
   const int outcome = ProvenOutcome(-side, discs, level, Lost, Won);
-  FreeCells[column] = slot;
-  Cell(column, slot) = Empty;
+  MainEngine.FreeCells[column] = slot;
+  MainEngine.Cell(column, slot) = Empty;
   return outcome == Unproven ? BookValue : -outcome * BookValue;
 }

@@ -7,11 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
 #include "engine/core/position.h"
 
 int PerfectBookLookup() {
-  const int discsAfter = MoveCount + 1;
+  const int discsAfter = MainEngine.MoveCount + 1;
   const std::string path = BookFilePath(std::to_string(discsAfter));
   // A FIFO or a device in a book's place would block the read for ever.
   std::error_code error;
@@ -25,8 +26,8 @@ int PerfectBookLookup() {
                          uint32_t(record[2]) << 16 | uint32_t(record[3]) << 24;
     const int column = record[4] & 7;
     if (column < 1 || column > 7) continue;
-    if (key == HashKey) return column;
-    if (key == MirrorHashKey) return 8 - column;
+    if (key == MainEngine.HashKey) return column;
+    if (key == MainEngine.MirrorHashKey) return 8 - column;
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/evaluate_all.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/core/position.h"
 #include "engine/services/reports.h"
@@ -28,18 +29,18 @@ struct Ply {
 // The random plies on the shared position, from the quiet new game the caller has made.
 std::vector<Ply> PlayRandomPlies(int plies) {
   std::vector<Ply> moves;
-  int side = ColourToMove();
-  for (int column = 1; column <= 7; ++column) FreeCells[column] = 6;
+  int side = MainEngine.ColourToMove();
+  for (int column = 1; column <= 7; ++column) MainEngine.FreeCells[column] = 6;
   while (static_cast<int>(moves.size()) < plies) {
     // Column 7 is the last entry of the root order, so it is never drawn.
-    const int column = MoveOrder[1][NextRandom() % 6] + 1;
-    const int slot = FreeCells[column];
-    if (slot == 0 || CompletesFour(column, slot, side)) continue;
-    UpdateHashKeys(column, slot, side);
-    Cell(column, slot) = side;
-    FreeCells[column] = slot - 1;
-    SideToMove = !SideToMove;
-    ++MoveCount;
+    const int column = MainEngine.MoveOrder[1][MainEngine.NextRandom() % 6] + 1;
+    const int slot = MainEngine.FreeCells[column];
+    if (slot == 0 || MainEngine.CompletesFour(column, slot, side)) continue;
+    MainEngine.UpdateHashKeys(column, slot, side);
+    MainEngine.Cell(column, slot) = side;
+    MainEngine.FreeCells[column] = slot - 1;
+    MainEngine.SideToMove = !MainEngine.SideToMove;
+    ++MainEngine.MoveCount;
     moves.push_back({column, slot});
     side = -side;
   }
@@ -47,10 +48,10 @@ std::vector<Ply> PlayRandomPlies(int plies) {
 }
 
 int EvaluateAttempt() {
-  UseBook = true;
-  StopSearch = 0;
+  MainEngine.UseBook = true;
+  MainEngine.StopSearch = 0;
   const int value = EvaluateAll(false);
-  StopSearch = 1;
+  MainEngine.StopSearch = 1;
   return value;
 }
 
@@ -65,8 +66,8 @@ bool MeetsWanted(int value, int32_t wanted) {
 void RandomOpening(int32_t count, int32_t wanted) {
   ReportBusyCursor();
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-  if (!RandomSeedFixed) SeedRandom(static_cast<uint64_t>(seconds.count()));
-  const bool savedUseBook = UseBook;
+  if (!RandomSeedFixed) MainEngine.SeedRandom(static_cast<uint64_t>(seconds.count()));
+  const bool savedUseBook = MainEngine.UseBook;
 
   std::vector<Ply> moves;
   while (true) {
@@ -80,7 +81,7 @@ void RandomOpening(int32_t count, int32_t wanted) {
       // The attempt's discs are on the shared position but not in the record: a quiet new
       // game puts the two together again.
       ReportClearBoard();
-      UseBook = savedUseBook;
+      MainEngine.UseBook = savedUseBook;
       ReportIdleCursor();
       return;
     }
@@ -89,10 +90,10 @@ void RandomOpening(int32_t count, int32_t wanted) {
 
   ReportClearBoard();
   for (const Ply& ply : moves) {
-    UpdateHashKeys(ply.column, ply.slot, ColourToMove());
+    MainEngine.UpdateHashKeys(ply.column, ply.slot, MainEngine.ColourToMove());
     ReportMove(ply.column, ply.slot);
   }
-  UseBook = savedUseBook;
+  MainEngine.UseBook = savedUseBook;
   ReportIdleCursor();
   ReportSideStatus(MessageText("_fertig"));
 }

@@ -3,6 +3,7 @@
 #include "engine/services/status_text.h"
 
 #include "engine/core/transposition_table.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 
 StatusTextSink StatusTexts;
@@ -24,6 +25,6 @@ void SetStatusText2(const std::string& text) {
 
 void ClearTranspositionTableShown() {
   SetStatusText(MessageText("_delhash"));
-  ClearTranspositionTable();
+  MainEngine.ClearTranspositionTable();
   SetStatusText(MessageText("_hashdel"));
 }

@@ -7,6 +7,7 @@
 #include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
 
 std::atomic<StrengthLevel> PlayingStrength{StrengthLevel::Master};
 
@@ -20,8 +21,8 @@ std::mt19937& Dice() {
 
 // A disc there lets the opponent complete four in the cell above it.
 bool OpensFourAbove(int column, int colour) {
-  const int slot = CountFreeCells(column);
-  return slot > 1 && CompletesFour(column, slot - 1, -colour);
+  const int slot = MainEngine.CountFreeCells(column);
+  return slot > 1 && MainEngine.CompletesFour(column, slot - 1, -colour);
 }
 
 }  // namespace
@@ -46,15 +47,15 @@ StrengthLevel StrengthLevelFromNumber(int number) {
   return number >= 1 && number <= StrengthLevelCount ? static_cast<StrengthLevel>(number) : StrengthLevel::Master;
 }
 
-StrengthScope::StrengthScope() : useBook_(UseBook), usePerfectBook_(UsePerfectBook), useUserBook_(UseUserBook) {
+StrengthScope::StrengthScope() : useBook_(MainEngine.UseBook), usePerfectBook_(UsePerfectBook), useUserBook_(UseUserBook) {
   if (LimitsOf(PlayingStrength).useKnowledge) return;
-  UseBook = false;
+  MainEngine.UseBook = false;
   UsePerfectBook = false;
   UseUserBook = false;
 }
 
 StrengthScope::~StrengthScope() {
-  UseBook = useBook_;
+  MainEngine.UseBook = useBook_;
   UsePerfectBook = usePerfectBook_;
   UseUserBook = useUserBook_;
 }
@@ -69,11 +70,11 @@ void ChooseColumnForStrength(int& best, int& value) {
   const int percent = LimitsOf(PlayingStrength).weakerPercent;
   if (percent == 0 || best < 1 || best > 7) return;
   if (std::uniform_int_distribution<int>(0, 99)(Dice()) >= percent) return;
-  const int colour = ColourToMove();
+  const int colour = MainEngine.ColourToMove();
   int candidates[7];
   int count = 0;
   for (int column = 1; column <= 7; ++column)
-    if (column != best && CountFreeCells(column) != 0 && !OpensFourAbove(column, colour)) candidates[count++] = column;
+    if (column != best && MainEngine.CountFreeCells(column) != 0 && !OpensFourAbove(column, colour)) candidates[count++] = column;
   if (count == 0) return;
   best = candidates[std::uniform_int_distribution<int>(0, count - 1)(Dice())];
   value = 0;

@@ -9,6 +9,7 @@
 #include "engine/services/evaluate_all.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/learned_positions.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
 #include "engine/core/position.h"
@@ -25,21 +26,21 @@ namespace {
 
 SearchInfoTexts Blanks() { return {" ", " ", " ", " ", " ", " ", " "}; }
 
-int BestColumn() { return MoveOrder[1][0] + 1; }
-int BestScore() { return OrderScore[1][0]; }
+int BestColumn() { return MainEngine.MoveOrder[1][0] + 1; }
+int BestScore() { return MainEngine.OrderScore[1][0]; }
 
-uint64_t Speed(int32_t ms) { return ms > 0 ? NodeCount / static_cast<uint64_t>(ms) : 0; }
+uint64_t Speed(int32_t ms) { return ms > 0 ? MainEngine.NodeCount / static_cast<uint64_t>(ms) : 0; }
 
 // Fields 2 and 4 to 7 of both information lines.
 SearchInfoTexts ProgressTexts(int32_t ms) {
   const std::string kNodes = MessageText("_kNodes");
   return {"",
-          MessageText("_depthx") + ":" + std::to_string(IterationDepth),
+          MessageText("_depthx") + ":" + std::to_string(MainEngine.IterationDepth),
           "",
-          kNodes + ":" + std::to_string(NodeCount / 1000),
+          kNodes + ":" + std::to_string(MainEngine.NodeCount / 1000),
           MessageText("_Time") + ":" + TimeText(ms),
           kNodes + "/s : " + std::to_string(Speed(ms)),
-          MessageText("_hash") + ":" + std::to_string(TableFillPercent()) + "%"};
+          MessageText("_hash") + ":" + std::to_string(MainEngine.TableFillPercent()) + "%"};
 }
 
 SearchInfoTexts RunningTexts(int32_t ms) {
@@ -59,18 +60,18 @@ SearchInfoTexts ClosingTexts(int32_t ms) {
 // Makes `column` the best root move with `score`.
 void SetBestRootMove(int column, int score) {
   for (int k = 0; k < 7; ++k) {
-    if (MoveOrder[1][k] + 1 != column) continue;
-    std::swap(MoveOrder[1][0], MoveOrder[1][k]);
-    std::swap(OrderScore[1][0], OrderScore[1][k]);
+    if (MainEngine.MoveOrder[1][k] + 1 != column) continue;
+    std::swap(MainEngine.MoveOrder[1][0], MainEngine.MoveOrder[1][k]);
+    std::swap(MainEngine.OrderScore[1][0], MainEngine.OrderScore[1][k]);
     break;
   }
-  OrderScore[1][0] = score;
+  MainEngine.OrderScore[1][0] = score;
 }
 
 // The record of the current Board in the user book, unless one is stored already.
 void WriteUserBookOnce(int32_t count, bool win) {
   if (!ReadBookResult("", BookResultForm::Bracket).empty()) return;
-  WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), ComputePositionCode(), count, win);
+  WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), MainEngine.ComputePositionCode(), count, win);
 }
 
 // A proven result: the position after the best move, and the position itself as a result of
@@ -79,14 +80,14 @@ void StoreProof(bool win, int side) {
   if (!AnalysisUserBook) return;
   const int score = BestScore();
   const int column = BestColumn();
-  const int slot = FreeCells[column];
-  Cell(column, slot) = side;
+  const int slot = MainEngine.FreeCells[column];
+  MainEngine.Cell(column, slot) = side;
   WriteUserBookOnce(win ? WinValue - score : WinValue + score, win);
-  Cell(column, slot) = Empty;
-  if (MoveCount == 0) return;  // the empty board was reached by no move
-  --MoveCount;
+  MainEngine.Cell(column, slot) = Empty;
+  if (MainEngine.MoveCount == 0) return;  // the empty board was reached by no move
+  --MainEngine.MoveCount;
   WriteUserBookOnce(win ? WinValue + 1 - score : WinValue - 1 + score, !win);
-  ++MoveCount;
+  ++MainEngine.MoveCount;
 }
 
 class WinLossSearch {
@@ -110,28 +111,28 @@ class WinLossSearch {
 // An own four at once, or two opponent threats: decided before any search.
 bool WinLossSearch::ImmediateOutcome() {
   for (int k = 0; k < 7; ++k) {
-    const int column = MoveOrder[1][k] + 1;
-    const int slot = FreeCells[column];
-    if (slot == 0 || !CompletesFour(column, slot, side_)) continue;
+    const int column = MainEngine.MoveOrder[1][k] + 1;
+    const int slot = MainEngine.FreeCells[column];
+    if (slot == 0 || !MainEngine.CompletesFour(column, slot, side_)) continue;
     if (win_) {
       status_ = MessageText("_winwith") + std::to_string(column);
       SetBestRootMove(column, WinValue - 1);
       result_ = 1;
-      IterationDepth = 1;
+      MainEngine.IterationDepth = 1;
     }
     return true;
   }
   int threats = 0;
   for (int k = 0; k < 7; ++k) {
-    const int column = MoveOrder[1][k] + 1;
-    const int slot = FreeCells[column];
-    if (slot == 0 || !CompletesFour(column, slot, -side_)) continue;
+    const int column = MainEngine.MoveOrder[1][k] + 1;
+    const int slot = MainEngine.FreeCells[column];
+    if (slot == 0 || !MainEngine.CompletesFour(column, slot, -side_)) continue;
     if (++threats < 2) continue;
     if (!win_) {
       status_ = MessageText("_lostfound");
       SetBestRootMove(column, -(WinValue - 2));
       result_ = -2;
-      IterationDepth = 2;
+      MainEngine.IterationDepth = 2;
     }
     return true;
   }
@@ -145,40 +146,40 @@ bool WinLossSearch::ImmediateOutcome() {
 void WinLossSearch::Prove() {
   ReportStatus(MessageText(win_ ? "_lookwin" : "_looklost"));
   ReportSearchInfo(RunningTexts(ElapsedMs()));
-  if (StopSearch.load(std::memory_order_relaxed)) return;
+  if (MainEngine.StopSearch.load(std::memory_order_relaxed)) return;
   solver::Solver& solver = exact::AnalysisSolver();
   const solver::Bitboard board = exact::CurrentBoard();
   solver.ResetNodes();
   const int score = solver.Score(board);
-  NodeCount += solver.Nodes();
+  MainEngine.NodeCount += solver.Nodes();
   if (solver.Aborted()) return;
-  while (MoveCount + IterationDepth < 42) IterationDepth += 2;
+  while (MainEngine.MoveCount + MainEngine.IterationDepth < 42) MainEngine.IterationDepth += 2;
   if (score == 0) return;
   for (int k = 0; k < 7; ++k) {
-    const int column = MoveOrder[1][k] + 1;
-    if (FreeCells[column] == 0) continue;
+    const int column = MainEngine.MoveOrder[1][k] + 1;
+    if (MainEngine.FreeCells[column] == 0) continue;
     solver::Bitboard child = board;
     child.PlayColumn(column - 1);
     solver.ResetNodes();
     const bool keepsScore = !solver.ScoresAtLeast(child, 1 - score);
-    NodeCount += solver.Nodes();
+    MainEngine.NodeCount += solver.Nodes();
     if (solver.Aborted()) return;
     if (!keepsScore) continue;
-    SetBestRootMove(column, exact::SearchValue(score, MoveCount));
+    SetBestRootMove(column, exact::SearchValue(score, MainEngine.MoveCount));
     break;
   }
   result_ = BestScore();
   if (!Proven()) return;
-  const int plies = exact::PliesToFour(score, MoveCount);
-  IterationDepth = static_cast<uint32_t>(win_ ? plies : plies + 1);
-  MaxPlyReached = IterationDepth;
+  const int plies = exact::PliesToFour(score, MainEngine.MoveCount);
+  MainEngine.IterationDepth = static_cast<uint32_t>(win_ ? plies : plies + 1);
+  MainEngine.MaxPlyReached = MainEngine.IterationDepth;
   status_ = win_ ? MessageText("_winwith") + std::to_string(BestColumn()) : MessageText("_lostfound");
   StoreProof(win_, side_);
 }
 
 void WinLossSearch::Close() {
   const int32_t ms = ElapsedMs();
-  const bool cancelled = StopSearch.load(std::memory_order_relaxed) != 0;
+  const bool cancelled = MainEngine.StopSearch.load(std::memory_order_relaxed) != 0;
   // A value that is no proof (a win found by the loss search, a loss by the win search)
   // answers the question as well as a draw does: there is none of what was looked for.
   if (result_ == 0 || !Proven()) {
@@ -186,10 +187,10 @@ void WinLossSearch::Close() {
   }
   ReportSearchInfo(result_ != 0 ? ClosingTexts(ms) : Blanks());
   LastWinLossResult = {Proven(), result_ != 0 ? BestColumn() : 0, result_ != 0 ? BestScore() : 0,
-                       IterationDepth, status_, ms, NodeCount};
+                       MainEngine.IterationDepth, status_, ms, MainEngine.NodeCount};
   ClearTranspositionTableShown();
   ReportStatus(status_);
-  UseBook = savedUseBook_;
+  MainEngine.UseBook = savedUseBook_;
   EndCommand(true);
 }
 
@@ -199,17 +200,17 @@ void WinLossSearch::Run() {
   ClearTranspositionTableShown();
   ReportLockControls();
   EngineBusy = 1;
-  savedUseBook_ = UseBook;
-  UseBook = false;
-  IterationDepth = 3;
-  MaxPlyReached = 0;
+  savedUseBook_ = MainEngine.UseBook;
+  MainEngine.UseBook = false;
+  MainEngine.IterationDepth = 3;
+  MainEngine.MaxPlyReached = 0;
 
   ReportSearchInfo(Blanks());
   ReportSideStatus("");
   SearchStartStamp = EngineClock();
-  NodeCount = 0;
-  side_ = ColourToMove();
-  ResetSearchTables();
+  MainEngine.NodeCount = 0;
+  side_ = MainEngine.ColourToMove();
+  MainEngine.ResetSearchTables();
   ReportSearchInfo(Blanks());
   ReportStatus("");
   ReportSideStatus("");
@@ -222,6 +223,6 @@ void WinLossSearch::Run() {
 }  // namespace
 
 void SearchWinLoss(bool win) {
-  if (GameOver) return;
+  if (MainEngine.GameOver) return;
   WinLossSearch(win).Run();
 }

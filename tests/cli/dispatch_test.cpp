@@ -15,6 +15,7 @@
 #include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
 #include "engine/core/search.h"
 #include "tests/settings/temp_folder.h"
@@ -81,7 +82,7 @@ class DispatchTest : public ::testing::Test {
   void TearDown() override {
     ProgramFolder.clear();
     RandomSeedFixed = false;
-    UseBook = true;
+    MainEngine.UseBook = true;
     UsePerfectBook = true;
     UseUserBook = true;
   }
@@ -143,7 +144,7 @@ TEST_F(DispatchTest, OptionsSetTheEngineSettings) {
   for (const auto& c : cases) {
     ASSERT_EQ(RunTool(c.args).exitCode, 7);
     EXPECT_EQ(ProgramFolder, c.folder);
-    EXPECT_EQ(UseBook, c.useBook);
+    EXPECT_EQ(MainEngine.UseBook, c.useBook);
     EXPECT_EQ(UsePerfectBook, c.perfect);
     EXPECT_EQ(UseUserBook, c.userBook);
   }
@@ -270,9 +271,9 @@ TEST_F(DispatchTest, DataFolderWithoutBooksIsWarnedOnce) {
 TEST_F(DispatchTest, SeedFixesTheRandomSourceForOneRun) {
   ASSERT_EQ(RunTool({"--seed", "42", "evaluate"}).exitCode, 7);
   EXPECT_TRUE(RandomSeedFixed);
-  const int32_t first = NextRandom();
+  const int32_t first = MainEngine.NextRandom();
   ASSERT_EQ(RunTool({"--seed=42", "evaluate"}).exitCode, 7);
-  EXPECT_EQ(NextRandom(), first) << "the same seed, the same numbers";
+  EXPECT_EQ(MainEngine.NextRandom(), first) << "the same seed, the same numbers";
   ASSERT_EQ(RunTool({"evaluate"}).exitCode, 7);
   EXPECT_FALSE(RandomSeedFixed) << "a later run without --seed mixes the clock in again";
 }

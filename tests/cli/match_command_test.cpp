@@ -6,6 +6,7 @@
 
 #include <regex>
 
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "engine/core/position.h"
 #include "cli/position_argument.h"
@@ -18,11 +19,11 @@ namespace {
 void ExpectWholeGame(const std::string& moves, const std::string& result) {
   ASSERT_EQ(SetUpPosition(moves), "") << moves;
   if (result == "draw" || result == "=") {
-    EXPECT_EQ(MoveCount, 42) << moves;
-    EXPECT_FALSE(GameOver) << moves;
+    EXPECT_EQ(MainEngine.MoveCount, 42) << moves;
+    EXPECT_FALSE(MainEngine.GameOver) << moves;
     return;
   }
-  EXPECT_TRUE(GameOver) << moves;
+  EXPECT_TRUE(MainEngine.GameOver) << moves;
   const bool yellowMovedLast = moves.size() % 2 == 1;
   const bool yellowWins = result == "yellow wins" || result == "+";
   EXPECT_EQ(yellowMovedLast, yellowWins) << moves << " " << result;

@@ -6,6 +6,7 @@
 
 #include "engine/services/engine_clock.h"
 #include "engine/core/search.h"
+#include "engine/services/main_engine.h"
 
 namespace {
 
@@ -27,14 +28,14 @@ TEST(NodeClock, CountsPositionsAcrossResets) {
       {NodesPerMillisecond, 16},
   };
   for (const auto& reading : readings) {
-    NodeCount = reading.nodeCount;
+    MainEngine.NodeCount = reading.nodeCount;
     EXPECT_EQ(MillisecondClock(), reading.ms) << reading.nodeCount;
   }
   UseNodeClock(true);
   EXPECT_EQ(MillisecondClock(), 0) << "each seeded run starts the clock from zero";
   UseNodeClock(false);
   EXPECT_EQ(MillisecondClock, &SteadyMilliseconds);
-  NodeCount = 0;
+  MainEngine.NodeCount = 0;
 }
 
 }  // namespace

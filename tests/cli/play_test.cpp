@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
@@ -44,16 +45,16 @@ uint32_t KeyAfter(const std::string& columns) {
   for (char ch : columns) {
     const int column = ch - '0';
     const int slot = DropSlot(column);
-    UpdateHashKeys(column, slot, ColourToMove());
-    Cell(column, slot) = ColourToMove();
-    SideToMove = !SideToMove;
+    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
+    MainEngine.Cell(column, slot) = MainEngine.ColourToMove();
+    MainEngine.SideToMove = !MainEngine.SideToMove;
   }
-  return HashKey;
+  return MainEngine.HashKey;
 }
 
 std::string RecordText() {
   std::string text;
-  for (int i = 0; i < MoveCount; ++i) text += char('0' + MoveRecord[i].column);
+  for (int i = 0; i < MainEngine.MoveCount; ++i) text += char('0' + MainEngine.MoveRecord[i].column);
   return text;
 }
 
@@ -77,10 +78,10 @@ TEST_F(PlayShellTest, PipedGameEndsInAWin) {
                          "Gelb gewinnt\n"),
             std::string::npos)
       << run.out;
-  EXPECT_TRUE(GameOver);
+  EXPECT_TRUE(MainEngine.GameOver);
   const std::string moves = RecordText();
   EXPECT_EQ(moves, "443371526");
-  EXPECT_EQ(HashKey, KeyAfter(moves));
+  EXPECT_EQ(MainEngine.HashKey, KeyAfter(moves));
 }
 
 TEST_F(PlayShellTest, PipedGameEndsInADrawWith42Discs) {
@@ -92,17 +93,17 @@ TEST_F(PlayShellTest, PipedGameEndsInADrawWith42Discs) {
   EXPECT_EQ(Count(run.out, "gewinnt"), 0);
   EXPECT_EQ(BoardAsText().find('.'), std::string::npos);
   EXPECT_NE(run.out.rfind(BoardAsText() + "Unentschieden\nThe board is full"), std::string::npos) << run.out;
-  EXPECT_FALSE(GameOver);
-  EXPECT_EQ(MoveCount, 42);
+  EXPECT_FALSE(MainEngine.GameOver);
+  EXPECT_EQ(MainEngine.MoveCount, 42);
   EXPECT_EQ(RecordText(), moves);
-  EXPECT_EQ(HashKey, KeyAfter(moves));
+  EXPECT_EQ(MainEngine.HashKey, KeyAfter(moves));
 }
 
 TEST_F(PlayShellTest, NewGameEmptiesTheBoard) {
   const ShellRun run = RunShell("4\n5\nb\nn\nf\n");
-  EXPECT_EQ(MoveCount, 0);
-  EXPECT_EQ(HashKey, InitialHashKey);
-  EXPECT_EQ(MoveRecord[0].column, 0) << "a new game clears the record";
+  EXPECT_EQ(MainEngine.MoveCount, 0);
+  EXPECT_EQ(MainEngine.HashKey, InitialHashKey);
+  EXPECT_EQ(MainEngine.MoveRecord[0].column, 0) << "a new game clears the record";
   EXPECT_NE(run.out.find("Neues Spiel\nYellow (Y) to move, disc 1."), std::string::npos) << run.out;
   EXPECT_EQ(run.err, "Nothing to replay: no move was taken back.\n");
 }
@@ -128,7 +129,7 @@ TEST_F(PlayShellTest, BadInputIsExplainedAndChangesNothing) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.input << " gave: " << run.err;
     EXPECT_EQ(Count(run.err, "\n"), 1) << c.input;
     EXPECT_EQ(RecordText(), c.movesAfter) << c.input;
-    EXPECT_EQ(HashKey, KeyAfter(c.movesAfter)) << c.input << ": a refused disc leaves the keys alone";
+    EXPECT_EQ(MainEngine.HashKey, KeyAfter(c.movesAfter)) << c.input << ": a refused disc leaves the keys alone";
     // The board is printed at the start and after every accepted action only.
     EXPECT_EQ(Count(run.out, "1 2 3 4 5 6 7\n"), 1 + static_cast<int>(c.movesAfter.size())) << c.input;
   }

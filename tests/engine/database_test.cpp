@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/main_engine.h"
 #include "tests/support/board_picture.h"
 #include "tests/support/database_record_bytes.h"
 #include "engine/services/engine_flags.h"
@@ -52,17 +53,17 @@ std::string Records(const std::vector<uint64_t>& numbers) {
 // The code of a position reached by random legal moves without a four in a row.
 uint64_t RandomPositionCode(std::mt19937& rng, int discs) {
   for (;;) {
-    ResetPosition();
+    MainEngine.ResetPosition();
     bool four = false;
     for (int placed = 0; placed < discs && !four; ++placed) {
       int column;
       do column = 1 + static_cast<int>(rng() % 7);
-      while (FreeCells[column] == 0);
+      while (MainEngine.FreeCells[column] == 0);
       const int colour = placed % 2 == 0 ? Yellow : Red;
-      four = CompletesFour(column, FreeCells[column], colour);
-      Cell(column, FreeCells[column]--) = colour;
+      four = MainEngine.CompletesFour(column, MainEngine.FreeCells[column], colour);
+      MainEngine.Cell(column, MainEngine.FreeCells[column]--) = colour;
     }
-    if (!four) return ComputePositionCode();
+    if (!four) return MainEngine.ComputePositionCode();
   }
 }
 
@@ -85,7 +86,7 @@ const Way Ways[] = {
 
 void Use(const Way& way) {
   DatabaseCache = way.cache;
-  MoveCount = way.moveCount;
+  MainEngine.MoveCount = way.moveCount;
   RandomOpeningRunning = way.randomOpening;
 }
 
@@ -108,12 +109,12 @@ class DatabaseTest : public ::testing::Test {
       const uint64_t mirror = MirrorPositionCode(Code(mirrorOnly_));
       if (mirror != Code(mirrorOnly_) && !codes.count(mirror)) break;
     }
-    ResetPosition();
+    MainEngine.ResetPosition();
   }
   static void TearDownTestSuite() { delete numbers_; }
   void TearDown() override {
     Use(Ways[1]);
-    ResetPosition();
+    MainEngine.ResetPosition();
   }
 
   static uint64_t Code(size_t record) { return (*numbers_)[record] & ~uint64_t{0x7F}; }
@@ -134,7 +135,7 @@ size_t DatabaseTest::mirrorOnly_ = 0;
 TEST_F(DatabaseTest, RecordLayoutIsReadByteForByte) {
   // Yellow discs at the bottom of columns 1, 3, 5 and 7: bits 49, 35, 21 and 7.
   SetUpBoard({".......", ".......", ".......", ".......", ".......", "Y.Y.Y.Y"});
-  const uint64_t code = ComputePositionCode();
+  const uint64_t code = MainEngine.ComputePositionCode();
   ASSERT_EQ(code, (uint64_t{1} << 49) | (uint64_t{1} << 35) | (1u << 21) | (1u << 7));
   TempProgramFolder folder;
   // The record of that code with result 3 (a loss for the side to move).

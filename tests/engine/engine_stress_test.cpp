@@ -18,6 +18,7 @@
 #include <random>
 #include <string>
 
+#include "engine/services/main_engine.h"
 #include "tests/settings/temp_folder.h"
 #include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
@@ -137,18 +138,18 @@ std::ostream& operator<<(std::ostream& out, const GamePosition& p) {
 char CellText(int colour) { return colour == Yellow ? 'y' : colour == Red ? 'r' : '.'; }
 
 GamePosition SharedPosition() {
-  GamePosition p{"", HashIndexKey, HashKey, MirrorHashKey, MoveCount, SideToMove, GameOver};
+  GamePosition p{"", MainEngine.HashIndexKey, MainEngine.HashKey, MainEngine.MirrorHashKey, MainEngine.MoveCount, MainEngine.SideToMove, MainEngine.GameOver};
   for (int column = 1; column <= 7; ++column)
-    for (int slot = 1; slot <= 6; ++slot) p.cells += CellText(Cell(column, slot));
+    for (int slot = 1; slot <= 6; ++slot) p.cells += CellText(MainEngine.Cell(column, slot));
   return p;
 }
 
 // The record's first MoveCount moves played from the empty board on a board of its own.
 GamePosition RecordedPosition() {
   int cells[8][7] = {};
-  GamePosition p{"", InitialHashIndexKey, InitialHashKey, InitialHashKey, MoveCount, true, false};
-  for (int i = 0; i < MoveCount; ++i) {
-    const MoveRecordEntry move = MoveRecord[i];
+  GamePosition p{"", InitialHashIndexKey, InitialHashKey, InitialHashKey, MainEngine.MoveCount, true, false};
+  for (int i = 0; i < MainEngine.MoveCount; ++i) {
+    const MoveRecordEntry move = MainEngine.MoveRecord[i];
     const int colour = i % 2 == 0 ? Yellow : Red;
     int slot = 6;
     while (slot >= 1 && cells[move.column][slot] != 0) --slot;
@@ -164,9 +165,9 @@ GamePosition RecordedPosition() {
   for (int column = 1; column <= 7; ++column)
     for (int slot = 1; slot <= 6; ++slot) p.cells += CellText(cells[column][slot]);
   // Only the last move can have completed a four: the record takes nothing after one.
-  if (MoveCount > 0) {
-    const MoveRecordEntry last = MoveRecord[MoveCount - 1];
-    const int colour = MoveCount % 2 == 1 ? Yellow : Red;
+  if (MainEngine.MoveCount > 0) {
+    const MoveRecordEntry last = MainEngine.MoveRecord[MainEngine.MoveCount - 1];
+    const int colour = MainEngine.MoveCount % 2 == 1 ? Yellow : Red;
     const auto at = [&](int column, int slot) {
       return column >= 1 && column <= 7 && slot >= 1 && slot <= 6 && cells[column][slot] == colour;
     };
@@ -187,21 +188,21 @@ class EngineStress : public ::testing::Test {
  protected:
   void SetUp() override {
     ProgramFolder = folder_.Path().string() + "/";  // no books, no databases, learned files of its own
-    ResizeTranspositionTable(18);
-    ClearTranspositionTable();
-    UseBook = false;
+    MainEngine.ResizeTranspositionTable(18);
+    MainEngine.ClearTranspositionTable();
+    MainEngine.UseBook = false;
     UsePerfectBook = false;
     TimePerMove = 1;  // hundredths: many short computations
     InfiniteTime = false;
     OpponentMode = OpponentKind::PlayerEngine;
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
     MoveNow = 0;
     EngineBusy = 0;
     ResetGameState();
   }
   void TearDown() override {
     ProgramFolder = savedFolder_;
-    UseBook = savedUseBook_;
+    MainEngine.UseBook = savedUseBook_;
     UsePerfectBook = savedUsePerfectBook_;
     TimePerMove = savedTimePerMove_;
     InfiniteTime = savedInfiniteTime_;
@@ -212,7 +213,7 @@ class EngineStress : public ::testing::Test {
  private:
   TempFolder folder_;
   std::string savedFolder_ = ProgramFolder;
-  bool savedUseBook_ = UseBook;
+  bool savedUseBook_ = MainEngine.UseBook;
   bool savedUsePerfectBook_ = UsePerfectBook;
   uint32_t savedTimePerMove_ = TimePerMove;
   bool savedInfiniteTime_ = InfiniteTime;
@@ -234,7 +235,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
     std::mt19937 random(20261216);
     const auto stop = [&] { ASSERT_TRUE(engine.StopAndWaitEngine()) << "the engine did not stop"; };
     // Read only while the engine is stopped: a running search plays moves on the board.
-    const auto startable = [] { return !GameOver && MoveCount < MaxMoves; };
+    const auto startable = [] { return !MainEngine.GameOver && MainEngine.MoveCount < MaxMoves; };
 
     for (int step = 0; step < 2000; ++step) {
       const auto action = static_cast<Action>(random() % static_cast<unsigned>(Action::Count));
@@ -258,7 +259,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           break;
         case Action::Force:  // "ziehen" while the engine thinks: its best move so far
           if (EngineBusy.load()) {
-            StopSearch = 1;
+            MainEngine.StopSearch = 1;
             MoveNow = 1;
           }
           stop();
@@ -288,7 +289,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           const int column = static_cast<int>(random() % 7) + 1;
           const int slot = DropSlot(column);
           if (startable() && slot != 0) {
-            UpdateHashKeys(column, slot, ColourToMove());
+            MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
             record.ApplyMove(column, slot);
           }
           break;

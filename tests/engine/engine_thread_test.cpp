@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/services/main_engine.h"
 #include "tests/settings/temp_folder.h"
 #include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
@@ -83,24 +84,24 @@ std::atomic<int> LastRun{-1};
 
 // Like the real commands, each clears StopSearch as it begins.
 void CountRun() {
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
   ++Runs;
   LastRun = Started.load();
 }
 void RunUntilStopped() {
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
   ++Runs;
-  while (!StopSearch.load()) std::this_thread::yield();
+  while (!MainEngine.StopSearch.load()) std::this_thread::yield();
 }
 void IgnoreStopUntilReleased() {
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
   ++Runs;
   while (!Release.load()) std::this_thread::yield();
 }
 void ReportUntilStopped() {
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
   ++Runs;
-  for (int n = 1; !StopSearch.load(); ++n) ReportMove(n % 7 + 1, 6);
+  for (int n = 1; !MainEngine.StopSearch.load(); ++n) ReportMove(n % 7 + 1, 6);
 }
 void SetStatusFromEngine() { SetStatusText("status from the engine"); }
 
@@ -111,7 +112,7 @@ class EngineThreadTest : public ::testing::Test {
     Started = 0;
     LastRun = -1;
     Release = false;
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
   }
 };
 
@@ -238,8 +239,8 @@ class StopAtStartSink : public InlineSink {
 TEST_F(EngineThreadTest, AStopBeforeTheCommandClearsStopSearchEndsIt) {
   TempFolder folder;  // no books, no databases
   ProgramFolder = folder.Path().string() + "/";
-  ResizeTranspositionTable(16);
-  UseBook = false;
+  MainEngine.ResizeTranspositionTable(16);
+  MainEngine.UseBook = false;
   UsePerfectBook = false;
   UseUserBook = false;
   InfiniteTime = true;
@@ -256,7 +257,7 @@ TEST_F(EngineThreadTest, AStopBeforeTheCommandClearsStopSearchEndsIt) {
     EXPECT_TRUE(sink.moves.empty());
   }
   InfiniteTime = false;
-  UseBook = UsePerfectBook = UseUserBook = AnalysisUserBook = true;
+  MainEngine.UseBook = UsePerfectBook = UseUserBook = AnalysisUserBook = true;
   ResetGameState();
 }
 
@@ -271,16 +272,16 @@ class MatchSink : public ReportSink, public NullGameView {
   void Move(int column, int slot) override {
     ++moves;
     record_.ApplyMove(column, slot);
-    if (GameOver || MoveCount == 42) {
-      finishedGames.push_back(GameOver ? (SideToMove ? '-' : '+') : '=');
-      if (static_cast<int>(finishedGames.size()) == stopAfterGames_) StopSearch = 1;
+    if (MainEngine.GameOver || MainEngine.MoveCount == 42) {
+      finishedGames.push_back(MainEngine.GameOver ? (MainEngine.SideToMove ? '-' : '+') : '=');
+      if (static_cast<int>(finishedGames.size()) == stopAfterGames_) MainEngine.StopSearch = 1;
     }
   }
   void ClearBoard() override { ResetGameState(); }
   void NewGame() override {
     ++newGames;
     ResetGameState();
-    StopSearch = 1;  // as the window's New-game action does
+    MainEngine.StopSearch = 1;  // as the window's New-game action does
   }
   bool IsEngineMatchMode() const override { return true; }
 
@@ -295,9 +296,9 @@ class MatchSink : public ReportSink, public NullGameView {
 
 // Yellow plays column 1, red column 2: yellow wins with its fourth disc, the seventh move.
 void YellowLeftRedNextToIt() {
-  const int column = SideToMove ? 1 : 2;
+  const int column = MainEngine.SideToMove ? 1 : 2;
   const int slot = DropSlot(column);
-  UpdateHashKeys(column, slot, ColourToMove());
+  MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
   ReportMove(column, slot);
 }
 
@@ -315,7 +316,7 @@ TEST_F(EngineThreadTest, MatchPlaysGameAfterGameUntilStopped) {
   EXPECT_EQ(sink.finishedGames, (std::vector<char>{'+', '+'}));
   EXPECT_EQ(sink.newGames, 1);  // the stop after the second game starts no third one
   EXPECT_EQ(sink.moves, 14);
-  EXPECT_EQ(HashKey, [] {
+  EXPECT_EQ(MainEngine.HashKey, [] {
     uint32_t key = InitialHashKey;
     for (int slot = 6; slot >= 3; --slot) key ^= HashLockTable[0][0][slot - 1];
     for (int slot = 6; slot >= 4; --slot) key ^= HashLockTable[1][1][slot - 1];

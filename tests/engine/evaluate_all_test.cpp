@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/services/main_engine.h"
 #include "tests/support/analysis_fixture.h"
 #include "engine/services/database.h"
 #include "tests/support/database_record_bytes.h"
@@ -73,7 +74,7 @@ TEST_F(EvaluateAllTest, ImmediateWinsAndForcedBlocks) {
   };
   // Stopped as the search begins: what is decided by then came from the short-cuts.
   sink_.onStatus = [](const std::string& text) {
-    if (text.starts_with(MessageText("_depthx"))) StopSearch = 1;
+    if (text.starts_with(MessageText("_depthx"))) MainEngine.StopSearch = 1;
   };
   for (const auto& c : cases) {
     SetPosition(c.moves);
@@ -98,7 +99,7 @@ TEST_F(EvaluateAllTest, UserBookRecordsAreWrittenOnceAndReadBack) {
   int32_t first[8];
   std::copy(std::begin(ColumnValue), std::end(ColumnValue), first);
   for (int column = 1; column <= 7; ++column) {
-    if (FreeCells[column] == 0) continue;
+    if (MainEngine.FreeCells[column] == 0) continue;
     const int v = ColumnValue[column];
     const int count = v == 0 ? 44 : WinValue - std::abs(v);
     if (count >= 10) expected.push_back({CodeAfter(column), count % 64, v >= 0});
@@ -109,13 +110,13 @@ TEST_F(EvaluateAllTest, UserBookRecordsAreWrittenOnceAndReadBack) {
     return records;
   };
   expected = sorted(expected);
-  EXPECT_EQ(sorted(UserBookRecords(folder_, MoveCount)), expected);
+  EXPECT_EQ(sorted(UserBookRecords(folder_, MainEngine.MoveCount)), expected);
 
   sink_.fields.fill("?");
   EvaluateAll(true);
-  EXPECT_EQ(sorted(UserBookRecords(folder_, MoveCount)), expected) << "the second run wrote again";
+  EXPECT_EQ(sorted(UserBookRecords(folder_, MainEngine.MoveCount)), expected) << "the second run wrote again";
   for (int column = 1; column <= 7; ++column) {
-    if (FreeCells[column] == 0) continue;
+    if (MainEngine.FreeCells[column] == 0) continue;
     const std::string& text = sink_.fields[column];
     if (WinValue - std::abs(first[column]) < 10 && first[column] != 0) continue;  // not stored
     EXPECT_NE(text.find('['), std::string::npos) << "column " << column << ": " << text;
@@ -130,7 +131,7 @@ TEST_F(EvaluateAllTest, WithoutReportsNothingIsShownOrWritten) {
   EXPECT_EQ(best, 0);
   EXPECT_EQ(sink_.statuses.size() + sink_.searchInfos.size() + sink_.locks + sink_.busyCursors, 0u);
   EXPECT_TRUE(std::all_of(sink_.fields.begin() + 1, sink_.fields.end(), [](auto& t) { return t == "?"; }));
-  EXPECT_TRUE(UserBookRecords(folder_, MoveCount).empty());
+  EXPECT_TRUE(UserBookRecords(folder_, MainEngine.MoveCount).empty());
 }
 
 // Cancelled once the first column is decided: the undecided columns keep "?", nothing is
@@ -138,7 +139,7 @@ TEST_F(EvaluateAllTest, WithoutReportsNothingIsShownOrWritten) {
 TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
   SetPosition("274552224131661");
   sink_.onField = [&](int, const std::string& text) {
-    if (text != "?") StopSearch = 1;
+    if (text != "?") MainEngine.StopSearch = 1;
   };
   EvaluateAll(true);
   EXPECT_TRUE(EvaluationCancelled);
@@ -149,12 +150,12 @@ TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
     EXPECT_EQ(sink_.fields[column], "?") << "column " << column;
   }
   EXPECT_GT(open, 0);
-  for (const StoredResult& record : UserBookRecords(folder_, MoveCount)) EXPECT_NE(record.count, 44);
+  for (const StoredResult& record : UserBookRecords(folder_, MainEngine.MoveCount)) EXPECT_NE(record.count, 44);
   EXPECT_EQ(sink_.locks, 1);
   EXPECT_EQ(sink_.unlocks, 1);
   EXPECT_EQ(sink_.idleCursors, 1);
   EXPECT_EQ(sink_.statuses.back(), MessageText("_fertig"));
-  EXPECT_EQ(StopSearch, 0);
+  EXPECT_EQ(MainEngine.StopSearch, 0);
   EXPECT_EQ(EngineBusy, 0);
 }
 
@@ -181,7 +182,7 @@ TEST_F(EvaluateAllTest, DatabaseDecidesEveryColumnBeforeItsDepth) {
 // before it sees past the block, so without the record the move would pass for a draw.
 TEST_F(EvaluateAllTest, DatabaseDecidesTheMovesBesideAnOwnFour) {
   SetPosition("54622354");
-  folder_.Write("books/book.8", EncodeDatabaseRecord(ComputePositionCode()));  // lost for yellow
+  folder_.Write("books/book.8", EncodeDatabaseRecord(MainEngine.ComputePositionCode()));  // lost for yellow
   cDB database(0, ProgramFolder);
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
@@ -200,7 +201,7 @@ TEST_F(EvaluateAllTest, DatabaseDecidesTheMovesBesideAnOwnFour) {
 
 TEST_F(EvaluateAllTest, FinishedGameIsNotEvaluated) {
   SetPosition("1212121");
-  GameOver = true;
+  MainEngine.GameOver = true;
   EXPECT_EQ(EvaluateAll(true), -NoValue);
   EXPECT_EQ(sink_.busyCursors, 0);
 }

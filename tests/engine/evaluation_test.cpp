@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "engine/services/main_engine.h"
 #include "tests/support/board_picture.h"
 #include "engine/core/position_bits.h"
 #include "engine/core/search_state.h"
@@ -81,10 +82,10 @@ TEST(Evaluate, GivesTheBandOfTheThreatStructure) {
   for (const EvaluationCase& c : cases) {
     SCOPED_TRACE(c.situation);
     SetUpBoard(*c.board);
-    SearchPly = c.searchPly;
-    EXPECT_EQ(Evaluate(), c.value);
+    MainEngine.SearchPly = c.searchPly;
+    EXPECT_EQ(MainEngine.Evaluate(), c.value);
   }
-  SearchPly = 0;
+  MainEngine.SearchPly = 0;
 }
 
 struct ThreatCase {
@@ -109,7 +110,7 @@ TEST(ThreatAt, FindsThreeWithAGapThroughTheCell) {
   for (const ThreatCase& c : cases) {
     SCOPED_TRACE(c.situation);
     SetUpBoard(c.board);
-    EXPECT_EQ(ThreatAt(c.column, c.slot, c.colour), c.threat);
+    EXPECT_EQ(MainEngine.ThreatAt(c.column, c.slot, c.colour), c.threat);
   }
 }
 
@@ -119,19 +120,19 @@ TEST(ThreatAt, TheBitboardFormAgreesOnRandomBoards) {
   std::mt19937 rng(7);
   std::uniform_int_distribution<int> cell(-1, 1);
   for (int board = 0; board < 2000; ++board) {
-    ResetPosition();
+    MainEngine.ResetPosition();
     for (int c = 1; c <= 7; ++c)
-      for (int s = 1; s <= 6; ++s) Cell(c, s) = cell(rng);
-    SyncPositionBits();
+      for (int s = 1; s <= 6; ++s) MainEngine.Cell(c, s) = cell(rng);
+    MainEngine.SyncPositionBits();
     for (int colour : {Yellow, Red}) {
-      const uint64_t threats = ThreatCells(DiscsOf(colour), OccupiedCells());
+      const uint64_t threats = ThreatCells(MainEngine.DiscsOf(colour), MainEngine.OccupiedCells());
       for (int c = 1; c <= 7; ++c)
         for (int s = 1; s <= 6; ++s)
-          ASSERT_EQ(((threats >> CellBit(c, s)) & 1) != 0, ThreatAt(c, s, colour))
+          ASSERT_EQ(((threats >> CellBit(c, s)) & 1) != 0, MainEngine.ThreatAt(c, s, colour))
               << "board " << board << " cell " << c << s << " colour " << colour;
     }
   }
-  ResetPosition();
+  MainEngine.ResetPosition();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ class GameRecordTest : public ::testing::Test {
   void SetUp() override {
     LoadDefaultMessageTexts();
     ResetGameState();
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
     CurrentView = &view;
     StatusTexts.first = [](const std::string& text) { CurrentView->log.push_back("Status \"" + text + "\""); };
     StatusTexts.second = [](const std::string& text) { CurrentView->log.push_back("Status2 \"" + text + "\""); };
@@ -74,7 +75,7 @@ class GameRecordTest : public ::testing::Test {
     StatusTexts = {};
     CurrentView = nullptr;
     ResetGameState();
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
   }
 
   // Drops discs as the board click does: keys first, then ApplyMove. Returns false at the
@@ -84,7 +85,7 @@ class GameRecordTest : public ::testing::Test {
       const int column = ch - '0';
       const int slot = DropSlot(column);
       if (slot == 0) return false;
-      UpdateHashKeys(column, slot, ColourToMove());
+      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
       record.ApplyMove(column, slot);
     }
     return true;
@@ -93,14 +94,14 @@ class GameRecordTest : public ::testing::Test {
   // The column digits of the whole used record, as a position file stores them.
   static std::string RecordText() {
     std::string text;
-    for (int i = 0; i < MoveRecordLength(); ++i) text += char('0' + MoveRecord[i].column);
+    for (int i = 0; i < MainEngine.MoveRecordLength(); ++i) text += char('0' + MainEngine.MoveRecord[i].column);
     return text;
   }
 
   static std::string BoardText() {
     std::string text;
     for (int slot = 1; slot <= 6; ++slot)
-      for (int column = 1; column <= 7; ++column) text += ".xo"[Cell(column, slot) == Yellow ? 1 : Cell(column, slot) == Red ? 2 : 0];
+      for (int column = 1; column <= 7; ++column) text += ".xo"[MainEngine.Cell(column, slot) == Yellow ? 1 : MainEngine.Cell(column, slot) == Red ? 2 : 0];
     return text;
   }
 
@@ -127,12 +128,12 @@ TEST_F(GameRecordTest, MoveCallsTheViewInOrder) {
   ASSERT_TRUE(Play("4"));
   EXPECT_EQ(TakeLog(), (Log{"RestoreKeyFocus", "ShowCell 4 6 1", "MarkLastMove 4 6 new", "SetBlinkPicture 1",
                             "ShowSideToMove -1"}));
-  EXPECT_EQ(StopSearch, 1);
-  EXPECT_EQ(MoveCount, 1);
-  EXPECT_FALSE(SideToMove);
-  EXPECT_EQ(Cell(4, 6), Yellow);
-  EXPECT_EQ(MoveRecord[0].column, 4);
-  EXPECT_EQ(MoveRecord[0].slot, 6);
+  EXPECT_EQ(MainEngine.StopSearch, 1);
+  EXPECT_EQ(MainEngine.MoveCount, 1);
+  EXPECT_FALSE(MainEngine.SideToMove);
+  EXPECT_EQ(MainEngine.Cell(4, 6), Yellow);
+  EXPECT_EQ(MainEngine.MoveRecord[0].column, 4);
+  EXPECT_EQ(MainEngine.MoveRecord[0].slot, 6);
 
   ASSERT_TRUE(Play("313137"));
   TakeLog();
@@ -140,40 +141,40 @@ TEST_F(GameRecordTest, MoveCallsTheViewInOrder) {
   EXPECT_EQ(TakeLog(), (Log{"RestoreKeyFocus", "ShowCell 3 3 -1", "MarkLastMove 3 3 new", "SetBlinkPicture -1",
                             "ShowSideToMove 1", "StartWinBlink", "ClearSearchInfo", "Status2 \"\"",
                             "Status \"Rot gewinnt\"", "AppendAutosave -"}));
-  EXPECT_TRUE(GameOver);
-  EXPECT_TRUE(SideToMove) << "after a win the loser is to move";
+  EXPECT_TRUE(MainEngine.GameOver);
+  EXPECT_TRUE(MainEngine.SideToMove) << "after a win the loser is to move";
 }
 
 TEST_F(GameRecordTest, MoveAfterAWinIsRefusedButStopsTheSearch) {
   ASSERT_TRUE(Play("1212121"));  // yellow's vertical four
-  ASSERT_TRUE(GameOver);
+  ASSERT_TRUE(MainEngine.GameOver);
   const std::string board = BoardText();
-  const uint32_t key = HashKey;
-  StopSearch = 0;
+  const uint32_t key = MainEngine.HashKey;
+  MainEngine.StopSearch = 0;
   TakeLog();
 
   record.ApplyMove(5, 6);
   EXPECT_EQ(TakeLog(), (Log{"RestoreKeyFocus"}));
-  EXPECT_EQ(StopSearch, 1);
+  EXPECT_EQ(MainEngine.StopSearch, 1);
   EXPECT_EQ(BoardText(), board);
-  EXPECT_EQ(HashKey, key);
-  EXPECT_EQ(MoveCount, 7);
+  EXPECT_EQ(MainEngine.HashKey, key);
+  EXPECT_EQ(MainEngine.MoveCount, 7);
   EXPECT_EQ(RecordText(), "1212121");
-  EXPECT_FALSE(SideToMove);
+  EXPECT_FALSE(MainEngine.SideToMove);
 
   // In the engine match the flag is lowered again after an accepted move, not after a refusal.
   view.matchMode = true;
   record.ApplyMove(5, 6);
-  EXPECT_EQ(StopSearch, 1);
+  EXPECT_EQ(MainEngine.StopSearch, 1);
 }
 
 TEST_F(GameRecordTest, EngineMatchKeepsTheSearchGoing) {
   view.matchMode = true;
   ASSERT_TRUE(Play("4"));
-  EXPECT_EQ(StopSearch, 0);
+  EXPECT_EQ(MainEngine.StopSearch, 0);
   ASSERT_TRUE(Play("343434"));  // yellow wins in column 4
-  EXPECT_TRUE(GameOver);
-  EXPECT_EQ(StopSearch, 0);
+  EXPECT_TRUE(MainEngine.GameOver);
+  EXPECT_EQ(MainEngine.StopSearch, 0);
 }
 
 TEST_F(GameRecordTest, GameEnds) {
@@ -190,14 +191,14 @@ TEST_F(GameRecordTest, GameEnds) {
   for (const auto& c : cases) {
     ResetGameState();
     ASSERT_TRUE(Play(c.moves.substr(0, 41))) << c.what;
-    ASSERT_FALSE(GameOver) << c.what;
+    ASSERT_FALSE(MainEngine.GameOver) << c.what;
     TakeLog();
     ASSERT_TRUE(Play(c.moves.substr(41))) << c.what;
     const Log log = TakeLog();
     EXPECT_EQ(log[log.size() - 2], "Status \"" + c.status + "\"") << c.what;
     EXPECT_EQ(log.back(), c.autosave) << c.what;
-    EXPECT_EQ(GameOver, c.gameOver) << c.what;
-    EXPECT_EQ(MoveCount, 42);
+    EXPECT_EQ(MainEngine.GameOver, c.gameOver) << c.what;
+    EXPECT_EQ(MainEngine.MoveCount, 42);
     EXPECT_EQ(RecordText(), c.moves);
     for (int column = 1; column <= 7; ++column) EXPECT_EQ(DropSlot(column), 0);
   }
@@ -229,19 +230,19 @@ TEST_F(GameRecordTest, TakeBackAndReplay) {
   const std::string moves = "4433521";
   ASSERT_TRUE(Play(moves));
   const std::string board = BoardText();
-  const uint32_t keys[3] = {HashIndexKey, HashKey, MirrorHashKey};
+  const uint32_t keys[3] = {MainEngine.HashIndexKey, MainEngine.HashKey, MainEngine.MirrorHashKey};
 
   // Back three, forward three: the same position and record.
   for (int i = 0; i < 3; ++i) record.miBackClick();
-  EXPECT_EQ(MoveCount, 4);
+  EXPECT_EQ(MainEngine.MoveCount, 4);
   EXPECT_EQ(RecordText(), moves) << "taking back keeps the entries";
   for (int i = 0; i < 3; ++i) record.btnForClick();
   EXPECT_EQ(BoardText(), board);
   EXPECT_EQ(RecordText(), moves);
-  EXPECT_EQ(HashIndexKey, keys[0]);
-  EXPECT_EQ(HashKey, keys[1]);
-  EXPECT_EQ(MirrorHashKey, keys[2]);
-  EXPECT_FALSE(SideToMove);
+  EXPECT_EQ(MainEngine.HashIndexKey, keys[0]);
+  EXPECT_EQ(MainEngine.HashKey, keys[1]);
+  EXPECT_EQ(MainEngine.MirrorHashKey, keys[2]);
+  EXPECT_FALSE(MainEngine.SideToMove);
 
   // Back three and play the first of them by hand: the tail stays.
   for (int i = 0; i < 3; ++i) record.miBackClick();
@@ -250,13 +251,13 @@ TEST_F(GameRecordTest, TakeBackAndReplay) {
   record.btnForClick();
   record.btnForClick();
   EXPECT_EQ(BoardText(), board);
-  EXPECT_EQ(HashKey, keys[1]);
+  EXPECT_EQ(MainEngine.HashKey, keys[1]);
 
   // Back three and play something else: the record ends at the new move.
   for (int i = 0; i < 3; ++i) record.miBackClick();
   ASSERT_TRUE(Play("7"));
   EXPECT_EQ(RecordText(), "44337");
-  EXPECT_EQ(MoveCount, 5);
+  EXPECT_EQ(MainEngine.MoveCount, 5);
   TakeLog();
   record.btnForClick();
   EXPECT_EQ(TakeLog(), (Log{"StopAndWaitEngine", "RestoreKeyFocus"})) << "nothing to replay";
@@ -277,11 +278,11 @@ TEST_F(GameRecordTest, TakeBackCallsTheViewInOrder) {
                             "Status2 \"\"", "Send B 0"}));
   // The only disc is gone: empty board, start keys, no marker, yellow to move.
   EXPECT_EQ(BoardText(), std::string(42, '.'));
-  EXPECT_EQ(MoveCount, 0);
-  EXPECT_TRUE(SideToMove);
-  EXPECT_EQ(HashIndexKey, InitialHashIndexKey);
-  EXPECT_EQ(HashKey, InitialHashKey);
-  EXPECT_EQ(MirrorHashKey, InitialHashKey);
+  EXPECT_EQ(MainEngine.MoveCount, 0);
+  EXPECT_TRUE(MainEngine.SideToMove);
+  EXPECT_EQ(MainEngine.HashIndexKey, InitialHashIndexKey);
+  EXPECT_EQ(MainEngine.HashKey, InitialHashKey);
+  EXPECT_EQ(MainEngine.MirrorHashKey, InitialHashKey);
 
   // Nothing left to take back.
   record.miBackClick();
@@ -320,19 +321,19 @@ TEST_F(GameRecordTest, ReplayingTheLastMoveOfAGameKeepsItsResult) {
 
 TEST_F(GameRecordTest, TakeBackAfterAWinContinuesTheGame) {
   ASSERT_TRUE(Play("1212121"));
-  ASSERT_TRUE(GameOver);
+  ASSERT_TRUE(MainEngine.GameOver);
   record.miBackClick();
-  EXPECT_FALSE(GameOver);
-  EXPECT_TRUE(SideToMove);
+  EXPECT_FALSE(MainEngine.GameOver);
+  EXPECT_TRUE(MainEngine.SideToMove);
   ASSERT_TRUE(Play("3"));
-  EXPECT_EQ(Cell(3, 6), Yellow);
+  EXPECT_EQ(MainEngine.Cell(3, 6), Yellow);
   EXPECT_EQ(RecordText(), "1212123");
-  EXPECT_FALSE(GameOver);
+  EXPECT_FALSE(MainEngine.GameOver);
 
   // Replaying up to the win sets it again.
   record.miBackClick();
   ASSERT_TRUE(Play("1"));
-  EXPECT_TRUE(GameOver);
+  EXPECT_TRUE(MainEngine.GameOver);
 }
 
 TEST_F(GameRecordTest, FirstAndLastMove) {
@@ -340,13 +341,13 @@ TEST_F(GameRecordTest, FirstAndLastMove) {
   const std::string board = BoardText();
 
   record.miLastClick(-1);
-  EXPECT_EQ(MoveCount, 0);
+  EXPECT_EQ(MainEngine.MoveCount, 0);
   EXPECT_EQ(BoardText(), std::string(42, '.'));
-  EXPECT_EQ(HashKey, InitialHashKey);
+  EXPECT_EQ(MainEngine.HashKey, InitialHashKey);
   EXPECT_EQ(view.processedEvents, 42);
 
   record.miLastClick(+1);
-  EXPECT_EQ(MoveCount, 6);
+  EXPECT_EQ(MainEngine.MoveCount, 6);
   EXPECT_EQ(BoardText(), board);
   EXPECT_EQ(RecordText(), "443352");
 
@@ -354,7 +355,7 @@ TEST_F(GameRecordTest, FirstAndLastMove) {
   view.backEnabled = false;
   TakeLog();
   record.miLastClick(-1);
-  EXPECT_EQ(MoveCount, 6);
+  EXPECT_EQ(MainEngine.MoveCount, 6);
   EXPECT_TRUE(TakeLog().empty());
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/main_engine.h"
 #include "tests/settings/temp_folder.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
@@ -99,11 +100,11 @@ std::string SetUpGame(const std::string& moves) {
   for (const char digit : moves) {
     const int column = digit - '0';
     const int slot = DropSlot(column);
-    if (slot == 0 || GameOver) return "cannot play " + std::string(1, digit);
-    UpdateHashKeys(column, slot, ColourToMove());
+    if (slot == 0 || MainEngine.GameOver) return "cannot play " + std::string(1, digit);
+    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
     record.ApplyMove(column, slot);
   }
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
   return "";
 }
 
@@ -126,7 +127,7 @@ class GameReviewTest : public ::testing::Test {
       PositionDatabase[i] = ShippedDatabases[i].get();
     }
     exact::ForgetResults();  // nothing learnt with other databases
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
   }
   void TearDown() override {
     for (auto& database : PositionDatabase) database = nullptr;
@@ -246,7 +247,7 @@ class ReviewSink : public RecordingSink {
 
   void Review(const GameReview& review) override {
     decided.push_back(review.decided);
-    if (review.decided == stopAt) StopSearch = 1;
+    if (review.decided == stopAt) MainEngine.StopSearch = 1;
   }
 };
 
@@ -280,7 +281,7 @@ TEST_F(GameReviewTest, TheCommandReportsEachPositionAndAStopLeavesTheRestUndecid
     EXPECT_EQ(sink.locks, 1);
     EXPECT_EQ(sink.unlocks, 1);
     EXPECT_EQ(EngineBusy.load(), 0);
-    EXPECT_EQ(StopSearch.load(), 0);
+    EXPECT_EQ(MainEngine.StopSearch.load(), 0);
   }
 }
 
@@ -290,9 +291,9 @@ TEST_F(GameReviewTest, AgreesWithTheExactSolverOnGamesOfTheEngineAgainstRandomCo
   // The engine learns what it proves: into a folder of the test's own.
   TempFolder folder;
   ProgramFolder = folder.Path().string() + "/";
-  ResizeTranspositionTable(20);
-  const bool savedUseBook = UseBook;
-  UseBook = true;
+  MainEngine.ResizeTranspositionTable(20);
+  const bool savedUseBook = MainEngine.UseBook;
+  MainEngine.UseBook = true;
   InfiniteTime = false;
   TimePerMove = 5;
   RecordingSink sink;
@@ -303,15 +304,15 @@ TEST_F(GameReviewTest, AgreesWithTheExactSolverOnGamesOfTheEngineAgainstRandomCo
     const bool engineYellow = game % 2 == 0;
     std::string moves;
     SetPosition(moves);
-    GameOver = false;
+    MainEngine.GameOver = false;
     while (true) {
       solver::Bitboard board;
       ASSERT_TRUE(solver::ParseMoves(moves, board));
       if (board.plies == solver::Cells || solver::HasFour(board.Opponent())) break;
       int column = 0;
       if ((board.plies % 2 == 0) == engineYellow) {
-        ClearTranspositionTable();
-        StopSearch = 0;
+        MainEngine.ClearTranspositionTable();
+        MainEngine.StopSearch = 0;
         ComputeMove();
         column = LastComputedMove.column;
       } else {
@@ -327,7 +328,7 @@ TEST_F(GameReviewTest, AgreesWithTheExactSolverOnGamesOfTheEngineAgainstRandomCo
     for (const ReviewedMove& move : review.plies) mistakes += move.mistake;
   }
   SetReportSink(nullptr);
-  UseBook = savedUseBook;
+  MainEngine.UseBook = savedUseBook;
   ProgramFolder.clear();
   EXPECT_GT(mistakes, 0);  // the random player throws games away: the games test the mistakes
 }

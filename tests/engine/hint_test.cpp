@@ -13,6 +13,7 @@
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/exact_analysis.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/strength_level.h"
@@ -51,7 +52,7 @@ TEST(HintTest, ALostPositionShowsTheLongestDefence) {
     OpponentMode = OpponentKind::PlayerEngine;
     InfiniteTime = false;
     TimePerMove = 6000;  // the proof comes long before
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
     sink.hints.clear();
     ComputeHint(ComputeMove);
     ASSERT_EQ(sink.hints, std::vector<int>{c.column});

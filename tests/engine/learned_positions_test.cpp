@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/services/main_engine.h"
 #include "tests/settings/temp_folder.h"
 #include "tests/settings/file_size_limit.h"
 #include "engine/services/paths.h"
@@ -24,7 +25,7 @@ class LearnedPositionsTest : public ::testing::Test {
     ResetGameState();
   }
   void Learn(int32_t count, bool win) {
-    WriteLearnRecord(LearnedFolder(), std::string(LearnedStem), ComputePositionCode(), count, win);
+    WriteLearnRecord(LearnedFolder(), std::string(LearnedStem), MainEngine.ComputePositionCode(), count, win);
   }
   TempFolder folder_;
 };
@@ -65,14 +66,14 @@ TEST_F(LearnedPositionsTest, WritesTheDatabaseRecordLayout) {
 
 TEST_F(LearnedPositionsTest, TheEmptyPrefixReadsTheUserBook) {
   PlayMoves(Twelve);
-  WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), ComputePositionCode(), 12, true);
+  WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), MainEngine.ComputePositionCode(), 12, true);
   EXPECT_EQ(ReadBookResult("", BookResultForm::Bracket), "+ [12]");
   EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket), "");
 }
 
 TEST_F(LearnedPositionsTest, NothingBelowTwelveDiscs) {
   PlayMoves("44444433333");
-  const uint64_t code = ComputePositionCode();
+  const uint64_t code = MainEngine.ComputePositionCode();
   Learn(20, true);
   EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "work"));
 
@@ -99,7 +100,7 @@ TEST_F(LearnedPositionsTest, AFullDiskLeavesOnlyWholeRecords) {
   std::vector<std::string> told;
   SetLearnedFileProblemListener([&told](const std::string& line) { told.push_back(line); });
   PlayMoves(Twelve);
-  const uint64_t code = ComputePositionCode();
+  const uint64_t code = MainEngine.ComputePositionCode();
   const std::string others(4095, '\x01');  // 585 records of other positions
   const std::filesystem::path file = folder_.Write("work/userbook/userbook.12", others);
   {
@@ -128,7 +129,7 @@ TEST_F(LearnedPositionsTest, AFullDiskLeavesOnlyWholeRecords) {
 // whole record, and the next record is written where the torn one began.
 TEST_F(LearnedPositionsTest, ATornTailIsNeitherReadNorWrittenAfter) {
   PlayMoves(Twelve);
-  const uint64_t code = ComputePositionCode();
+  const uint64_t code = MainEngine.ComputePositionCode();
   const struct {
     const char* situation;
     std::string bytes;
@@ -165,7 +166,7 @@ TEST_F(LearnedPositionsTest, AFifoInPlaceOfAFileIsAMiss) {
 TEST_F(LearnedPositionsTest, ClearingEmptiesBothFolders) {
   PlayMoves(Twelve);
   Learn(20, true);
-  WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), ComputePositionCode(), 20, true);
+  WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), MainEngine.ComputePositionCode(), 20, true);
   ClearLearnedFiles();
   EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket), "");
   EXPECT_EQ(ReadBookResult("", BookResultForm::Bracket), "");

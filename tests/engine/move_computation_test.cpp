@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "engine/services/move_computation.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ const Endgame kEndgames[] = {
 
 class MoveComputationTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ResizeTranspositionTable(20); }
+  static void SetUpTestSuite() { MainEngine.ResizeTranspositionTable(20); }
 
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("korbalt-move-" + std::to_string(::getpid()) + "-" +
@@ -69,20 +70,20 @@ class MoveComputationTest : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     ProgramFolder = folder_.string() + "/";
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     SetReportSink(&sink_);
     OpponentMode = OpponentKind::PlayerEngine;
     InfiniteTime = true;
     TimePerMove = 1000;
     // These cases are the heuristic search's; the master's proof has tests of its own.
     ProvenPlay = false;
-    UseBook = false;
+    MainEngine.UseBook = false;
     UsePerfectBook = false;
     UseUserBook = false;
     LearnThreshold = DefaultLearnThreshold;
-    GameOver = false;
+    MainEngine.GameOver = false;
     WinBlinkRunning = 0;
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
     MoveNow = 0;
     EngineBusy = 0;
     TwoPlayerMode = 0;
@@ -124,7 +125,7 @@ TEST_F(MoveComputationTest, EndgamesAgreeWithTheReferenceSolver) {
     ASSERT_EQ(reference::ExactScore(*board), endgame.score) << endgame.moves;
 
     SetPosition(endgame.moves);
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     ComputeMove();
     ExpectSoundMove(endgame.moves, endgame.score);
   }
@@ -148,7 +149,7 @@ TEST_F(MoveComputationTest, PublicEndgameSetAgreesWithItsScores) {
     int score = 0;
     ASSERT_TRUE(fields >> moves >> score) << line;
     SetPosition(moves);
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     ComputeMove();
     ExpectSoundMove(moves, score);
     ++tested;
@@ -243,7 +244,7 @@ TEST_F(MoveComputationTest, TimeRulesEndTheDeepening) {
   for (const TimeCase& c : cases) {
     SCOPED_TRACE(c.situation);
     SetPosition(c.moves);
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     InfiniteTime = c.infinite;
     TimePerMove = c.timePerMove;
     FakeNow = 0;
@@ -281,15 +282,15 @@ TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFa
     SCOPED_TRACE(c.situation);
     fs::remove_all(folder_ / "work");
     SetPosition(moves);
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     LearnThreshold = 0;
     sink_ = RecordingSink{};
     int shownWhenStopped = 0;
     sink_.onSearchInfo = [&](const SearchInfoTexts& texts) {
       if (c.interrupt == Interrupt::None || !IsProgressLine(texts)) return;
       const Progress p = ParseProgress(texts);
-      if (p.depth == 5 && p.counter == 3 && StopSearch == 0) {
-        StopSearch = 1;
+      if (p.depth == 5 && p.counter == 3 && MainEngine.StopSearch == 0) {
+        MainEngine.StopSearch = 1;
         MoveNow = c.interrupt == Interrupt::ForceMove ? 1 : 0;
         shownWhenStopped = p.shownMove;
       }
@@ -302,19 +303,19 @@ TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFa
     if (c.plays) {
       const auto [column, slot] = sink_.moves[0];
       EXPECT_EQ(slot, before.freeCells[column]);
-      UpdateHashKeys(column, slot, ColourToMove());  // the engine keyed its move for the window
+      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());  // the engine keyed its move for the window
       after = PositionSnapshot::Take();
       if (c.interrupt == Interrupt::ForceMove) {
         EXPECT_EQ(column, shownWhenStopped);
       }
     }
     EXPECT_TRUE(after == before);
-    EXPECT_EQ(fs::exists(folder_ / "work" / "learnpos" / ("learnpos." + std::to_string(MoveCount - 1))), c.learns);
+    EXPECT_EQ(fs::exists(folder_ / "work" / "learnpos" / ("learnpos." + std::to_string(MainEngine.MoveCount - 1))), c.learns);
     EXPECT_EQ(EngineBusy, 0);
     EXPECT_EQ(MoveNow, 0);
     EXPECT_EQ(sink_.locks, 1);
     EXPECT_EQ(sink_.unlocks, 1);
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
   }
 }
 
@@ -329,7 +330,7 @@ TEST_F(MoveComputationTest, StopSearchFromTheWindowEndsARunningSearch) {
   std::thread window([&] {
     while (!deep) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    StopSearch = 1;
+    MainEngine.StopSearch = 1;
   });
   ComputeMove();
   const bool reachedDepth11 = deep.exchange(true);  // frees the window thread in any case
@@ -379,16 +380,16 @@ TEST_F(MoveComputationTest, RootShortcutsPlayAtOnce) {
     for (auto& list : OpeningBook) list.clear();
     if (c.openingMoves) {
       const bool mirrored = c.openingMoves[0] == '~';
-      OpeningBook[MoveCount].push_back({mirrored ? MirrorHashKey : HashKey, c.openingMoves + (mirrored ? 1 : 0)});
+      OpeningBook[MainEngine.MoveCount].push_back({mirrored ? MainEngine.MirrorHashKey : MainEngine.HashKey, c.openingMoves + (mirrored ? 1 : 0)});
     }
     fs::remove_all(folder_ / "books");
     if (c.perfect) {  // the perfect book names column 1 for the position
       std::string record(5, '\0');
-      for (int i = 0; i < 4; ++i) record[i] = static_cast<char>(HashKey >> (8 * i));
-      record[4] = static_cast<char>(((MoveCount + 1) << 3) | 1);
-      WriteBytes(folder_ / "books" / ("book." + std::to_string(MoveCount + 1)), record);
+      for (int i = 0; i < 4; ++i) record[i] = static_cast<char>(MainEngine.HashKey >> (8 * i));
+      record[4] = static_cast<char>(((MainEngine.MoveCount + 1) << 3) | 1);
+      WriteBytes(folder_ / "books" / ("book." + std::to_string(MainEngine.MoveCount + 1)), record);
     }
-    UseBook = c.useBook;
+    MainEngine.UseBook = c.useBook;
     UsePerfectBook = c.perfect;
     InfiniteTime = false;
     TimePerMove = 20;
@@ -420,10 +421,10 @@ struct PreconditionCase {
 TEST_F(MoveComputationTest, ComputesNothingWhenTheEngineMustNotMove) {
   const PreconditionCase cases[] = {
       {"network play", [] { OpponentMode = OpponentKind::Network; }, false},
-      {"game over", [] { GameOver = true; }, false},
+      {"game over", [] { MainEngine.GameOver = true; }, false},
       {"two players", [] { OpponentMode = OpponentKind::TwoPlayers; }, true},
       {"a won game blinking", [] { WinBlinkRunning = 1; }, true},
-      {"full board", [] { MoveCount = 42; }, true},
+      {"full board", [] { MainEngine.MoveCount = 42; }, true},
   };
   for (const PreconditionCase& c : cases) {
     SCOPED_TRACE(c.situation);
@@ -465,12 +466,12 @@ TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
     SCOPED_TRACE(c.situation);
     fs::remove_all(folder_ / "work");
     SetPosition(moves);
-    const int slot = FreeCells[1];
-    Cell(1, slot) = ColourToMove();
+    const int slot = MainEngine.FreeCells[1];
+    MainEngine.Cell(1, slot) = MainEngine.ColourToMove();
     WriteLearnRecord(c.learned ? LearnedFolder() : UserBookFolder(),
-                     std::string(c.learned ? LearnedStem : UserBookStem), ComputePositionCode(), c.count, c.win);
-    Cell(1, slot) = Empty;
-    ClearTranspositionTable();
+                     std::string(c.learned ? LearnedStem : UserBookStem), MainEngine.ComputePositionCode(), c.count, c.win);
+    MainEngine.Cell(1, slot) = Empty;
+    MainEngine.ClearTranspositionTable();
     UseUserBook = c.userBookChecked;
     ComputeMove();
     if (c.column != 0) {
@@ -488,10 +489,10 @@ TEST_F(MoveComputationTest, AProvenResultIsLearned) {
   LearnThreshold = 0;
   ComputeMove();
   ASSERT_GT(LastComputedMove.value, DecidedValue);
-  --MoveCount;
+  --MainEngine.MoveCount;
   EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket),
             "- [" + std::to_string(1001 - LastComputedMove.value) + "]");
-  ++MoveCount;
+  ++MainEngine.MoveCount;
 }
 
 }  // namespace
@@ -508,7 +509,7 @@ TEST_F(MoveComputationTest, RootMovesTheDatabasesShowLostAreSearchedAgainWithout
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("4453322");  // 7 discs, nothing threatened
-  UseBook = true;
+  MainEngine.UseBook = true;
   InfiniteTime = false;
   TimePerMove = 1000;
   MillisecondClock = &FakeClock;
@@ -519,7 +520,7 @@ TEST_F(MoveComputationTest, RootMovesTheDatabasesShowLostAreSearchedAgainWithout
   ComputeMove();
   PositionDatabase[0] = nullptr;
   EXPECT_GT(LastComputedMove.value, -750);
-  EXPECT_TRUE(UseBook);
+  EXPECT_TRUE(MainEngine.UseBook);
   // Depth 5 searches all seven root moves with the databases, then the six after the first
   // again without them.
   int depth5 = 0;
@@ -536,20 +537,20 @@ TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("4453322");
-  UseBook = true;
+  MainEngine.UseBook = true;
   InfiniteTime = true;
   int deepest = 0;
   sink_.onSearchInfo = [&](const SearchInfoTexts& texts) {
     if (!IsProgressLine(texts)) return;
     deepest = std::max<int>(deepest, ParseProgress(texts).depth);
-    if (deepest > 7) StopSearch = 1;  // would run on without the databases
+    if (deepest > 7) MainEngine.StopSearch = 1;  // would run on without the databases
   };
   ComputeMove();
   PositionDatabase[0] = nullptr;
   EXPECT_EQ(deepest, 5);
   EXPECT_NE(LastComputedMove.column, 0);
   EXPECT_LT(LastComputedMove.value, -DecidedValue);
-  EXPECT_TRUE(UseBook);
+  EXPECT_TRUE(MainEngine.UseBook);
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/core/move_record.h"
+#include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 void FillRecord(int length) {
-  ClearMoveRecordFrom(0);
-  for (int i = 0; i < length; ++i) MoveRecord[i] = {i % 7 + 1, 6 - i / 7};
+  MainEngine.ClearMoveRecordFrom(0);
+  for (int i = 0; i < length; ++i) MainEngine.MoveRecord[i] = {i % 7 + 1, 6 - i / 7};
 }
 
 TEST(MoveRecordTest, ClearFromAPly) {
@@ -21,18 +22,18 @@ TEST(MoveRecordTest, ClearFromAPly) {
   };
   for (const auto& c : cases) {
     FillRecord(c.filled);
-    ClearMoveRecordFrom(c.ply);
-    EXPECT_EQ(MoveRecordLength(), c.lengthAfter) << "filled " << c.filled << ", cleared from " << c.ply;
+    MainEngine.ClearMoveRecordFrom(c.ply);
+    EXPECT_EQ(MainEngine.MoveRecordLength(), c.lengthAfter) << "filled " << c.filled << ", cleared from " << c.ply;
     for (int i = c.lengthAfter; i < MaxMoves; ++i) {
-      ASSERT_TRUE(IsEmptyEntry(MoveRecord[i])) << i;
-      ASSERT_EQ(MoveRecord[i].column, 0);
-      ASSERT_EQ(MoveRecord[i].slot, 0);
+      ASSERT_TRUE(IsEmptyEntry(MainEngine.MoveRecord[i])) << i;
+      ASSERT_EQ(MainEngine.MoveRecord[i].column, 0);
+      ASSERT_EQ(MainEngine.MoveRecord[i].slot, 0);
     }
     if (c.lengthAfter > 0) {
-      EXPECT_EQ(MoveRecord[c.lengthAfter - 1].column, (c.lengthAfter - 1) % 7 + 1) << "kept entries stay";
+      EXPECT_EQ(MainEngine.MoveRecord[c.lengthAfter - 1].column, (c.lengthAfter - 1) % 7 + 1) << "kept entries stay";
     }
   }
-  ClearMoveRecordFrom(0);
+  MainEngine.ClearMoveRecordFrom(0);
 }
 
 }  // namespace

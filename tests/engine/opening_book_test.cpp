@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "engine/services/opening_book.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,12 @@ struct Keys {
 };
 Keys KeysOf(std::string_view moves) {
   PlayMoves(moves);
-  return {HashKey, MirrorHashKey};
+  return {MainEngine.HashKey, MainEngine.MirrorHashKey};
 }
 
 class OpeningBookTest : public ::testing::Test {
  protected:
-  void SetUp() override { UseBook = true; }
+  void SetUp() override { MainEngine.UseBook = true; }
   void TearDown() override {
     for (auto& list : OpeningBook) list.clear();
     ResetGameState();
@@ -115,7 +116,7 @@ TEST_F(OpeningBookTest, KeepsTheBookWhenTheFileIsMissingAndEmptiesItForAnEmptyFi
 
 TEST_F(OpeningBookTest, AnswersNothingWithTheBookSwitchedOff) {
   Load(Record(0, 4, KeysOf("").key));
-  UseBook = false;
+  MainEngine.UseBook = false;
   EXPECT_EQ(OpeningBookLookup(), 0);
 }
 
@@ -159,13 +160,13 @@ TEST_F(OpeningBookTest, ABookMoveIsValuedByTheDatabases) {
   PositionDatabase[0] = &shipped;
   for (const auto& c : cases) {
     PlayMoves(c.moves);
-    ResetSearchTables();  // FreeCells, as a move computation sets them
+    MainEngine.ResetSearchTables();  // FreeCells, as a move computation sets them
     EXPECT_EQ(BookMoveValue(c.column), c.value) << c.moves << " column " << c.column;
   }
   PositionDatabase[0] = nullptr;
   // Without the database the move keeps the value of a book that carries none.
   PlayMoves("312");
-  ResetSearchTables();
+  MainEngine.ResetSearchTables();
   EXPECT_EQ(BookMoveValue(2), BookValue);
 }
 

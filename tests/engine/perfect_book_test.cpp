@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "engine/services/perfect_book.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ std::string Record(uint32_t key, int discsAfter, int column) {
 
 uint32_t KeyOf(std::string_view moves) {
   PlayMoves(moves);
-  return HashKey;
+  return MainEngine.HashKey;
 }
 
 class PerfectBookTest : public ::testing::Test {

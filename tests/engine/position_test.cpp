@@ -9,6 +9,7 @@
 
 #include "engine/core/position.h"
 #include "engine/core/position_bits.h"
+#include "engine/services/main_engine.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ struct Disc {
 // Puts discs on the board with their key updates, as every caller of the position does.
 void PlaceDiscs(const std::vector<Disc>& discs) {
   for (const Disc& d : discs) {
-    Cell(d.column, d.slot) = d.colour;
-    UpdateHashKeys(d.column, d.slot, d.colour);
+    MainEngine.Cell(d.column, d.slot) = d.colour;
+    MainEngine.UpdateHashKeys(d.column, d.slot, d.colour);
   }
 }
 
@@ -57,21 +58,21 @@ struct Keys {
   uint32_t index, lock, mirror;
   bool operator==(const Keys&) const = default;
 };
-Keys CurrentKeys() { return {HashIndexKey, HashKey, MirrorHashKey}; }
+Keys CurrentKeys() { return {MainEngine.HashIndexKey, MainEngine.HashKey, MainEngine.MirrorHashKey}; }
 
 class PositionTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetPosition(); }
+  void SetUp() override { MainEngine.ResetPosition(); }
   void TearDown() override {
-    ResetPosition();
-    ResetSearchTables();
+    MainEngine.ResetPosition();
+    MainEngine.ResetSearchTables();
   }
 };
 
 TEST_F(PositionTest, KeyTablesHoldTheBookValues) {
-  EXPECT_EQ(HashIndexKey, 0x63584FEDu);
-  EXPECT_EQ(HashKey, 0x1B851AC1u);
-  EXPECT_EQ(MirrorHashKey, 0x1B851AC1u);
+  EXPECT_EQ(MainEngine.HashIndexKey, 0x63584FEDu);
+  EXPECT_EQ(MainEngine.HashKey, 0x1B851AC1u);
+  EXPECT_EQ(MainEngine.MirrorHashKey, 0x1B851AC1u);
 
   struct Sample {
     const uint32_t (*table)[7][6];
@@ -97,19 +98,19 @@ TEST_F(PositionTest, KeyTablesHoldTheBookValues) {
 
 TEST_F(PositionTest, KeysDependOnTheDiscsNotTheOrder) {
   const Keys initial = CurrentKeys();
-  UpdateHashKeys(4, 6, Yellow);
+  MainEngine.UpdateHashKeys(4, 6, Yellow);
   EXPECT_NE(CurrentKeys(), initial);
-  UpdateHashKeys(4, 6, Yellow);
+  MainEngine.UpdateHashKeys(4, 6, Yellow);
   EXPECT_EQ(CurrentKeys(), initial);
 
   PlaceDiscs({{4, 6, Yellow}, {3, 6, Red}, {4, 5, Yellow}, {5, 6, Red}});
   const Keys first = CurrentKeys();
-  ResetPosition();
+  MainEngine.ResetPosition();
   PlaceDiscs({{5, 6, Red}, {4, 6, Yellow}, {3, 6, Red}, {4, 5, Yellow}});
   EXPECT_EQ(CurrentKeys(), first);
 
   // The colour is part of the key.
-  ResetPosition();
+  MainEngine.ResetPosition();
   PlaceDiscs({{4, 6, Red}, {3, 6, Yellow}, {4, 5, Red}, {5, 6, Yellow}});
   EXPECT_NE(CurrentKeys().lock, first.lock);
 }
@@ -117,17 +118,17 @@ TEST_F(PositionTest, KeysDependOnTheDiscsNotTheOrder) {
 TEST_F(PositionTest, MirrorKeyIsTheKeyOfTheMirroredPosition) {
   std::mt19937 rng(20261215);
   for (int game = 0; game < 300; ++game) {
-    ResetPosition();
+    MainEngine.ResetPosition();
     const std::vector<Disc> discs = RandomDrops(rng, 1 + game % 42);
     PlaceDiscs(discs);
     const Keys original = CurrentKeys();
 
-    ResetPosition();
+    MainEngine.ResetPosition();
     std::vector<Disc> mirrored = Mirrored(discs);
     std::reverse(mirrored.begin(), mirrored.end());
     PlaceDiscs(mirrored);
-    ASSERT_EQ(HashKey, original.mirror) << "game " << game;
-    ASSERT_EQ(MirrorHashKey, original.lock) << "game " << game;
+    ASSERT_EQ(MainEngine.HashKey, original.mirror) << "game " << game;
+    ASSERT_EQ(MainEngine.MirrorHashKey, original.lock) << "game " << game;
 
     // Taking every disc off again restores the empty board's keys.
     PlaceDiscs(mirrored);
@@ -136,31 +137,31 @@ TEST_F(PositionTest, MirrorKeyIsTheKeyOfTheMirroredPosition) {
 }
 
 TEST_F(PositionTest, SymmetricPositions) {
-  EXPECT_TRUE(IsMirrorSymmetric());
-  EXPECT_EQ(HashKey, MirrorHashKey);
+  EXPECT_TRUE(MainEngine.IsMirrorSymmetric());
+  EXPECT_EQ(MainEngine.HashKey, MainEngine.MirrorHashKey);
 
   PlaceDiscs({{4, 6, Yellow}, {3, 6, Red}, {5, 6, Red}, {4, 5, Yellow}, {1, 6, Yellow}, {7, 6, Yellow}});
-  EXPECT_TRUE(IsMirrorSymmetric());
-  EXPECT_EQ(HashKey, MirrorHashKey);
-  EXPECT_EQ(MirrorPositionCode(ComputePositionCode()), ComputePositionCode());
+  EXPECT_TRUE(MainEngine.IsMirrorSymmetric());
+  EXPECT_EQ(MainEngine.HashKey, MainEngine.MirrorHashKey);
+  EXPECT_EQ(MirrorPositionCode(MainEngine.ComputePositionCode()), MainEngine.ComputePositionCode());
 
   PlaceDiscs({{2, 6, Red}});
-  EXPECT_FALSE(IsMirrorSymmetric());
-  EXPECT_NE(HashKey, MirrorHashKey);
+  EXPECT_FALSE(MainEngine.IsMirrorSymmetric());
+  EXPECT_NE(MainEngine.HashKey, MainEngine.MirrorHashKey);
   PlaceDiscs({{6, 6, Yellow}});  // same place, other colour
-  EXPECT_FALSE(IsMirrorSymmetric());
+  EXPECT_FALSE(MainEngine.IsMirrorSymmetric());
 }
 
 TEST_F(PositionTest, ColumnCodeTable) {
   EXPECT_EQ(ColumnCodeCount, 103);
-  EXPECT_EQ(ColumnCodeTable[0], "000000");
-  EXPECT_EQ(ColumnCodeTable[1], "100000");
-  EXPECT_EQ(ColumnCodeTable[102], "222122");
+  EXPECT_EQ(ColumnCodeText(0), "000000");
+  EXPECT_EQ(ColumnCodeText(1), "100000");
+  EXPECT_EQ(ColumnCodeText(102), "222122");
   for (int i = 0; i < ColumnCodeCount; ++i) {
-    const std::string& text = ColumnCodeTable[i];
+    const std::string& text = ColumnCodeText(i);
     ASSERT_EQ(text.size(), 6u);
     if (i > 0) {
-      EXPECT_LT(ColumnCodeTable[i - 1], text);
+      EXPECT_LT(ColumnCodeText(i - 1), text);
     }
     const auto height = text.find('0') == std::string::npos ? 6 : text.find('0');
     EXPECT_EQ(text.find_first_not_of('0', height), std::string::npos) << text << " has a gap";
@@ -181,40 +182,40 @@ TEST_F(PositionTest, ColumnCodeTable) {
 }
 
 TEST_F(PositionTest, PositionCodes) {
-  EXPECT_EQ(ComputePositionCode(), 0u);
+  EXPECT_EQ(MainEngine.ComputePositionCode(), 0u);
 
   const struct {
     int column;
     uint64_t code;
   } singles[] = {{1, 1ull << 49}, {4, 1ull << 28}, {7, 1ull << 7}};
   for (const auto& s : singles) {
-    ResetPosition();
+    MainEngine.ResetPosition();
     PlaceDiscs({{s.column, 6, Yellow}});
-    EXPECT_EQ(ComputePositionCode(), s.code) << "column " << s.column;
+    EXPECT_EQ(MainEngine.ComputePositionCode(), s.code) << "column " << s.column;
   }
 
   // Column contents are read from the bottom: yellow under red in column 2 is "120000".
-  ResetPosition();
+  MainEngine.ResetPosition();
   PlaceDiscs({{2, 6, Yellow}, {2, 5, Red}, {6, 6, Red}});
   const uint64_t expected = uint64_t(ColumnCodeIndex("120000")) << 42 | uint64_t(ColumnCodeIndex("200000")) << 14;
-  EXPECT_EQ(ComputePositionCode(), expected);
+  EXPECT_EQ(MainEngine.ComputePositionCode(), expected);
 
   // A vertical four cannot be coded and gives the index 111.
-  ResetPosition();
+  MainEngine.ResetPosition();
   PlaceDiscs({{3, 6, Yellow}, {3, 5, Yellow}, {3, 4, Yellow}, {3, 3, Yellow}});
-  EXPECT_EQ(ComputePositionCode() >> 35 & 0x7F, 111u);
+  EXPECT_EQ(MainEngine.ComputePositionCode() >> 35 & 0x7F, 111u);
 }
 
 TEST_F(PositionTest, MirrorPositionCode) {
   std::mt19937 rng(7);
   for (int game = 0; game < 200; ++game) {
-    ResetPosition();
+    MainEngine.ResetPosition();
     const std::vector<Disc> discs = RandomDrops(rng, game % 30);
     PlaceDiscs(discs);
-    const uint64_t code = ComputePositionCode();
-    ResetPosition();
+    const uint64_t code = MainEngine.ComputePositionCode();
+    MainEngine.ResetPosition();
     PlaceDiscs(Mirrored(discs));
-    ASSERT_EQ(MirrorPositionCode(code), ComputePositionCode()) << "game " << game;
+    ASSERT_EQ(MirrorPositionCode(code), MainEngine.ComputePositionCode()) << "game " << game;
 
     // Bits 0..6 and 56..63 carry a file's own data; the mirror returns them as 0.
     const uint64_t dirty = code | 0x55ull | 0xAB00000000000000ull;
@@ -225,9 +226,9 @@ TEST_F(PositionTest, MirrorPositionCode) {
 TEST_F(PositionTest, CountFreeCells) {
   PlaceDiscs({{1, 6, Yellow}, {1, 5, Red}, {1, 4, Yellow}, {1, 3, Red}, {1, 2, Yellow}, {1, 1, Red},
               {2, 6, Red}, {2, 5, Yellow}});
-  EXPECT_EQ(CountFreeCells(1), 0);
-  EXPECT_EQ(CountFreeCells(2), 4);
-  EXPECT_EQ(CountFreeCells(3), 6);
+  EXPECT_EQ(MainEngine.CountFreeCells(1), 0);
+  EXPECT_EQ(MainEngine.CountFreeCells(2), 4);
+  EXPECT_EQ(MainEngine.CountFreeCells(3), 6);
 }
 
 // The line tests at the edges of the field, where they read into the border.
@@ -258,16 +259,16 @@ TEST_F(PositionTest, LineTestsAtTheBorders) {
        {{1, 6, Yellow}, {2, 1, Yellow}, {2, 2, Yellow}}, 1, 5, Yellow, false, false},
   };
   for (const Case& c : cases) {
-    ResetPosition();
+    MainEngine.ResetPosition();
     PlaceDiscs(c.discs);
-    EXPECT_EQ(CompletesFour(c.column, c.slot, c.colour), c.four) << c.what;
-    EXPECT_EQ(CompletesFourSideways(c.column, c.slot, c.colour), c.sideways) << c.what;
+    EXPECT_EQ(MainEngine.CompletesFour(c.column, c.slot, c.colour), c.four) << c.what;
+    EXPECT_EQ(MainEngine.CompletesFourSideways(c.column, c.slot, c.colour), c.sideways) << c.what;
   }
 }
 
 // A plain bounds-checked reading of the rules, to compare the bordered line tests against.
 bool ReferenceCompletesFour(int column, int slot, int colour, bool withVertical) {
-  auto holds = [&](int c, int s) { return c >= 1 && c <= 7 && s >= 1 && s <= 6 && Cell(c, s) == colour; };
+  auto holds = [&](int c, int s) { return c >= 1 && c <= 7 && s >= 1 && s <= 6 && MainEngine.Cell(c, s) == colour; };
   const int directions[3][2] = {{1, 0}, {1, 1}, {1, -1}};
   for (const auto& d : directions) {
     for (int start = -3; start <= 0; ++start) {
@@ -285,17 +286,17 @@ TEST_F(PositionTest, LineTestsAgreeWithAPlainReadingOnRandomBoards) {
   std::uniform_int_distribution<int> cell(-1, 1);
   for (int board = 0; board < 2000; ++board) {
     for (int c = 1; c <= 7; ++c)
-      for (int s = 1; s <= 6; ++s) Cell(c, s) = cell(rng);
-    SyncPositionBits();
+      for (int s = 1; s <= 6; ++s) MainEngine.Cell(c, s) = cell(rng);
+    MainEngine.SyncPositionBits();
     for (int c = 1; c <= 7; ++c) {
       for (int s = 1; s <= 6; ++s) {
         for (int colour : {Yellow, Red}) {
-          ASSERT_EQ(CompletesFour(c, s, colour), ReferenceCompletesFour(c, s, colour, true))
+          ASSERT_EQ(MainEngine.CompletesFour(c, s, colour), ReferenceCompletesFour(c, s, colour, true))
               << "board " << board << " cell " << c << s << " colour " << colour;
-          ASSERT_EQ(CompletesFourSideways(c, s, colour), ReferenceCompletesFour(c, s, colour, false))
+          ASSERT_EQ(MainEngine.CompletesFourSideways(c, s, colour), ReferenceCompletesFour(c, s, colour, false))
               << "board " << board << " cell " << c << s << " colour " << colour;
           // The search's bitboard form of the same tests.
-          const uint64_t discs = DiscsOf(colour);
+          const uint64_t discs = MainEngine.DiscsOf(colour);
           const bool sideways = (SidewaysFours(discs) >> CellBit(c, s)) & 1;
           const bool vertical = (VerticalFours(discs) >> CellBit(c, s)) & 1;
           ASSERT_EQ(sideways, ReferenceCompletesFour(c, s, colour, false))
@@ -310,7 +311,7 @@ TEST_F(PositionTest, LineTestsAgreeWithAPlainReadingOnRandomBoards) {
   for (int i = 0; i < BoardSize; ++i) {
     const int column = i / 8 - 3, slot = i % 8;
     if (column < 1 || column > 7 || slot < 1 || slot > 6) {
-      ASSERT_EQ(Board[i], 0) << "element " << i;
+      ASSERT_EQ(MainEngine.Board[i], 0) << "element " << i;
     }
   }
 }
@@ -326,27 +327,27 @@ TEST_F(PositionTest, ResetSearchTables) {
       {42, {3, 5, 4, 6, 2, 1, 7}},
   };
   for (const auto& c : cases) {
-    KillerColumn[MaxPly - 1] = 5;
-    KillerSlot[0] = 3;
-    OrderScore[MaxPly - 1][6] = 17;
-    MoveCount = c.moveCount;
-    ResetSearchTables();
+    MainEngine.KillerColumn[MaxPly - 1] = 5;
+    MainEngine.KillerSlot[0] = 3;
+    MainEngine.OrderScore[MaxPly - 1][6] = 17;
+    MainEngine.MoveCount = c.moveCount;
+    MainEngine.ResetSearchTables();
     for (int ply = 0; ply < MaxPly; ++ply) {
       for (int k = 0; k < 7; ++k) {
-        ASSERT_EQ(MoveOrder[ply][k], c.order[k] - 1) << "MoveCount " << c.moveCount << " ply " << ply;
-        ASSERT_EQ(OrderScore[ply][k], -1000);
+        ASSERT_EQ(MainEngine.MoveOrder[ply][k], c.order[k] - 1) << "MoveCount " << c.moveCount << " ply " << ply;
+        ASSERT_EQ(MainEngine.OrderScore[ply][k], -1000);
       }
-      ASSERT_EQ(KillerColumn[ply], 0);
-      ASSERT_EQ(KillerSlot[ply], 0);
+      ASSERT_EQ(MainEngine.KillerColumn[ply], 0);
+      ASSERT_EQ(MainEngine.KillerSlot[ply], 0);
     }
   }
 
   // The fill counts are taken from the board.
   PlaceDiscs({{2, 6, Yellow}, {2, 5, Red}, {7, 6, Yellow}});
-  FreeCells[2] = 6;
-  ResetSearchTables();
+  MainEngine.FreeCells[2] = 6;
+  MainEngine.ResetSearchTables();
   const int expected[9] = {0, 6, 4, 6, 6, 6, 6, 5, 0};
-  for (int c = 0; c <= 8; ++c) EXPECT_EQ(FreeCells[c], expected[c]) << "column " << c;
+  for (int c = 0; c <= 8; ++c) EXPECT_EQ(MainEngine.FreeCells[c], expected[c]) << "column " << c;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // The master's proof at the root, with the shipped position databases: the column it plays
 // keeps the exact value (the fastest win, a draw, the longest defence), equal columns go by
 // the preference, and a proof that does not come in time plays nothing.
+#include "engine/services/main_engine.h"
 #include "engine/services/proven_move.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ class ProvenMoveTest : public ::testing::Test {
       if (!databases_[i]->IsAvailable()) GTEST_SKIP() << "the shipped databases are not in " << KORBALT_PROGRAM_DIR;
       PositionDatabase[i] = databases_[i].get();
     }
-    StopSearch = 0;
+    MainEngine.StopSearch = 0;
   }
   void TearDown() override {
     for (auto& database : PositionDatabase) database = nullptr;
@@ -110,10 +111,10 @@ TEST_F(ProvenMoveTest, SettlesOnlyWhatItProvesInTime) {
   EXPECT_EQ(proven.column, 0);
   EXPECT_GT(proven.nodes, 0u);
 
-  StopSearch = 1;
+  MainEngine.StopSearch = 1;
   proven = FindProvenMove(CentreOrder, std::chrono::seconds(600));
   EXPECT_EQ(proven.column, 0);
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
 }
 
 // The deadline does not outlive the proof: the analysis commands share the solver.

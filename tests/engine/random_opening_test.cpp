@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "engine/services/random_opening.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ class OpeningSink : public AnalysisSink {
     ++clearBoards;
     moves.clear();
     ResetGameState();
-    StopSearch = 1;
+    MainEngine.StopSearch = 1;
   }
   std::atomic<int> clearBoards{0};
 };
@@ -94,30 +95,30 @@ TEST_F(RandomOpeningTest, AcceptedOpeningsHaveThePliesAndTheWantedValue) {
     folder_.Write("books/book.10", "");
     WriteDatabase(c.databaseFile);
     OpenDatabases();
-    UseBook = c.useBook;
+    MainEngine.UseBook = c.useBook;
     openingSink_.moves.clear();
     openingSink_.sideStatuses.clear();
 
     RandomOpening(c.count, c.wanted);
 
     ASSERT_EQ(openingSink_.moves.size(), static_cast<size_t>(c.count + 1));
-    EXPECT_EQ(MoveCount, c.count + 1);
+    EXPECT_EQ(MainEngine.MoveCount, c.count + 1);
     for (size_t i = 0; i < openingSink_.moves.size(); ++i) {
       const auto [column, slot] = openingSink_.moves[i];
       EXPECT_NE(column, 7);
-      EXPECT_EQ(Cell(column, slot), i % 2 == 0 ? Yellow : Red) << "ply " << i;
+      EXPECT_EQ(MainEngine.Cell(column, slot), i % 2 == 0 ? Yellow : Red) << "ply " << i;
     }
-    EXPECT_EQ(UseBook, c.useBook);
+    EXPECT_EQ(MainEngine.UseBook, c.useBook);
     EXPECT_EQ(openingSink_.sideStatuses.back(), MessageText("_fertig"));
     // The keys followed the moves, and the position evaluates as wanted.
-    const uint32_t key = HashKey;
+    const uint32_t key = MainEngine.HashKey;
     SetPosition([&] {
       std::string columns;
       for (const auto& move : openingSink_.moves) columns += static_cast<char>('0' + move.column);
       return columns;
     }());
-    EXPECT_EQ(HashKey, key);
-    UseBook = true;
+    EXPECT_EQ(MainEngine.HashKey, key);
+    MainEngine.UseBook = true;
     EXPECT_TRUE(MeetsWanted(EvaluateAll(false), c.wanted));
   }
 }
@@ -129,16 +130,16 @@ TEST_F(RandomOpeningTest, WithNothingWantedItRunsUntilStopped) {
   ProgramFolder = folder_.Path().string() + "/";
   {
     cKorbalt engine(openingSink_);
-    UseBook = false;
+    MainEngine.UseBook = false;
     engine.RandomCount = 7;
     engine.RandomWanted = 0;
     engine.StartEngine(CmdRandomOpening);
     while (openingSink_.clearBoards < 5) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(engine.StopAndWaitEngine());
     EXPECT_TRUE(openingSink_.moves.empty());
-    EXPECT_EQ(MoveCount, 0);
-    for (int column = 1; column <= 7; ++column) EXPECT_EQ(FreeCells[column], 6);
-    EXPECT_FALSE(UseBook);
+    EXPECT_EQ(MainEngine.MoveCount, 0);
+    for (int column = 1; column <= 7; ++column) EXPECT_EQ(MainEngine.FreeCells[column], 6);
+    EXPECT_FALSE(MainEngine.UseBook);
   }
   SetReportSink(&openingSink_);
 }

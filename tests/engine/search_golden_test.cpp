@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
 #include "tests/support/engine_position.h"
 #include "engine/core/position.h"
 #include "engine/core/search.h"
@@ -64,36 +65,36 @@ const SuiteCase kSuite[] = {
 };
 
 void SetSearchDepth(uint32_t depth) {
-  DepthLimit = depth;
-  EtcPlyLimit = static_cast<int32_t>(depth) - 6;
-  IterationDepth = depth;
+  MainEngine.DepthLimit = depth;
+  MainEngine.EtcPlyLimit = static_cast<int32_t>(depth) - 6;
+  MainEngine.IterationDepth = depth;
 }
 
 void SearchEachRootMove(const SuiteCase& c, uint32_t depth, std::vector<GoldenRow>& rows) {
-  ResetSearchTables();
+  MainEngine.ResetSearchTables();
   SetSearchDepth(depth);
-  const int side = ColourToMove();
+  const int side = MainEngine.ColourToMove();
   for (int column = 1; column <= 7; ++column) {
-    if (FreeCells[column] == 0) continue;
-    SearchPly = 1;
-    NodeCount = 0;
-    const int slot = DropDisc(column, side);
-    const int value = -NodeSearch(-side, -1000, 1000, column, true);
-    TakeBackDisc(column, slot, side);
-    rows.push_back({c.moves, Driver, depth, column, value, NodeCount});
+    if (MainEngine.FreeCells[column] == 0) continue;
+    MainEngine.SearchPly = 1;
+    MainEngine.NodeCount = 0;
+    const int slot = MainEngine.DropDisc(column, side);
+    const int value = -MainEngine.NodeSearch(-side, -1000, 1000, column, true);
+    MainEngine.TakeBackDisc(column, slot, side);
+    rows.push_back({c.moves, Driver, depth, column, value, MainEngine.NodeCount});
   }
 }
 
 std::vector<GoldenRow> RunSuite() {
   std::vector<GoldenRow> rows;
-  UseBook = false;
-  StopSearch = 0;
-  EndgameExtensions = 0;
+  MainEngine.UseBook = false;
+  MainEngine.StopSearch = 0;
+  MainEngine.EndgameExtensions = 0;
   for (const SuiteCase& c : kSuite) {
     SetPosition(c.moves);
     const PositionSnapshot before = PositionSnapshot::Take();
 
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     SearchEachRootMove(c, c.driverDepth, rows);
     EXPECT_TRUE(PositionSnapshot::Take() == before) << c.moves;
   }
@@ -146,7 +147,7 @@ const GoldenRow kGolden[] = {
 
 TEST(SearchGolden, EveryRootMoveKeepsItsValueAndNodeCount) {
   // The table size decides which entries collide, so it is part of the record.
-  ASSERT_EQ(ResizeTranspositionTable(20), 20);
+  ASSERT_EQ(MainEngine.ResizeTranspositionTable(20), 20);
   const std::vector<GoldenRow> rows = RunSuite();
   if (std::getenv("KORBALT_GOLDEN_RECORD")) {
     static const char* const modes[] = {"Driver"};

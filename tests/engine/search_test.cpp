@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/services/database.h"
+#include "engine/services/main_engine.h"
 #include "tests/support/database_record_bytes.h"
 #include "engine/services/engine_flags.h"
 #include "tests/support/engine_position.h"
@@ -28,35 +29,35 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 
 class SearchTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ResizeTranspositionTable(18); }
+  static void SetUpTestSuite() { MainEngine.ResizeTranspositionTable(18); }
 
   void SetUp() override {
-    ClearTranspositionTable();
-    UseBook = false;
-    StopSearch = 0;
-    EndgameExtensions = 0;
-    NodeCount = 0;
-    MaxPlyReached = 0;
+    MainEngine.ClearTranspositionTable();
+    MainEngine.UseBook = false;
+    MainEngine.StopSearch = 0;
+    MainEngine.EndgameExtensions = 0;
+    MainEngine.NodeCount = 0;
+    MainEngine.MaxPlyReached = 0;
   }
-  void TearDown() override { StopSearch = 0; }
+  void TearDown() override { MainEngine.StopSearch = 0; }
 
   // Searches the position after `column` as the move driver does (root at ply 1) to the
   // given depth; returns the value for the side that played `column`.
   static int SearchRootMove(int column, uint32_t depth, int alpha, int beta, bool pv = true) {
-    ResetSearchTables();
-    SearchPly = 1;
-    DepthLimit = depth;
-    EtcPlyLimit = static_cast<int32_t>(depth) - 6;
-    IterationDepth = depth;
-    const int side = ColourToMove();
-    const int slot = FreeCells[column];
-    Cell(column, slot) = side;
-    FreeCells[column] = slot - 1;
-    UpdateHashKeys(column, slot, side);
-    const int value = -NodeSearch(-side, -beta, -alpha, column, pv);
-    UpdateHashKeys(column, slot, side);
-    Cell(column, slot) = Empty;
-    FreeCells[column] = slot;
+    MainEngine.ResetSearchTables();
+    MainEngine.SearchPly = 1;
+    MainEngine.DepthLimit = depth;
+    MainEngine.EtcPlyLimit = static_cast<int32_t>(depth) - 6;
+    MainEngine.IterationDepth = depth;
+    const int side = MainEngine.ColourToMove();
+    const int slot = MainEngine.FreeCells[column];
+    MainEngine.Cell(column, slot) = side;
+    MainEngine.FreeCells[column] = slot - 1;
+    MainEngine.UpdateHashKeys(column, slot, side);
+    const int value = -MainEngine.NodeSearch(-side, -beta, -alpha, column, pv);
+    MainEngine.UpdateHashKeys(column, slot, side);
+    MainEngine.Cell(column, slot) = Empty;
+    MainEngine.FreeCells[column] = slot;
     return value;
   }
 };
@@ -90,28 +91,28 @@ TEST_F(SearchTest, FullDepthValuesFitTheReferenceUnderEveryWindow) {
                             {995, 996},   {-996, -995}, {-12, 12},   {-1000, 1000}};
   for (const char* moves : kPositions) {
     SetPosition(moves);
-    ClearTranspositionTable();
-    const uint32_t depth = 42 - MoveCount;
+    MainEngine.ClearTranspositionTable();
+    const uint32_t depth = 42 - MainEngine.MoveCount;
     // The search relies on the move driver's root shortcuts: the side to move cannot win at
     // once, and when the opponent can, only the block is searched.
     int blocks = 0;
     for (int column = 1; column <= 7; ++column) {
-      ASSERT_FALSE(FreeCells[column] != 0 && CompletesFour(column, FreeCells[column], ColourToMove())) << moves;
-      if (FreeCells[column] != 0 && CompletesFour(column, FreeCells[column], -ColourToMove())) ++blocks;
+      ASSERT_FALSE(MainEngine.FreeCells[column] != 0 && MainEngine.CompletesFour(column, MainEngine.FreeCells[column], MainEngine.ColourToMove())) << moves;
+      if (MainEngine.FreeCells[column] != 0 && MainEngine.CompletesFour(column, MainEngine.FreeCells[column], -MainEngine.ColourToMove())) ++blocks;
     }
     ASSERT_LE(blocks, 1) << moves;
     for (const auto& window : windows) {
       for (int column = 1; column <= 7; ++column) {
-        if (FreeCells[column] == 0) continue;
-        if (blocks == 1 && !CompletesFour(column, FreeCells[column], -ColourToMove())) continue;
+        if (MainEngine.FreeCells[column] == 0) continue;
+        if (blocks == 1 && !MainEngine.CompletesFour(column, MainEngine.FreeCells[column], -MainEngine.ColourToMove())) continue;
         auto after = reference::Board::FromMoves(std::string(moves) + static_cast<char>('0' + column));
         const int truth = after ? -reference::Outcome(*after) : 1;
         const PositionSnapshot before = PositionSnapshot::Take();
         const int value = SearchRootMove(column, depth, window[0], window[1]);
         ASSERT_TRUE(PositionSnapshot::Take() == before) << moves << " column " << column;
-        ASSERT_EQ(SearchPly, 1u);
-        ASSERT_EQ(DepthLimit, depth);
-        ASSERT_EQ(EndgameExtensions, 0);
+        ASSERT_EQ(MainEngine.SearchPly, 1u);
+        ASSERT_EQ(MainEngine.DepthLimit, depth);
+        ASSERT_EQ(MainEngine.EndgameExtensions, 0);
         ExpectConsistent(value, window[0], window[1], truth,
                          std::string(moves) + " column " + std::to_string(column) + " window " +
                              std::to_string(window[0]) + "," + std::to_string(window[1]));
@@ -127,16 +128,16 @@ TEST_F(SearchTest, ARootSearchedAtPlyOneAgreesWithTheReference) {
     SetPosition(moves);
     bool block = false;
     for (int column = 1; column <= 7; ++column)
-      block |= FreeCells[column] != 0 && CompletesFour(column, FreeCells[column], -ColourToMove());
+      block |= MainEngine.FreeCells[column] != 0 && MainEngine.CompletesFour(column, MainEngine.FreeCells[column], -MainEngine.ColourToMove());
     if (block) continue;  // the driver's shortcut, not the node, answers those
-    ClearTranspositionTable();
-    ResetSearchTables();
-    SearchPly = 0;
-    DepthLimit = 42 - MoveCount;
-    EtcPlyLimit = static_cast<int32_t>(DepthLimit) - 6;
-    IterationDepth = DepthLimit;
+    MainEngine.ClearTranspositionTable();
+    MainEngine.ResetSearchTables();
+    MainEngine.SearchPly = 0;
+    MainEngine.DepthLimit = 42 - MainEngine.MoveCount;
+    MainEngine.EtcPlyLimit = static_cast<int32_t>(MainEngine.DepthLimit) - 6;
+    MainEngine.IterationDepth = MainEngine.DepthLimit;
     const int last = moves[std::strlen(moves) - 1] - '0';
-    const int value = NodeSearch(ColourToMove(), -1000, 1000, last, true);
+    const int value = MainEngine.NodeSearch(MainEngine.ColourToMove(), -1000, 1000, last, true);
     EXPECT_EQ(Sign(value), reference::Outcome(*reference::Board::FromMoves(moves))) << moves;
   }
 }
@@ -145,12 +146,12 @@ TEST_F(SearchTest, ARootSearchedAtPlyOneAgreesWithTheReference) {
 
 // Searches the shared position as a node at ply `ply` (SearchPly is one less on the call).
 int SearchNode(int lastColumn, uint32_t ply, uint32_t depth, int alpha = -1000, int beta = 1000) {
-  ResetSearchTables();
-  SearchPly = ply - 1;
-  DepthLimit = depth;
-  EtcPlyLimit = static_cast<int32_t>(depth) - 6;
-  IterationDepth = depth;
-  return NodeSearch(ColourToMove(), alpha, beta, lastColumn, true);
+  MainEngine.ResetSearchTables();
+  MainEngine.SearchPly = ply - 1;
+  MainEngine.DepthLimit = depth;
+  MainEngine.EtcPlyLimit = static_cast<int32_t>(depth) - 6;
+  MainEngine.IterationDepth = depth;
+  return MainEngine.NodeSearch(MainEngine.ColourToMove(), alpha, beta, lastColumn, true);
 }
 
 struct NodeCase {
@@ -174,31 +175,31 @@ TEST_F(SearchTest, NodesEndEarlyOnWinsLossesAndAFullBoard) {
   for (const NodeCase& c : cases) {
     SCOPED_TRACE(c.situation);
     SetPosition(c.moves);
-    NodeCount = 0;
+    MainEngine.NodeCount = 0;
     const int last = c.moves[std::strlen(c.moves) - 1] - '0';
     EXPECT_EQ(SearchNode(last, c.ply, c.depth), c.value);
-    EXPECT_EQ(NodeCount, c.nodes);
-    EXPECT_EQ(SearchPly, c.ply - 1);
+    EXPECT_EQ(MainEngine.NodeCount, c.nodes);
+    EXPECT_EQ(MainEngine.SearchPly, c.ply - 1);
   }
 }
 
 TEST_F(SearchTest, StopSearchReturnsZeroAndStoresNothing) {
   SetPosition("274552224131661");
-  StopSearch = 1;
-  const uint64_t filled = TableFillCount;
+  MainEngine.StopSearch = 1;
+  const uint64_t filled = MainEngine.TableFillCount;
   EXPECT_EQ(SearchNode(1, 2, 12), 0);
-  EXPECT_EQ(ThreatSearch(ColourToMove(), 1, true, -1000, 1000), 0);
-  EXPECT_EQ(NodeCount, 0u);
-  EXPECT_EQ(TableFillCount, filled);
+  EXPECT_EQ(MainEngine.ThreatSearch(MainEngine.ColourToMove(), 1, true, -1000, 1000), 0);
+  EXPECT_EQ(MainEngine.NodeCount, 0u);
+  EXPECT_EQ(MainEngine.TableFillCount, filled);
 }
 
 TEST_F(SearchTest, SortPlyIsStableLargestFirst) {
-  ResetSearchTables();
+  MainEngine.ResetSearchTables();
   const int32_t scores[7] = {5, 9, 5, -1020, 9, 0, 5};
-  for (int k = 0; k < 7; ++k) OrderScore[1][k] = scores[k], MoveOrder[1][k] = k;
-  SortPly(1);
+  for (int k = 0; k < 7; ++k) MainEngine.OrderScore[1][k] = scores[k], MainEngine.MoveOrder[1][k] = k;
+  MainEngine.SortPly(1);
   const int32_t order[7] = {1, 4, 0, 2, 6, 5, 3};
-  for (int k = 0; k < 7; ++k) EXPECT_EQ(MoveOrder[1][k], order[k]) << k;
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(MainEngine.MoveOrder[1][k], order[k]) << k;
 }
 
 // A root at ply 1 whose moves come back below the scores they carried in (as in the next
@@ -217,23 +218,23 @@ TEST_F(SearchTest, ARootReSortNeverSkipsAColumn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
     SetPosition("12");  // not its own mirror image; no threat can arise in two plies
-    ClearTranspositionTable();
-    ResetSearchTables();
-    for (int k = 0; k < 7; ++k) OrderScore[1][k] = c.scores[k];
-    SearchPly = 0;
-    DepthLimit = 1;
-    IterationDepth = 11;  // no extension: the children stay horizon nodes
-    EtcPlyLimit = -5;
-    NodeCount = 0;
-    const int value = NodeSearch(ColourToMove(), -1000, 1000, 3, false);
-    EXPECT_EQ(NodeCount, 7u) << "moves searched";
+    MainEngine.ClearTranspositionTable();
+    MainEngine.ResetSearchTables();
+    for (int k = 0; k < 7; ++k) MainEngine.OrderScore[1][k] = c.scores[k];
+    MainEngine.SearchPly = 0;
+    MainEngine.DepthLimit = 1;
+    MainEngine.IterationDepth = 11;  // no extension: the children stay horizon nodes
+    MainEngine.EtcPlyLimit = -5;
+    MainEngine.NodeCount = 0;
+    const int value = MainEngine.NodeSearch(MainEngine.ColourToMove(), -1000, 1000, 3, false);
+    EXPECT_EQ(MainEngine.NodeCount, 7u) << "moves searched";
     std::set<int> columns;
     for (int k = 0; k < 7; ++k) {
-      columns.insert(MoveOrder[1][k]);
-      EXPECT_LT(std::abs(OrderScore[1][k]), 1000) << "position " << k << " kept a score it carried in";
+      columns.insert(MainEngine.MoveOrder[1][k]);
+      EXPECT_LT(std::abs(MainEngine.OrderScore[1][k]), 1000) << "position " << k << " kept a score it carried in";
     }
     EXPECT_EQ(columns.size(), 7u);
-    EXPECT_EQ(value, OrderScore[1][0]) << "the best move sorts first";
+    EXPECT_EQ(value, MainEngine.OrderScore[1][0]) << "the best move sorts first";
   }
 }
 
@@ -248,17 +249,17 @@ TEST_F(SearchTest, DatabaseAnswersCarryARandomOffset) {
     uint64_t result;  // low bits of the record: 64 won, 3 lost, 44 drawn
     int low, high;
   } cases[] = {{64, 800, 900}, {3, -900, -800}, {44, 0, 0}};
-  UseBook = true;
+  MainEngine.UseBook = true;
   for (const Case& c : cases) {
     SetPosition(moves);
     std::ofstream(folder / "books" / "book.10", std::ios::binary | std::ios::trunc)
-        << EncodeDatabaseRecord(ComputePositionCode() + c.result);
+        << EncodeDatabaseRecord(MainEngine.ComputePositionCode() + c.result);
     cDB database(1, folder.string() + "/");
     ASSERT_TRUE(database.IsAvailable());
     PositionDatabase[1] = &database;
     std::set<int> values;
     for (int i = 0; i < 40; ++i) {
-      ClearTranspositionTable();
+      MainEngine.ClearTranspositionTable();
       const int value = SearchNode(3, 1, 12);
       EXPECT_GE(value, c.low);
       EXPECT_LE(value, c.high);
@@ -267,20 +268,20 @@ TEST_F(SearchTest, DatabaseAnswersCarryARandomOffset) {
     EXPECT_EQ(values.size() > 1, c.low != c.high) << "the offset varies";
     PositionDatabase[1] = nullptr;
   }
-  UseBook = false;
+  MainEngine.UseBook = false;
   fs::remove_all(folder);
 }
 
 TEST_F(SearchTest, ASymmetricNodeSearchesColumnsOneToFourOnly) {
   SetPosition("");
-  ResetSearchTables();
-  SearchPly = 0;
-  DepthLimit = IterationDepth = 4;
-  EtcPlyLimit = -2;
-  NodeSearch(Yellow, -1000, 1000, 4, true);
+  MainEngine.ResetSearchTables();
+  MainEngine.SearchPly = 0;
+  MainEngine.DepthLimit = MainEngine.IterationDepth = 4;
+  MainEngine.EtcPlyLimit = -2;
+  MainEngine.NodeSearch(Yellow, -1000, 1000, 4, true);
   for (int k = 0; k < 7; ++k) {  // ply 1 keeps the value of every move it searched
-    const int column = MoveOrder[1][k] + 1;
-    EXPECT_EQ(OrderScore[1][k] == -1000, column > 4) << column;
+    const int column = MainEngine.MoveOrder[1][k] + 1;
+    EXPECT_EQ(MainEngine.OrderScore[1][k] == -1000, column > 4) << column;
   }
 }
 
@@ -290,14 +291,14 @@ TEST_F(SearchTest, NearTheEndAHorizonNodeIsSearchedOnePlyDeeper) {
   SetPosition("3517415417525135241443324316562662737");  // 37 discs
   uint64_t nodes[2];
   for (int already : {1, 0}) {  // a re-search already on the path allows no second one
-    ClearTranspositionTable();
-    NodeCount = 0;
-    EndgameExtensions = already;
+    MainEngine.ClearTranspositionTable();
+    MainEngine.NodeCount = 0;
+    MainEngine.EndgameExtensions = already;
     SearchRootMove(2, 1, -1000, 1000);
-    EXPECT_EQ(EndgameExtensions, already);
-    nodes[already] = NodeCount;
+    EXPECT_EQ(MainEngine.EndgameExtensions, already);
+    nodes[already] = MainEngine.NodeCount;
   }
-  EndgameExtensions = 0;
+  MainEngine.EndgameExtensions = 0;
   EXPECT_GT(nodes[0], nodes[1]);
 }
 

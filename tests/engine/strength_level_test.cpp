@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "engine/services/strength_level.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace {
 
 class StrengthLevelTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ResizeTranspositionTable(20); }
+  static void SetUpTestSuite() { MainEngine.ResizeTranspositionTable(20); }
 
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("korbalt-strength-" + std::to_string(::getpid()) + "-" +
@@ -33,11 +34,11 @@ class StrengthLevelTest : public ::testing::Test {
     OpponentMode = OpponentKind::PlayerEngine;
     InfiniteTime = false;
     TimePerMove = 50;
-    UseBook = true;
+    MainEngine.UseBook = true;
     UsePerfectBook = true;
     UseUserBook = true;
-    GameOver = false;
-    StopSearch = 0;
+    MainEngine.GameOver = false;
+    MainEngine.StopSearch = 0;
     MoveNow = 0;
     for (auto& list : OpeningBook) list.clear();
   }
@@ -50,7 +51,7 @@ class StrengthLevelTest : public ::testing::Test {
 
   int Compute(const std::string& moves, StrengthLevel level) {
     SetPosition(moves);
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     PlayingStrength = level;
     ComputeMove();
     return LastComputedMove.column;
@@ -96,11 +97,11 @@ TEST_F(StrengthLevelTest, EachLevelStopsAtItsDepth) {
 TEST_F(StrengthLevelTest, LowerLevelsLeaveTheKnowledgeAside) {
   for (int number = 1; number <= StrengthLevelCount; ++number) {
     bool bookDuringSearch = false;
-    sink_.onSearchInfo = [&](const SearchInfoTexts&) { bookDuringSearch = UseBook || UsePerfectBook || UseUserBook; };
+    sink_.onSearchInfo = [&](const SearchInfoTexts&) { bookDuringSearch = MainEngine.UseBook || UsePerfectBook || UseUserBook; };
     const StrengthLevel level = StrengthLevelFromNumber(number);
     Compute("4453342", level);
     EXPECT_EQ(bookDuringSearch, level == StrengthLevel::Master) << number;
-    EXPECT_TRUE(UseBook && UsePerfectBook && UseUserBook) << number;
+    EXPECT_TRUE(MainEngine.UseBook && UsePerfectBook && UseUserBook) << number;
   }
   sink_.onSearchInfo = nullptr;
 }
@@ -119,10 +120,10 @@ TEST_F(StrengthLevelTest, BeginnerSometimesPlaysAnotherSafeColumn) {
     const int column = Compute(position, StrengthLevel::Beginner);
     ASSERT_GE(column, 1);
     ASSERT_LE(column, 7);
-    ASSERT_NE(FreeCells[column], 0);
-    const int slot = FreeCells[column];
+    ASSERT_NE(MainEngine.FreeCells[column], 0);
+    const int slot = MainEngine.FreeCells[column];
     if (column != best) {
-      EXPECT_FALSE(slot > 1 && CompletesFour(column, slot - 1, -ColourToMove())) << "column " << column;
+      EXPECT_FALSE(slot > 1 && MainEngine.CompletesFour(column, slot - 1, -MainEngine.ColourToMove())) << "column " << column;
       EXPECT_EQ(LastComputedMove.value, 0);
     }
     played.insert(column);

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/core/table_probes.h"
 #include "engine/core/transposition_table.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/main_engine.h"
 #include "tests/support/board_picture.h"
 #include "engine/services/engine_flags.h"
 #include "tests/support/engine_position.h"
@@ -24,17 +26,17 @@ const BoardPicture FourDiscs = {".......", ".......", ".......", ".......", "...
 class TranspositionTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResizeTranspositionTable(MinHashExponent);
-    ResetPosition();
-    SearchPly = 0;
-    DepthLimit = 0;
-    StopSearch = 0;
+    MainEngine.ResizeTranspositionTable(MinHashExponent);
+    MainEngine.ResetPosition();
+    MainEngine.SearchPly = 0;
+    MainEngine.DepthLimit = 0;
+    MainEngine.StopSearch = 0;
   }
-  void TearDown() override { StopSearch = 0; }
+  void TearDown() override { MainEngine.StopSearch = 0; }
 
   // The entry of the position on the board, as the rules see it.
-  static TableEntry Here() { return ReadTableEntry(HashIndexKey); }
-  static void SetHere(TableEntry e) { WriteTableEntry(HashIndexKey, e); }
+  static TableEntry Here() { return MainEngine.ReadTableEntry(MainEngine.HashIndexKey); }
+  static void SetHere(TableEntry e) { MainEngine.WriteTableEntry(MainEngine.HashIndexKey, e); }
 };
 
 TEST_F(TranspositionTableTest, StoredEntriesCarryTheExactBits) {
@@ -42,22 +44,22 @@ TEST_F(TranspositionTableTest, StoredEntriesCarryTheExactBits) {
   const TableEntry empty = Here();
 
   // Lower bound -37, best move 5, stored at ply 4 + 3 with horizon 4 + 6.
-  DepthLimit = 6;
-  StoreNode(empty, -37, 5, false, true, 12, 3);
-  EXPECT_EQ(Here().lock, HashKey);
+  MainEngine.DepthLimit = 6;
+  MainEngine.StoreNode(empty, -37, 5, false, true, 12, 3);
+  EXPECT_EQ(Here().lock, MainEngine.HashKey);
   EXPECT_EQ(Here().data, 0x4A851C25u);
 
   // Upper bound 998, best move 7, ply 4 + 2, horizon 4 + 9.
-  ClearTranspositionTable();
-  DepthLimit = 9;
-  StoreNode(Here(), 998, 7, true, true, 0, 2);
+  MainEngine.ClearTranspositionTable();
+  MainEngine.DepthLimit = 9;
+  MainEngine.StoreNode(Here(), 998, 7, true, true, 0, 2);
   EXPECT_EQ(Here().data, 0xCD071BE6u);
 
   // A horizon node at ply 5 stores exact 300, no move, one ply less: 4 + 5 - 1.
-  ClearTranspositionTable();
-  DepthLimit = 4;
-  StoreHorizon(Here(), 300, 5);
-  EXPECT_EQ(Here().lock, HashKey);
+  MainEngine.ClearTranspositionTable();
+  MainEngine.DepthLimit = 4;
+  MainEngine.StoreHorizon(Here(), 300, 5);
+  EXPECT_EQ(Here().lock, MainEngine.HashKey);
   EXPECT_EQ(Here().data, 0x0800212Cu);
 
   // Ply number and horizon keep their low 6 bits.
@@ -70,16 +72,16 @@ TEST_F(TranspositionTableTest, ClearingKeepsOnlyBestMoveAndSignAndShowsItsStatus
   StatusTexts.first = [](const std::string& text) { shown.push_back(text); };
 
   SetUpBoard(FourDiscs);
-  DepthLimit = 8;
-  StoreNode(Here(), -500, 6, true, true, 0, 4);
+  MainEngine.DepthLimit = 8;
+  MainEngine.StoreNode(Here(), -500, 6, true, true, 0, 4);
   const uint32_t before = Here().data;
-  EXPECT_EQ(TableFillCount, 1u);
+  EXPECT_EQ(MainEngine.TableFillCount, 1u);
 
-  ClearTranspositionTable();
+  MainEngine.ClearTranspositionTable();
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(Here().lock, 0u);
   EXPECT_EQ(Here().data, (before & 0x00FF0000u) | 0xFC04u);  // magnitude 4, ply 63
-  EXPECT_EQ(TableFillCount, 0u);
+  EXPECT_EQ(MainEngine.TableFillCount, 0u);
 
   ClearTranspositionTableShown();
   StatusTexts.first = nullptr;
@@ -88,17 +90,17 @@ TEST_F(TranspositionTableTest, ClearingKeepsOnlyBestMoveAndSignAndShowsItsStatus
 
 TEST_F(TranspositionTableTest, FillPercentageCountsStoresIntoEmptyEntries) {
   SetUpBoard(FourDiscs);
-  DepthLimit = 8;
+  MainEngine.DepthLimit = 8;
   const TableEntry empty = Here();
-  StoreNode(empty, 10, 4, false, false, 0, 2);
-  StoreNode(Here(), 11, 4, false, false, 0, 2);  // over its own entry: not a new one
-  EXPECT_EQ(TableFillCount, 1u);
+  MainEngine.StoreNode(empty, 10, 4, false, false, 0, 2);
+  MainEngine.StoreNode(Here(), 11, 4, false, false, 0, 2);  // over its own entry: not a new one
+  EXPECT_EQ(MainEngine.TableFillCount, 1u);
 
   // 37 % of 65536 entries is 24248.32: the percentage is cut, not rounded.
-  TableFillCount = 24248;
-  EXPECT_EQ(TableFillPercent(), 36);
-  TableFillCount = 24249;
-  EXPECT_EQ(TableFillPercent(), 37);
+  MainEngine.TableFillCount = 24248;
+  EXPECT_EQ(MainEngine.TableFillPercent(), 36);
+  MainEngine.TableFillCount = 24249;
+  EXPECT_EQ(MainEngine.TableFillPercent(), 37);
 }
 
 struct EntryCase {
@@ -133,10 +135,10 @@ TEST_F(TranspositionTableTest, NodeEntryProbeFollowsTheBoundRules) {
   SetUpBoard(OneDiscLeft);
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.situation);
-    const uint32_t lock = c.lock == EntryCase::Own ? HashKey : c.lock == EntryCase::Mirror ? MirrorHashKey : HashKey ^ 1;
+    const uint32_t lock = c.lock == EntryCase::Own ? MainEngine.HashKey : c.lock == EntryCase::Mirror ? MainEngine.MirrorHashKey : MainEngine.HashKey ^ 1;
     SetHere({lock, PackEntryData(c.value, 7, c.bestMove, c.horizon, c.flagA, c.flagB)});
-    DepthLimit = c.searchHorizon - MoveCount;
-    const EntryProbe probe = ProbeNodeEntry(c.alpha, c.beta);
+    MainEngine.DepthLimit = c.searchHorizon - MainEngine.MoveCount;
+    const EntryProbe probe = MainEngine.ProbeNodeEntry(c.alpha, c.beta);
     EXPECT_EQ(probe.answered, c.answered);
     if (c.answered) {
       EXPECT_EQ(probe.value, c.value);
@@ -147,9 +149,9 @@ TEST_F(TranspositionTableTest, NodeEntryProbeFollowsTheBoundRules) {
 }
 
 TEST_F(TranspositionTableTest, SymmetricPositionHitsMirrorTheBestMove) {
-  ASSERT_EQ(HashKey, MirrorHashKey);  // the empty board
-  SetHere({HashKey, PackEntryData(0, 1, 3, 40, false, false)});
-  EXPECT_EQ(ProbeNodeEntry(-1000, 1000).hashMove, 5);
+  ASSERT_EQ(MainEngine.HashKey, MainEngine.MirrorHashKey);  // the empty board
+  SetHere({MainEngine.HashKey, PackEntryData(0, 1, 3, 40, false, false)});
+  EXPECT_EQ(MainEngine.ProbeNodeEntry(-1000, 1000).hashMove, 5);
 }
 
 struct ChildCase {
@@ -176,25 +178,25 @@ TEST_F(TranspositionTableTest, ChildProbeCutsWhenTheChildRefutesTheNode) {
       {"1020 at another ply counts", false, 1020, 1, false, false, 12, -1020, true},
   };
   SetUpBoard(FourDiscs);
-  DepthLimit = 8;  // search horizon 12
+  MainEngine.DepthLimit = 8;  // search horizon 12
   const int column = 4;
-  const int slot = FreeCells[column];
-  const uint32_t keys[] = {HashIndexKey, HashKey, MirrorHashKey};
+  const int slot = MainEngine.FreeCells[column];
+  const uint32_t keys[] = {MainEngine.HashIndexKey, MainEngine.HashKey, MainEngine.MirrorHashKey};
   for (const ChildCase& c : cases) {
     SCOPED_TRACE(c.situation);
-    UpdateHashKeys(column, slot, Yellow);
-    SetHere({c.mirrorLock ? MirrorHashKey : HashKey, PackEntryData(c.value, c.ply, 2, c.horizon, c.flagA, c.flagB)});
-    UpdateHashKeys(column, slot, Yellow);
+    MainEngine.UpdateHashKeys(column, slot, Yellow);
+    SetHere({c.mirrorLock ? MainEngine.MirrorHashKey : MainEngine.HashKey, PackEntryData(c.value, c.ply, 2, c.horizon, c.flagA, c.flagB)});
+    MainEngine.UpdateHashKeys(column, slot, Yellow);
 
     int value = 0;
-    EXPECT_EQ(ProbeChild(column, slot, Yellow, c.beta, value), c.counts);
+    EXPECT_EQ(MainEngine.ProbeChild(column, slot, Yellow, c.beta, value), c.counts);
     if (c.counts) {
       EXPECT_EQ(value, -c.value);
     }
-    EXPECT_EQ(Cell(column, slot), Empty);
-    EXPECT_EQ(HashIndexKey, keys[0]);
-    EXPECT_EQ(HashKey, keys[1]);
-    EXPECT_EQ(MirrorHashKey, keys[2]);
+    EXPECT_EQ(MainEngine.Cell(column, slot), Empty);
+    EXPECT_EQ(MainEngine.HashIndexKey, keys[0]);
+    EXPECT_EQ(MainEngine.HashKey, keys[1]);
+    EXPECT_EQ(MainEngine.MirrorHashKey, keys[2]);
   }
 }
 
@@ -226,45 +228,45 @@ TEST_F(TranspositionTableTest, NodeStoreKeepsDeeperAndEarlierEntries) {
       {"stopped search", StoreCase::Own, 20, 5, 0, true, false},
   };
   SetUpBoard(FourDiscs);
-  DepthLimit = 20;
+  MainEngine.DepthLimit = 20;
   for (const StoreCase& c : cases) {
     SCOPED_TRACE(c.situation);
     const uint32_t lock = c.lock == StoreCase::Empty ? 0
-                          : c.lock == StoreCase::Own  ? HashKey
-                          : c.lock == StoreCase::Mirror ? MirrorHashKey
-                                                        : HashKey ^ 0x100;
+                          : c.lock == StoreCase::Own  ? MainEngine.HashKey
+                          : c.lock == StoreCase::Mirror ? MainEngine.MirrorHashKey
+                                                        : MainEngine.HashKey ^ 0x100;
     const TableEntry seen = {lock, PackEntryData(77, c.ply, 1, c.horizon, true, true)};
     SetHere(seen);
-    TableFillCount = 0;
-    StopSearch = c.stop;
+    MainEngine.TableFillCount = 0;
+    MainEngine.StopSearch = c.stop;
 
-    StoreNode(seen, -99, 6, false, true, c.lastChild, 16);
+    MainEngine.StoreNode(seen, -99, 6, false, true, c.lastChild, 16);
 
-    const TableEntry expected = {HashKey, PackEntryData(-99, 20, 6, 24, false, true)};
+    const TableEntry expected = {MainEngine.HashKey, PackEntryData(-99, 20, 6, 24, false, true)};
     EXPECT_EQ(Here().lock, c.written ? expected.lock : seen.lock);
     EXPECT_EQ(Here().data, c.written ? expected.data : seen.data);
-    EXPECT_EQ(TableFillCount, c.written && c.lock == StoreCase::Empty ? 1u : 0u);
+    EXPECT_EQ(MainEngine.TableFillCount, c.written && c.lock == StoreCase::Empty ? 1u : 0u);
   }
 }
 
 TEST_F(TranspositionTableTest, NodeStoreNeverReplacesAnotherPositionInTheFirstSevenPlies) {
   SetUpBoard(FourDiscs);
-  DepthLimit = 3;
+  MainEngine.DepthLimit = 3;
   // Ply 4 + 2 = 6: the difference 6 - 7 wraps, so not even ply number 63 gives way.
-  const TableEntry seen = {HashKey ^ 0x100, PackEntryData(0, 63, 0, 0, false, false)};
+  const TableEntry seen = {MainEngine.HashKey ^ 0x100, PackEntryData(0, 63, 0, 0, false, false)};
   SetHere(seen);
-  StoreNode(seen, 5, 4, false, false, 0, 2);
+  MainEngine.StoreNode(seen, 5, 4, false, false, 0, 2);
   EXPECT_EQ(Here().lock, seen.lock);
 }
 
 TEST_F(TranspositionTableTest, NodeStoreDecidesOnTheEntryReadAtNodeEntry) {
   SetUpBoard(FourDiscs);
-  DepthLimit = 6;
+  MainEngine.DepthLimit = 6;
   const TableEntry seen = Here();  // empty when the node began
-  SetHere({HashKey ^ 0x100, PackEntryData(3, 1, 1, 60, false, false)});  // a child wrote here since
-  StoreNode(seen, 5, 4, false, false, 0, 2);
-  EXPECT_EQ(Here().lock, HashKey);
-  EXPECT_EQ(TableFillCount, 1u);
+  SetHere({MainEngine.HashKey ^ 0x100, PackEntryData(3, 1, 1, 60, false, false)});  // a child wrote here since
+  MainEngine.StoreNode(seen, 5, 4, false, false, 0, 2);
+  EXPECT_EQ(Here().lock, MainEngine.HashKey);
+  EXPECT_EQ(MainEngine.TableFillCount, 1u);
 }
 
 TEST_F(TranspositionTableTest, HorizonStoreWritesOnlyIntoItsOwnOrAnEmptyEntry) {
@@ -276,42 +278,42 @@ TEST_F(TranspositionTableTest, HorizonStoreWritesOnlyIntoItsOwnOrAnEmptyEntry) {
       {"stopped search", StoreCase::Empty, 63, 0, 0, true, false},
   };
   SetUpBoard(FourDiscs);
-  DepthLimit = 2;
+  MainEngine.DepthLimit = 2;
   for (const StoreCase& c : cases) {
     SCOPED_TRACE(c.situation);
     const uint32_t lock = c.lock == StoreCase::Empty ? 0
-                          : c.lock == StoreCase::Own  ? HashKey
-                          : c.lock == StoreCase::Mirror ? MirrorHashKey
-                                                        : HashKey ^ 0x100;
+                          : c.lock == StoreCase::Own  ? MainEngine.HashKey
+                          : c.lock == StoreCase::Mirror ? MainEngine.MirrorHashKey
+                                                        : MainEngine.HashKey ^ 0x100;
     const TableEntry seen = {lock, PackEntryData(77, c.ply, 1, c.horizon, true, true)};
     SetHere(seen);
-    TableFillCount = 0;
-    StopSearch = c.stop;
+    MainEngine.TableFillCount = 0;
+    MainEngine.StopSearch = c.stop;
 
-    StoreHorizon(seen, -250, 3);
+    MainEngine.StoreHorizon(seen, -250, 3);
 
-    EXPECT_EQ(Here().lock, c.written ? HashKey : seen.lock);
+    EXPECT_EQ(Here().lock, c.written ? MainEngine.HashKey : seen.lock);
     EXPECT_EQ(Here().data, c.written ? PackEntryData(-250, 6, 0, 6, false, false) : seen.data);
-    EXPECT_EQ(TableFillCount, c.written && c.lock == StoreCase::Empty ? 1u : 0u);
+    EXPECT_EQ(MainEngine.TableFillCount, c.written && c.lock == StoreCase::Empty ? 1u : 0u);
   }
 }
 
 TEST_F(TranspositionTableTest, ResizingGivesAClearedTableOfTheFittedSize) {
   SetUpBoard(FourDiscs);
-  DepthLimit = 6;
-  StoreNode(Here(), 5, 4, false, false, 0, 2);
+  MainEngine.DepthLimit = 6;
+  MainEngine.StoreNode(Here(), 5, 4, false, false, 0, 2);
 
-  EXPECT_EQ(ResizeTranspositionTable(17), HashExponent);
-  EXPECT_GE(HashExponent, MinHashExponent);
-  EXPECT_LE(HashExponent, 17);
-  EXPECT_EQ(TableEntryCount(), uint64_t{1} << HashExponent);
-  EXPECT_EQ(TableFillCount, 0u);
+  EXPECT_EQ(MainEngine.ResizeTranspositionTable(17), MainEngine.HashExponent);
+  EXPECT_GE(MainEngine.HashExponent, MinHashExponent);
+  EXPECT_LE(MainEngine.HashExponent, 17);
+  EXPECT_EQ(MainEngine.TableEntryCount(), uint64_t{1} << MainEngine.HashExponent);
+  EXPECT_EQ(MainEngine.TableFillCount, 0u);
   EXPECT_EQ(Here().lock, 0u);
   EXPECT_EQ(Here().data & 0xFF00FFFFu, 0xFC04u);
 
   // Exponents outside the menu's 16..27 are brought into it.
-  EXPECT_EQ(ResizeTranspositionTable(3), MinHashExponent);
-  EXPECT_EQ(TableEntryCount(), uint64_t{1} << MinHashExponent);
+  EXPECT_EQ(MainEngine.ResizeTranspositionTable(3), MinHashExponent);
+  EXPECT_EQ(MainEngine.TableEntryCount(), uint64_t{1} << MinHashExponent);
 }
 
 // What a clearing of every entry leaves: lock 0, magnitude 4, ply number 63, and the best
@@ -322,32 +324,32 @@ TableEntry RealClear(TableEntry e) { return {0, (e.data & 0x00FF0000u) | 0xFC04u
 // and the node count.
 std::pair<int, uint64_t> SearchEveryRootMove() {
   SetPosition("44");
-  ResetSearchTables();
-  NodeCount = 0;
+  MainEngine.ResetSearchTables();
+  MainEngine.NodeCount = 0;
   int sum = 0;
   for (int column = 1; column <= 7; ++column) {
-    SearchPly = 1;
-    DepthLimit = 9;
-    EtcPlyLimit = 3;
-    IterationDepth = 9;
-    const int slot = DropDisc(column, Yellow);
-    sum += NodeSearch(Red, -1000, 1000, column, true);
-    TakeBackDisc(column, slot, Yellow);
+    MainEngine.SearchPly = 1;
+    MainEngine.DepthLimit = 9;
+    MainEngine.EtcPlyLimit = 3;
+    MainEngine.IterationDepth = 9;
+    const int slot = MainEngine.DropDisc(column, Yellow);
+    sum += MainEngine.NodeSearch(Red, -1000, 1000, column, true);
+    MainEngine.TakeBackDisc(column, slot, Yellow);
   }
-  return {sum, NodeCount};
+  return {sum, MainEngine.NodeCount};
 }
 
 TEST_F(TranspositionTableTest, AfterClearingNoEntryOfAnEarlierSearchIsSeen) {
-  UseBook = false;
+  MainEngine.UseBook = false;
   const auto fresh = SearchEveryRootMove();
-  std::vector<TableEntry> before(TableEntryCount());
-  for (uint32_t i = 0; i < before.size(); ++i) before[i] = ReadTableEntry(i);
-  ASSERT_GT(TableFillCount, 1000u);
+  std::vector<TableEntry> before(MainEngine.TableEntryCount());
+  for (uint32_t i = 0; i < before.size(); ++i) before[i] = MainEngine.ReadTableEntry(i);
+  ASSERT_GT(MainEngine.TableFillCount, 1000u);
 
-  ClearTranspositionTable();
-  EXPECT_EQ(TableFillCount, 0u);
+  MainEngine.ClearTranspositionTable();
+  EXPECT_EQ(MainEngine.TableFillCount, 0u);
   for (uint32_t i = 0; i < before.size(); ++i) {
-    const TableEntry now = ReadTableEntry(i);
+    const TableEntry now = MainEngine.ReadTableEntry(i);
     const TableEntry expected = RealClear(before[i]);
     ASSERT_EQ(now.lock, expected.lock) << "entry " << i;
     ASSERT_EQ(now.data, expected.data) << "entry " << i;
@@ -359,51 +361,51 @@ TEST_F(TranspositionTableTest, AfterClearingNoEntryOfAnEarlierSearchIsSeen) {
 TEST_F(TranspositionTableTest, AStoreAfterClearingLeavesTheRestOfItsCacheLineCleared) {
   const TableEntry first = {0x1234, PackEntryData(-17, 12, 3, 20, false, true)};
   const TableEntry second = {0x5678, PackEntryData(250, 9, 6, 22, true, true)};
-  WriteTableEntry(64, first);
-  WriteTableEntry(65, second);  // same line of eight entries
-  ClearTranspositionTable();
-  WriteTableEntry(64, {0x9ABC, PackEntryData(1, 1, 1, 1, false, false)});
-  EXPECT_EQ(ReadTableEntry(64).lock, 0x9ABCu);
-  EXPECT_EQ(ReadTableEntry(65).lock, 0u);
-  EXPECT_EQ(ReadTableEntry(65).data, RealClear(second).data);
-  ClearTranspositionTable();
-  EXPECT_EQ(ReadTableEntry(65).data, RealClear(second).data);  // cleared twice is cleared once
+  MainEngine.WriteTableEntry(64, first);
+  MainEngine.WriteTableEntry(65, second);  // same line of eight entries
+  MainEngine.ClearTranspositionTable();
+  MainEngine.WriteTableEntry(64, {0x9ABC, PackEntryData(1, 1, 1, 1, false, false)});
+  EXPECT_EQ(MainEngine.ReadTableEntry(64).lock, 0x9ABCu);
+  EXPECT_EQ(MainEngine.ReadTableEntry(65).lock, 0u);
+  EXPECT_EQ(MainEngine.ReadTableEntry(65).data, RealClear(second).data);
+  MainEngine.ClearTranspositionTable();
+  EXPECT_EQ(MainEngine.ReadTableEntry(65).data, RealClear(second).data);  // cleared twice is cleared once
 }
 
 TEST_F(TranspositionTableTest, EntriesStayClearedWhenTheEpochNumbersComeRound) {
   const TableEntry stored = {0x1234, PackEntryData(-17, 12, 3, 20, false, true)};
-  WriteTableEntry(7, stored);
+  MainEngine.WriteTableEntry(7, stored);
   for (int clearing = 1; clearing <= 600; ++clearing) {
-    ClearTranspositionTable();
-    WriteTableEntry(1000, {0x42, PackEntryData(clearing % 500, 5, 1, 5, false, false)});  // another line moves on
-    ASSERT_EQ(ReadTableEntry(7).lock, 0u) << "after clearing " << clearing;
-    ASSERT_EQ(ReadTableEntry(7).data, RealClear(stored).data) << "after clearing " << clearing;
+    MainEngine.ClearTranspositionTable();
+    MainEngine.WriteTableEntry(1000, {0x42, PackEntryData(clearing % 500, 5, 1, 5, false, false)});  // another line moves on
+    ASSERT_EQ(MainEngine.ReadTableEntry(7).lock, 0u) << "after clearing " << clearing;
+    ASSERT_EQ(MainEngine.ReadTableEntry(7).data, RealClear(stored).data) << "after clearing " << clearing;
   }
 }
 
 TEST_F(TranspositionTableTest, ARequestedTableIsBuiltBeforeTheFirstSearch) {
   SetUpBoard(FourDiscs);
-  DepthLimit = 6;
-  StoreNode(Here(), 5, 4, false, false, 0, 2);
+  MainEngine.DepthLimit = 6;
+  MainEngine.StoreNode(Here(), 5, 4, false, false, 0, 2);
 
-  const int exponent = RequestTranspositionTable(18);
-  EXPECT_EQ(HashExponent, exponent);
-  EXPECT_EQ(TableEntryCount(), uint64_t{1} << MinHashExponent);  // not built yet
-  EXPECT_EQ(TableFillCount, 0u);
+  const int exponent = MainEngine.RequestTranspositionTable(18);
+  EXPECT_EQ(MainEngine.HashExponent, exponent);
+  EXPECT_EQ(MainEngine.TableEntryCount(), uint64_t{1} << MinHashExponent);  // not built yet
+  EXPECT_EQ(MainEngine.TableFillCount, 0u);
 
-  UseBook = false;
-  SearchPly = 1;
-  DepthLimit = 3;
-  EtcPlyLimit = -3;
-  IterationDepth = 3;
-  const int slot = DropDisc(4, Yellow);
-  NodeSearch(Red, -1000, 1000, 4, true);
-  TakeBackDisc(4, slot, Yellow);
-  EXPECT_EQ(TableEntryCount(), uint64_t{1} << exponent);
-  EXPECT_GT(TableFillCount, 0u);
+  MainEngine.UseBook = false;
+  MainEngine.SearchPly = 1;
+  MainEngine.DepthLimit = 3;
+  MainEngine.EtcPlyLimit = -3;
+  MainEngine.IterationDepth = 3;
+  const int slot = MainEngine.DropDisc(4, Yellow);
+  MainEngine.NodeSearch(Red, -1000, 1000, 4, true);
+  MainEngine.TakeBackDisc(4, slot, Yellow);
+  EXPECT_EQ(MainEngine.TableEntryCount(), uint64_t{1} << exponent);
+  EXPECT_GT(MainEngine.TableFillCount, 0u);
 
-  EnsureTranspositionTable();  // nothing left to build: the table stays
-  EXPECT_GT(TableFillCount, 0u);
+  MainEngine.EnsureTranspositionTable();  // nothing left to build: the table stays
+  EXPECT_GT(MainEngine.TableFillCount, 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "engine/services/win_loss_search.h"
 
 #include <gtest/gtest.h>
@@ -124,32 +125,32 @@ TEST_F(WinLossSearchTest, ProvenResultsGoIntoTheUserBookOnce) {
     ASSERT_TRUE(LastWinLossResult.proven) << c.moves;
     const int score = LastWinLossResult.value;
     const uint64_t after = CodeAfter(LastWinLossResult.column);
-    const uint64_t itself = ComputePositionCode();
+    const uint64_t itself = MainEngine.ComputePositionCode();
     const std::vector<StoredResult> afterRecords = {
         {after, (c.win ? WinValue - score : WinValue + score) % 64, c.win}};
     const std::vector<StoredResult> itselfRecords = {
         {itself, (c.win ? WinValue + 1 - score : WinValue - 1 + score) % 64, !c.win}};
-    EXPECT_EQ(UserBookRecords(folder, MoveCount), afterRecords) << c.moves;
-    EXPECT_EQ(UserBookRecords(folder, MoveCount - 1), itselfRecords) << c.moves;
+    EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount), afterRecords) << c.moves;
+    EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount - 1), itselfRecords) << c.moves;
 
     SearchWinLoss(c.win);
     EXPECT_TRUE(LastWinLossResult.proven) << c.moves;
-    EXPECT_EQ(UserBookRecords(folder, MoveCount), afterRecords) << c.moves;
-    EXPECT_EQ(UserBookRecords(folder, MoveCount - 1), itselfRecords) << c.moves;
+    EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount), afterRecords) << c.moves;
+    EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount - 1), itselfRecords) << c.moves;
   }
 }
 
 TEST_F(WinLossSearchTest, CancellingEndsWithTheCancelTextAndUnlocks) {
   SetPosition("274552224131661");
   sink_.onSearchInfo = [](const SearchInfoTexts& texts) {
-    if (texts[0] == MessageText("_zug") + "  : ?") StopSearch = 1;
+    if (texts[0] == MessageText("_zug") + "  : ?") MainEngine.StopSearch = 1;
   };
   SearchWinLoss(true);
   EXPECT_FALSE(LastWinLossResult.proven);
   EXPECT_EQ(sink_.statuses.back(), Closing("_cancel", true));
   EXPECT_EQ(sink_.unlocks, 1);
   EXPECT_EQ(sink_.idleCursors, 1);
-  EXPECT_EQ(StopSearch, 0);
+  EXPECT_EQ(MainEngine.StopSearch, 0);
   EXPECT_EQ(EngineBusy, 0);
 }
 
@@ -159,7 +160,7 @@ TEST_F(WinLossSearchTest, CancellingEndsWithTheCancelTextAndUnlocks) {
 class PublicSetTest : public WinLossSearchTest {
  protected:
   // Each search clears the table twice; a small one keeps 4,000 searches short.
-  static void SetUpTestSuite() { ResizeTranspositionTable(18); }
+  static void SetUpTestSuite() { MainEngine.ResizeTranspositionTable(18); }
 };
 
 TEST_F(PublicSetTest, WinAndLossSearchesAgreeWithTheScores) {

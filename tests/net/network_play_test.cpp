@@ -25,6 +25,7 @@
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
 #include "engine/core/transposition_table.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
 #include "net/net_message.h"
@@ -49,30 +50,30 @@ struct GameState {
 
 GameState SaveGame() {
   GameState g;
-  std::memcpy(g.board, Board, sizeof Board);
-  std::memcpy(g.freeCells, FreeCells, sizeof FreeCells);
-  std::memcpy(g.record, MoveRecord, sizeof MoveRecord);
-  g.moveCount = MoveCount;
-  g.sideToMove = SideToMove;
-  g.firstPlayer = FirstPlayer;
-  g.gameOver = GameOver;
-  g.keys[0] = HashIndexKey;
-  g.keys[1] = HashKey;
-  g.keys[2] = MirrorHashKey;
+  std::memcpy(g.board, MainEngine.Board, sizeof MainEngine.Board);
+  std::memcpy(g.freeCells, MainEngine.FreeCells, sizeof MainEngine.FreeCells);
+  std::memcpy(g.record, MainEngine.MoveRecord, sizeof MainEngine.MoveRecord);
+  g.moveCount = MainEngine.MoveCount;
+  g.sideToMove = MainEngine.SideToMove;
+  g.firstPlayer = MainEngine.FirstPlayer;
+  g.gameOver = MainEngine.GameOver;
+  g.keys[0] = MainEngine.HashIndexKey;
+  g.keys[1] = MainEngine.HashKey;
+  g.keys[2] = MainEngine.MirrorHashKey;
   return g;
 }
 
 void LoadGame(const GameState& g) {
-  std::memcpy(Board, g.board, sizeof Board);
-  std::memcpy(FreeCells, g.freeCells, sizeof FreeCells);
-  std::memcpy(MoveRecord, g.record, sizeof MoveRecord);
-  MoveCount = g.moveCount;
-  SideToMove = g.sideToMove;
-  FirstPlayer = g.firstPlayer;
-  GameOver = g.gameOver;
-  HashIndexKey = g.keys[0];
-  HashKey = g.keys[1];
-  MirrorHashKey = g.keys[2];
+  std::memcpy(MainEngine.Board, g.board, sizeof MainEngine.Board);
+  std::memcpy(MainEngine.FreeCells, g.freeCells, sizeof MainEngine.FreeCells);
+  std::memcpy(MainEngine.MoveRecord, g.record, sizeof MainEngine.MoveRecord);
+  MainEngine.MoveCount = g.moveCount;
+  MainEngine.SideToMove = g.sideToMove;
+  MainEngine.FirstPlayer = g.firstPlayer;
+  MainEngine.GameOver = g.gameOver;
+  MainEngine.HashIndexKey = g.keys[0];
+  MainEngine.HashKey = g.keys[1];
+  MainEngine.MirrorHashKey = g.keys[2];
 }
 
 // One program of the game: its window and, while the other one acts, its game.
@@ -487,11 +488,11 @@ class NetworkPlayTest : public QObject {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     QCOMPARE(::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     QTRY_VERIFY_WITH_TIMEOUT(a.net().IsConnected(), WaitMs);
-    EnsureTranspositionTable();
-    WriteTableEntry(0, TableEntry{0x5AFE, 0});
+    MainEngine.EnsureTranspositionTable();
+    MainEngine.WriteTableEntry(0, TableEntry{0x5AFE, 0});
     QCOMPARE(send(descriptor, "NNNN", 4, MSG_NOSIGNAL), ssize_t{4});
     QTest::qWait(100);
-    QCOMPARE(ReadTableEntry(0).lock, 0x5AFEu);
+    QCOMPARE(MainEngine.ReadTableEntry(0).lock, 0x5AFEu);
     QVERIFY(a.net().IsConnected());
 
     const QByteArray chunk = pattern.repeated(65536 / pattern.size());
@@ -516,7 +517,7 @@ class NetworkPlayTest : public QObject {
     QCOMPARE(a.net().PendingMessages(), std::size_t{0});
     QCOMPARE(Moves(a.game), "");
     QVERIFY(a.w->tools.btnConnect->isVisibleTo(a.w.get()));
-    QCOMPARE(ReadTableEntry(0).lock, 0x5AFEu);
+    QCOMPARE(MainEngine.ReadTableEntry(0).lock, 0x5AFEu);
 
     // The next peer is heard again.
     QTcpSocket next;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "engine/solver/position_code.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,13 @@ namespace {
 
 // Lays the solver's position onto the engine's board, disc by disc.
 void PlaceOnEngineBoard(const std::string& moves) {
-  ResetPosition();
+  MainEngine.ResetPosition();
   int colour = Yellow;
   for (char digit : moves) {
     const int column = digit - '0';
-    const int slot = CountFreeCells(column);
-    Cell(column, slot) = colour;
-    UpdateHashKeys(column, slot, colour);
+    const int slot = MainEngine.CountFreeCells(column);
+    MainEngine.Cell(column, slot) = colour;
+    MainEngine.UpdateHashKeys(column, slot, colour);
     colour = -colour;
   }
 }
@@ -36,7 +37,7 @@ TEST(PositionCode, MatchesTheEngineOnRandomGames) {
       moves += static_cast<char>('1' + column);
       PlaceOnEngineBoard(moves);
       const uint64_t code = solver::PositionCodeOf(board);
-      ASSERT_EQ(code, ComputePositionCode()) << moves;
+      ASSERT_EQ(code, MainEngine.ComputePositionCode()) << moves;
       ASSERT_EQ(solver::MirrorCode(code), MirrorPositionCode(code)) << moves;
     }
   }

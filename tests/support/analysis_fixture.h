@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/main_engine.h"
 #include "tests/settings/temp_folder.h"
 #include "engine/services/engine_flags.h"
 #include "tests/support/engine_position.h"
@@ -44,17 +45,17 @@ class AnalysisSink : public RecordingSink {
 
 class AnalysisTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ResizeTranspositionTable(20); }
+  static void SetUpTestSuite() { MainEngine.ResizeTranspositionTable(20); }
 
   void SetUp() override {
     ProgramFolder = folder_.Path().string() + "/";
-    ClearTranspositionTable();
+    MainEngine.ClearTranspositionTable();
     SetReportSink(&sink_);
     for (auto& database : PositionDatabase) database = nullptr;
-    UseBook = false;
+    MainEngine.UseBook = false;
     AnalysisUserBook = true;
-    GameOver = false;
-    StopSearch = 0;
+    MainEngine.GameOver = false;
+    MainEngine.StopSearch = 0;
     MoveNow = 0;
     EngineBusy = 0;
   }
@@ -89,10 +90,10 @@ inline std::vector<StoredResult> UserBookRecords(const TempFolder& folder, int d
 
 // The position code after a disc of the side to move in `column` of the shared position.
 inline uint64_t CodeAfter(int column) {
-  const int slot = FreeCells[column];
-  Cell(column, slot) = ColourToMove();
-  const uint64_t code = ComputePositionCode();
-  Cell(column, slot) = Empty;
+  const int slot = MainEngine.FreeCells[column];
+  MainEngine.Cell(column, slot) = MainEngine.ColourToMove();
+  const uint64_t code = MainEngine.ComputePositionCode();
+  MainEngine.Cell(column, slot) = Empty;
   return code;
 }
 

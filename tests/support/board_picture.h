@@ -9,11 +9,12 @@
 #include <string_view>
 
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
 
 using BoardPicture = std::array<std::string_view, 6>;
 
 inline void SetUpBoard(const BoardPicture& rows) {
-  ResetPosition();
+  MainEngine.ResetPosition();
   int yellow = 0;
   int red = 0;
   for (int slot = 1; slot <= 6; ++slot) {
@@ -21,12 +22,12 @@ inline void SetUpBoard(const BoardPicture& rows) {
       const char c = rows[slot - 1][column - 1];
       if (c == '.') continue;
       const int colour = c == 'Y' ? Yellow : Red;
-      Cell(column, slot) = colour;
-      UpdateHashKeys(column, slot, colour);
+      MainEngine.Cell(column, slot) = colour;
+      MainEngine.UpdateHashKeys(column, slot, colour);
       ++(colour == Yellow ? yellow : red);
     }
   }
-  for (int column = 1; column <= 7; ++column) FreeCells[column] = CountFreeCells(column);
-  MoveCount = static_cast<uint16_t>(yellow + red);
-  SideToMove = yellow == red;
+  for (int column = 1; column <= 7; ++column) MainEngine.FreeCells[column] = MainEngine.CountFreeCells(column);
+  MainEngine.MoveCount = static_cast<uint16_t>(yellow + red);
+  MainEngine.SideToMove = yellow == red;
 }

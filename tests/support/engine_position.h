@@ -11,20 +11,21 @@
 #include <vector>
 
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/reports.h"
 
 // Plays the game from the empty board (column digits) into the shared position, as the
 // window would: Board, FreeCells, MoveCount, SideToMove and the three keys.
 inline void SetPosition(const std::string& moves) {
-  ResetPosition();
+  MainEngine.ResetPosition();
   for (char ch : moves) {
     const int column = ch - '0';
-    const int slot = FreeCells[column];
-    Cell(column, slot) = ColourToMove();
-    UpdateHashKeys(column, slot, ColourToMove());
-    FreeCells[column] = slot - 1;
-    ++MoveCount;
-    SideToMove = !SideToMove;
+    const int slot = MainEngine.FreeCells[column];
+    MainEngine.Cell(column, slot) = MainEngine.ColourToMove();
+    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
+    MainEngine.FreeCells[column] = slot - 1;
+    ++MainEngine.MoveCount;
+    MainEngine.SideToMove = !MainEngine.SideToMove;
   }
 }
 
@@ -37,9 +38,9 @@ struct PositionSnapshot {
 
   static PositionSnapshot Take() {
     PositionSnapshot s;
-    std::copy(std::begin(Board), std::end(Board), s.board.begin());
-    std::copy(std::begin(FreeCells), std::end(FreeCells), s.freeCells.begin());
-    s.indexKey = HashIndexKey, s.key = HashKey, s.mirrorKey = MirrorHashKey, s.moveCount = MoveCount;
+    std::copy(std::begin(MainEngine.Board), std::end(MainEngine.Board), s.board.begin());
+    std::copy(std::begin(MainEngine.FreeCells), std::end(MainEngine.FreeCells), s.freeCells.begin());
+    s.indexKey = MainEngine.HashIndexKey, s.key = MainEngine.HashKey, s.mirrorKey = MainEngine.MirrorHashKey, s.moveCount = MainEngine.MoveCount;
     return s;
   }
   bool operator==(const PositionSnapshot&) const = default;
@@ -64,9 +65,9 @@ class RecordingSink : public ReportSink {
   void Move(int column, int slot) override {
     moves.push_back({column, slot});
     if (playMoves) {
-      Cell(column, slot) = ColourToMove();
-      ++MoveCount;
-      SideToMove = !SideToMove;
+      MainEngine.Cell(column, slot) = MainEngine.ColourToMove();
+      ++MainEngine.MoveCount;
+      MainEngine.SideToMove = !MainEngine.SideToMove;
     }
   }
   void ClearBoard() override {}

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "engine/core/position.h"
 
@@ -16,8 +17,8 @@ inline void PlayMoves(std::string_view columns) {
   for (char digit : columns) {
     const int column = digit - '0';
     const int slot = DropSlot(column);
-    UpdateHashKeys(column, slot, ColourToMove());
+    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
     record.ApplyMove(column, slot);
   }
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "tools/databases/book_files.h"
 
 #include <gtest/gtest.h>
@@ -50,35 +51,35 @@ TEST(BookFiles, EmptyBoardEntriesNameTheColumnsThatKeepTheValue) {
 
 TEST(BookFiles, KeysMatchTheEngineKeysOfThePosition) {
   for (const char* moves : {"", "4", "44", "4453", "1234567"}) {
-    ResetPosition();
+    MainEngine.ResetPosition();
     int colour = Yellow;
     for (const char* m = moves; *m; ++m) {
       const int column = *m - '0';
-      const int slot = CountFreeCells(column);
-      Cell(column, slot) = colour;
-      UpdateHashKeys(column, slot, colour);
+      const int slot = MainEngine.CountFreeCells(column);
+      MainEngine.Cell(column, slot) = colour;
+      MainEngine.UpdateHashKeys(column, slot, colour);
       colour = -colour;
     }
     const solver::BookKeys keys = solver::BookKeysOf(tooltest::Played(moves));
-    EXPECT_EQ(keys.key, HashKey) << moves;
-    EXPECT_EQ(keys.mirror, MirrorHashKey) << moves;
+    EXPECT_EQ(keys.key, MainEngine.HashKey) << moves;
+    EXPECT_EQ(keys.mirror, MainEngine.MirrorHashKey) << moves;
   }
 }
 
 void PlayOnEngineBoard(const solver::Bitboard& board) {
-  ResetPosition();
+  MainEngine.ResetPosition();
   const uint64_t yellow = board.YellowDiscs();
   for (int c = 0; c < solver::Width; ++c) {
     for (int row = 0; row < solver::Height; ++row) {
       const uint64_t cell = uint64_t{1} << (7 * c + row);
       if (!(board.occupied & cell)) continue;
       const int colour = (yellow & cell) ? Yellow : Red;
-      Cell(c + 1, 6 - row) = colour;
-      UpdateHashKeys(c + 1, 6 - row, colour);
+      MainEngine.Cell(c + 1, 6 - row) = colour;
+      MainEngine.UpdateHashKeys(c + 1, 6 - row, colour);
     }
   }
-  MoveCount = static_cast<uint16_t>(board.plies);
-  SideToMove = board.plies % 2 == 0;
+  MainEngine.MoveCount = static_cast<uint16_t>(board.plies);
+  MainEngine.SideToMove = board.plies % 2 == 0;
 }
 
 // Books written for made-up two-disc values, read back by the program's own lookups at every
@@ -99,8 +100,8 @@ TEST(BookFiles, TheProgramsLookupsFindTheWrittenMoves) {
   const std::string savedFolder = ProgramFolder;
   ProgramFolder = folder.string() + "/";
   ASSERT_TRUE(LoadBook((folder / "books" / "book.sbk").string()));
-  const bool savedUseBook = UseBook;
-  UseBook = true;
+  const bool savedUseBook = MainEngine.UseBook;
+  MainEngine.UseBook = true;
 
   for (int first = 0; first < solver::Width; ++first) {
     solver::Bitboard board;
@@ -118,7 +119,7 @@ TEST(BookFiles, TheProgramsLookupsFindTheWrittenMoves) {
       else EXPECT_NE(keeping.find(static_cast<char>('0' + column)), std::string::npos) << "first move " << first + 1;
     }
   }
-  UseBook = savedUseBook;
+  MainEngine.UseBook = savedUseBook;
   ProgramFolder = savedFolder;
   LoadBook((folder / "missing.sbk").string());
   for (auto& list : OpeningBook) list.clear();

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/main_engine.h"
 #include "tools/databases/database_generator.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST_F(GeneratorTest, TheProgramsDatabaseReaderReadsTheGeneratedFile) {
   ASSERT_TRUE(solver::GenerateDatabase(options).complete);
   const cDB reader(0, folder.string());
   ASSERT_TRUE(reader.IsAvailable());
-  MoveCount = 34;  // a probe from deep in a game bisects the file itself
+  MainEngine.MoveCount = 34;  // a probe from deep in a game bisects the file itself
   for (const auto& p : solver::PositionsAfter(options.plies, options.start)) {
     const int outcome = tooltest::PlainOutcome(p.Board());
     const int expected = outcome > 0 ? BookValue : outcome < 0 ? -BookValue : 0;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <set>
 
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "tests/window/window_fixture.h"
 
@@ -174,7 +175,7 @@ void BoardViewTest::hoverDiscWhereAClickWouldPlay() {
   w->controller.miGegnerClick(w->menus.miSpSp);
   TypeKey(*w, 'n');
   for (char key : std::string("1212121")) TypeKey(*w, key);  // yellow's four: the game is over
-  QVERIFY(GameOver);
+  QVERIFY(MainEngine.GameOver);
   QTest::mouseMove(w->board->Cell(4, 4));
   QTRY_COMPARE(w->board->HoveredColumn(), 4);
   QCOMPARE(hover(), Place(0, 0));
@@ -198,7 +199,7 @@ void BoardViewTest::noHoverDiscWhileTheEngineThinks() {
   QCOMPARE(hover(), Place(0, 0));
   QTest::mouseClick(w->tools.btnZieh, Qt::LeftButton);  // the engine plays now
   QVERIFY(WaitEngineIdle(*w));
-  QCOMPARE(int(MoveCount), 2);
+  QCOMPARE(int(MainEngine.MoveCount), 2);
   QTRY_COMPARE(hover(), Place(6, 6));
 }
 
@@ -208,7 +209,7 @@ void BoardViewTest::hintMarksTheEnginesColumnWithoutPlayingIt() {
   auto w = MakeWindow();
   w->controller.miGegnerClick(w->menus.miSpSp);
   for (char key : std::string("44")) TypeKey(*w, key);
-  const uint32_t key = HashKey;
+  const uint32_t key = MainEngine.HashKey;
   const int starts = scripted::Starts;
   for (int i = 0; i < 7; ++i) scripted::ColumnOrder[i] = 7 - i;  // the scripted engine plays 7
   TypeKey(*w, 'h');
@@ -216,7 +217,7 @@ void BoardViewTest::hintMarksTheEnginesColumnWithoutPlayingIt() {
   QCOMPARE(scripted::Starts.load(), starts + 1);
   QCOMPARE(w->board->Overlay()->HintCell(), BoardOverlay::CellPlace(7, 6));
   QCOMPARE(RecordText(), std::string("44"));
-  QCOMPARE(HashKey, key);
+  QCOMPARE(MainEngine.HashKey, key);
   QVERIFY(w->status->Text1().contains(QString::fromStdString(MessageText("_hint")) + " 7"));
   QVERIFY(w->tools.btnBack->isEnabled());
   TypeKey(*w, '1');
@@ -230,7 +231,7 @@ void BoardViewTest::hintMarksTheEnginesColumnWithoutPlayingIt() {
   QTest::mouseClick(w->btnHint, Qt::LeftButton);
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(w->board->Overlay()->HintCell(), BoardOverlay::CellPlace(7, 6));
-  QCOMPARE(int(MoveCount), 2);
+  QCOMPARE(int(MainEngine.MoveCount), 2);
   QCOMPARE(RecordText(), std::string("441"));  // the hint left the taken-back move to replay
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
 #include "tests/window/window_fixture.h"
@@ -36,18 +37,18 @@ void GameControllerTest::humanAgainstEngineFromBoardClicks() {
   auto w = MakeWindow(30);
   // Any cell of a column plays into its lowest free slot.
   ClickCell(*w, 4, 1);
-  QCOMPARE(Cell(4, 6), Yellow);
-  QTRY_COMPARE_WITH_TIMEOUT(int(MoveCount), 2, 5000);
+  QCOMPARE(MainEngine.Cell(4, 6), Yellow);
+  QTRY_COMPARE_WITH_TIMEOUT(int(MainEngine.MoveCount), 2, 5000);
   QVERIFY(WaitEngineIdle(*w));
-  QCOMPARE(Cell(1, 6), Red);  // the scripted engine's first choice
+  QCOMPARE(MainEngine.Cell(1, 6), Red);  // the scripted engine's first choice
   QCOMPARE(RecordText(), std::string("41"));
-  QVERIFY(SideToMove);
+  QVERIFY(MainEngine.SideToMove);
   // The engine's move went through the same path: keys match a replay of the moves.
-  const uint32_t key = HashKey;
-  ResetPosition();
-  UpdateHashKeys(4, 6, Yellow);
-  UpdateHashKeys(1, 6, Red);
-  QCOMPARE(HashKey, key);
+  const uint32_t key = MainEngine.HashKey;
+  MainEngine.ResetPosition();
+  MainEngine.UpdateHashKeys(4, 6, Yellow);
+  MainEngine.UpdateHashKeys(1, 6, Red);
+  QCOMPARE(MainEngine.HashKey, key);
   // Its report unlocked the controls again.
   QVERIFY(w->tools.btnBack->isEnabled());
   QVERIFY(!w->tools.btnCancel->isEnabled());
@@ -59,24 +60,24 @@ void GameControllerTest::humanAgainstTheRealEngine() {
   w->engine->ComputeMoveFunction = ComputeMove;
   TimePerMove = 20;  // 0.2 s per move keeps the game short
   for (int column : {4, 4, 3}) {
-    const int before = MoveCount;
+    const int before = MainEngine.MoveCount;
     ClickCell(*w, column, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(int(MoveCount), before + 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(MainEngine.MoveCount), before + 2, 10000);
     QVERIFY(WaitEngineIdle(*w));
   }
   // Every disc went through ApplyMove: the board, the record and the keys agree.
   const std::string moves = RecordText();
   QCOMPARE(moves.size(), size_t(6));
   QCOMPARE(moves.substr(0, 1), std::string("4"));
-  const uint32_t key = HashKey;
-  ResetPosition();
+  const uint32_t key = MainEngine.HashKey;
+  MainEngine.ResetPosition();
   for (size_t i = 0; i < moves.size(); ++i) {
     const int column = moves[i] - '0';
     const int slot = DropSlot(column);
-    UpdateHashKeys(column, slot, i % 2 ? Red : Yellow);
-    Cell(column, slot) = i % 2 ? Red : Yellow;
+    MainEngine.UpdateHashKeys(column, slot, i % 2 ? Red : Yellow);
+    MainEngine.Cell(column, slot) = i % 2 ? Red : Yellow;
   }
-  QCOMPARE(HashKey, key);
+  QCOMPARE(MainEngine.HashKey, key);
   QVERIFY(w->tools.btnBack->isEnabled());
   QVERIFY(!w->tools.btnCancel->isEnabled());
   QVERIFY(w->status->Text1().startsWith(" " + QString::fromStdString(MessageText("_mymove"))));
@@ -94,12 +95,12 @@ void GameControllerTest::clickWhileEngineThinksStopsItAndPlaysTheClick() {
   // The computation ended without its move; the click is red's disc; the engine then
   // starts again for yellow.
   QCOMPARE(RecordText(), std::string("43"));
-  QCOMPARE(Cell(3, 6), Red);
+  QCOMPARE(MainEngine.Cell(3, 6), Red);
   QTRY_COMPARE(scripted::Starts.load(), 2);
   QTRY_VERIFY(scripted::Thinking);
   w->controller.btnCancelClick();
   QVERIFY(!scripted::Thinking);
-  QCOMPARE(int(MoveCount), 2);
+  QCOMPARE(int(MainEngine.MoveCount), 2);
   QVERIFY(w->tools.btnBack->isEnabled());
 }
 
@@ -130,7 +131,7 @@ void GameControllerTest::keyFieldKeys() {
   w->controller.miGegnerClick(w->menus.miSpSp);
   for (QChar key : keys) TypeKey(*w, key.toLatin1());
   QCOMPARE(QString::fromStdString(RecordText()), record);
-  QCOMPARE(int(MoveCount), moveCount);
+  QCOMPARE(int(MainEngine.MoveCount), moveCount);
   QCOMPARE(w->isVisible(), open);
   QCOMPARE(w->engine != nullptr, open);
   QCOMPARE(scripted::Starts.load(), 0);
@@ -147,13 +148,13 @@ void GameControllerTest::keysOfTheBusyEngine() {
   // ... and the shortcuts of the locked menus neither.
   QTest::keyClick(w->edtFocus, Qt::Key_B, Qt::ControlModifier);
   QTest::keyClick(w->edtFocus, Qt::Key_F12);
-  QCOMPARE(int(MoveCount), 1);
+  QCOMPARE(int(MainEngine.MoveCount), 1);
   QVERIFY(scripted::Thinking);
   QCOMPARE(w->engine->EngineCommand, int(CmdComputeMove));
   // "z" would play now, but it is one of the locked keys; "a" cancels without a move.
   TypeKey(*w, 'a');
   QVERIFY(!scripted::Thinking);
-  QCOMPARE(int(MoveCount), 1);
+  QCOMPARE(int(MainEngine.MoveCount), 1);
   QVERIFY(w->tools.btnBack->isEnabled());
   // "ziehen" while thinking plays the best move so far at once.
   TypeKey(*w, 'z');  // idle in "Spieler - Rechner": the engine moves for red
@@ -164,7 +165,7 @@ void GameControllerTest::keysOfTheBusyEngine() {
   TypeKey(*w, '5');
   QTRY_VERIFY(scripted::Thinking);
   TypeKey(*w, 'n');
-  QCOMPARE(int(MoveCount), 0);
+  QCOMPARE(int(MainEngine.MoveCount), 0);
   QVERIFY(!scripted::Thinking);
   QVERIFY(w->tools.btnBack->isEnabled());
 }
@@ -177,19 +178,19 @@ void GameControllerTest::takeBackAndReplayDoNotStartTheEngine() {
   }
   QCOMPARE(RecordText(), std::string("414131"));
   const int starts = scripted::Starts;
-  const uint32_t key = HashKey;
+  const uint32_t key = MainEngine.HashKey;
 
   w->menus.miBack->trigger();
   w->menus.miBack->trigger();
   w->menus.miBack->trigger();
-  QCOMPARE(int(MoveCount), 3);
+  QCOMPARE(int(MainEngine.MoveCount), 3);
   QCOMPARE(w->board->LastMoveCell(), std::make_pair(4, 5));
   w->menus.miFor->trigger();
   w->menus.miLast->trigger();
-  QCOMPARE(int(MoveCount), 6);
-  QCOMPARE(HashKey, key);
+  QCOMPARE(int(MainEngine.MoveCount), 6);
+  QCOMPARE(MainEngine.HashKey, key);
   w->menus.miFirst->trigger();
-  QCOMPARE(int(MoveCount), 0);
+  QCOMPARE(int(MainEngine.MoveCount), 0);
   QCOMPARE(w->board->LastMoveCell(), std::make_pair(-1, -1));
   QCOMPARE(RecordText(), std::string("414131"));
   QTest::qWait(50);
@@ -201,19 +202,19 @@ void GameControllerTest::clicksRefusedDuringBlinkAndAfterWin() {
   auto w = MakeWindow();
   w->controller.miGegnerClick(w->menus.miSpSp);
   for (char key : std::string("1727374")) TypeKey(*w, key);
-  QVERIFY(GameOver);
+  QVERIFY(MainEngine.GameOver);
   QVERIFY(w->board->BlinkRunning());
   QCOMPARE(w->status->Text1(),
            " " + QString::fromStdString(MessageText("_yellow") + " " + MessageText("_gewinnt")));
-  const uint32_t key = HashKey;
+  const uint32_t key = MainEngine.HashKey;
 
   // During the blink: no disc, no take back by menu, button or key.
   QTRY_VERIFY(!w->tools.btnBack->isEnabled());
   ClickCell(*w, 5, 6);
   TypeKey(*w, 'b');
   w->menus.miBack->trigger();
-  QCOMPARE(int(MoveCount), 7);
-  QCOMPARE(HashKey, key);
+  QCOMPARE(int(MainEngine.MoveCount), 7);
+  QCOMPARE(MainEngine.HashKey, key);
 
   // After the blink: the marker is back on the last disc; clicks stay refused.
   QTRY_VERIFY_WITH_TIMEOUT(!w->board->BlinkRunning(), 3000);
@@ -221,12 +222,12 @@ void GameControllerTest::clicksRefusedDuringBlinkAndAfterWin() {
   QCOMPARE(w->board->LastMoveCell(), std::make_pair(4, 6));
   ClickCell(*w, 5, 6);
   TypeKey(*w, '5');
-  QCOMPARE(int(MoveCount), 7);
-  QCOMPARE(HashKey, key);
+  QCOMPARE(int(MainEngine.MoveCount), 7);
+  QCOMPARE(MainEngine.HashKey, key);
 
   // A take back reopens the game.
   TypeKey(*w, 'b');
-  QVERIFY(!GameOver);
+  QVERIFY(!MainEngine.GameOver);
   TypeKey(*w, '5');
   QCOMPARE(RecordText(), std::string("1727375"));
 }
@@ -253,11 +254,11 @@ void GameControllerTest::twoPlayerMode() {
 void GameControllerTest::engineFirstModeMovesAtOnceAndAtEveryNewGame() {
   auto w = MakeWindow();
   w->menus.miReSp->trigger();
-  QTRY_COMPARE(int(MoveCount), 1);
-  QCOMPARE(Cell(1, 6), Yellow);
+  QTRY_COMPARE(int(MainEngine.MoveCount), 1);
+  QCOMPARE(MainEngine.Cell(1, 6), Yellow);
   QVERIFY(WaitEngineIdle(*w));
   QTest::mouseClick(w->tools.btnNew, Qt::LeftButton);
-  QTRY_COMPARE(int(MoveCount), 1);
+  QTRY_COMPARE(int(MainEngine.MoveCount), 1);
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(scripted::Starts.load(), 2);
 }
@@ -269,11 +270,11 @@ void GameControllerTest::forceMoveInTwoPlayerModeHandsTheSideToMoveToTheEngine()
   QTest::mouseClick(w->btnForceMove, Qt::LeftButton);
   QVERIFY(w->menus.miSpRe->isChecked());
   QVERIFY(!w->menus.miSpSp->isChecked());
-  QTRY_COMPARE(int(MoveCount), 2);
+  QTRY_COMPARE(int(MainEngine.MoveCount), 2);
   QVERIFY(WaitEngineIdle(*w));
   // The engine took red; the human plays yellow and the engine answers again.
   ClickCell(*w, 4, 6);
-  QTRY_COMPARE(int(MoveCount), 4);
+  QTRY_COMPARE(int(MainEngine.MoveCount), 4);
   QCOMPARE(RecordText(), std::string("4141"));
 }
 
@@ -282,18 +283,18 @@ void GameControllerTest::engineMatchPlaysGamesAndStopsWhenAnotherModeIsChosen() 
   w->menus.miReRe->trigger();
   // The scripted engine fills column 1, then column 2, ...: yellow wins along the bottom row
   // in column 4 with its 19th disc... the exact ply does not matter, a finished game does.
-  QTRY_VERIFY_WITH_TIMEOUT(GameOver, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(MainEngine.GameOver, 5000);
   // Board input is refused during the match.
-  const int beforeClick = MoveCount;
+  const int beforeClick = MainEngine.MoveCount;
   ClickCell(*w, 7, 6);
-  QVERIFY(Cell(7, 6) == Empty || MoveCount != beforeClick + 1);
+  QVERIFY(MainEngine.Cell(7, 6) == Empty || MainEngine.MoveCount != beforeClick + 1);
   // The click stopped the match (its cancel step); a full new game resumes it.
   QVERIFY(WaitEngineIdle(*w));
   w->controller.btnNewClick();
-  QTRY_VERIFY_WITH_TIMEOUT(MoveCount > 3, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(MainEngine.MoveCount > 3, 5000);
   // After the win the engine starts the next game by itself.
-  QTRY_VERIFY_WITH_TIMEOUT(GameOver, 5000);
-  QTRY_VERIFY_WITH_TIMEOUT(!GameOver && MoveCount < 10, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(MainEngine.GameOver, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(!MainEngine.GameOver && MainEngine.MoveCount < 10, 5000);
 
   w->menus.miSpRe->trigger();
   QVERIFY(w->engine->IsIdle());
@@ -329,21 +330,21 @@ void GameControllerTest::closingWhileEngineThinksEndsWithinTheWait() {
   if (realEngine) w->engine->ComputeMoveFunction = ComputeMove;
   // Without a time limit and without the databases' early stop the engine thinks until stopped.
   InfiniteTime = realEngine;
-  const bool useBook = UseBook;
-  UseBook = !realEngine;
+  const bool useBook = MainEngine.UseBook;
+  MainEngine.UseBook = !realEngine;
   ClickCell(*w, 4, 6);
   QTRY_VERIFY(EngineBusy);
   QTest::qWait(200);
-  QCOMPARE(int(MoveCount), 1);
+  QCOMPARE(int(MainEngine.MoveCount), 1);
   QElapsedTimer clock;
   clock.start();
   QVERIFY(w->close());
   InfiniteTime = false;
-  UseBook = useBook;
+  MainEngine.UseBook = useBook;
   QVERIFY(clock.elapsed() < 3000);
   QVERIFY(!w->engine);
   QVERIFY(!EngineBusy);
-  QCOMPARE(int(MoveCount), 1);
+  QCOMPARE(int(MainEngine.MoveCount), 1);
 }
 
 QTEST_MAIN(GameControllerTest)

@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
 #include "engine/core/transposition_table.h"
@@ -67,20 +68,20 @@ void MainWindowTest::quickSaveAndQuickLoadThroughTheirKeys() {
   ProgramFolder = JoinPath(folder_->path().toStdString(), "");
   w->controller.miGegnerClick(w->menus.miSpSp);
   for (char key : std::string("44537b")) TypeKey(*w, key);
-  const uint32_t key = HashKey;
+  const uint32_t key = MainEngine.HashKey;
   QTest::keyClick(w->edtFocus, Qt::Key_F2);
   QFile saved(folder_->filePath("work/tmppos1.4gp"));
   QVERIFY(saved.open(QIODevice::ReadOnly));
   QCOMPARE(saved.readAll(), QByteArray("244537"));
 
   TypeKey(*w, 'n');
-  QCOMPARE(int(MoveCount), 0);
+  QCOMPARE(int(MainEngine.MoveCount), 0);
   QTest::keyClick(w->edtFocus, Qt::Key_F3);
   // Loading replays the whole record, the taken-back move too.
   QCOMPARE(RecordText(), std::string("44537"));
-  QCOMPARE(int(MoveCount), 5);
+  QCOMPARE(int(MainEngine.MoveCount), 5);
   TypeKey(*w, 'b');
-  QCOMPARE(HashKey, key);
+  QCOMPARE(MainEngine.HashKey, key);
   QCOMPARE(scripted::Starts.load(), 0);
 }
 
@@ -90,12 +91,12 @@ void MainWindowTest::autosaveAppendsAFinishedGame() {
   w->controller.miGegnerClick(w->menus.miSpSp);
   w->menus.miAutosave->trigger();
   for (char key : std::string("1727374")) TypeKey(*w, key);
-  QVERIFY(GameOver);
+  QVERIFY(MainEngine.GameOver);
   w->menus.miAutosave->trigger();  // off: the next game is not written
   QTRY_VERIFY_WITH_TIMEOUT(!w->board->BlinkRunning(), 3000);
   TypeKey(*w, 'n');
   for (char key : std::string("2121212")) TypeKey(*w, key);
-  QVERIFY(GameOver);
+  QVERIFY(MainEngine.GameOver);
   QFile autosave(folder_->filePath("autosave.txt"));
   QVERIFY(autosave.open(QIODevice::ReadOnly));
   QCOMPARE(autosave.readAll(), QByteArray("1727374+\n"));
@@ -111,8 +112,8 @@ void MainWindowTest::singleRandomPlyStartsNoEngine() {
   w->randomOpening->SetShowDialog([] { return true; });
   w->menus.mi3new->trigger();
   QCOMPARE(RecordText(), std::string("4"));
-  QCOMPARE(Cell(4, 6), Yellow);
-  QVERIFY(!SideToMove);
+  QCOMPARE(MainEngine.Cell(4, 6), Yellow);
+  QVERIFY(!MainEngine.SideToMove);
   QCOMPARE(w->board->LastMoveCell(), std::make_pair(4, 6));
   QTest::qWait(50);
   QCOMPARE(scripted::Starts.load(), starts);
@@ -148,9 +149,9 @@ void MainWindowTest::aLearnedResultThatCannotBeStoredIsNamedInTheStatusBar() {
   ProgramFolder = folder_->path().toStdString() + "/";
   QVERIFY(QDir().mkpath(folder_->path() + "/work/userbook"));
   QCOMPARE(mkfifo((folder_->path() + "/work/userbook/userbook.12").toLocal8Bit().constData(), 0600), 0);
-  MoveCount = 12;
+  MainEngine.MoveCount = 12;
   const bool stored = WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), 0, 20, true);
-  MoveCount = 0;
+  MainEngine.MoveCount = 0;
   QVERIFY(!stored);
   QTRY_VERIFY2(w->status->Text1().contains("userbook.12"), qPrintable(w->status->Text1()));
 }
@@ -158,15 +159,15 @@ void MainWindowTest::aLearnedResultThatCannotBeStoredIsNamedInTheStatusBar() {
 // The settings only request the table; the engine thread builds it when its first command
 // starts. The hash-size menu shows the requested size meanwhile.
 void MainWindowTest::tableIsBuiltByTheEngineNotBeforeTheWindowShows() {
-  ResizeTranspositionTable(MinHashExponent);  // as a fresh process starts
+  MainEngine.ResizeTranspositionTable(MinHashExponent);  // as a fresh process starts
   auto w = MakeWindow();
-  const int requested = HashExponent;
+  const int requested = MainEngine.HashExponent;
   QVERIFY(requested > MinHashExponent);
-  QCOMPARE(TableEntryCount(), uint64_t{1} << MinHashExponent);
+  QCOMPARE(MainEngine.TableEntryCount(), uint64_t{1} << MinHashExponent);
   QVERIFY(w->menus.miHashSize->title().contains(QString::number((uint64_t{8} << requested) >> 20)));
   TypeKey(*w, '4');  // the engine answers
   QVERIFY(WaitEngineIdle(*w));
-  QCOMPARE(TableEntryCount(), uint64_t{1} << requested);
+  QCOMPARE(MainEngine.TableEntryCount(), uint64_t{1} << requested);
 }
 
 // "&Netzwerk" in the opponent menu is there to be chosen, and enters network play.

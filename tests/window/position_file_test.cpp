@@ -3,6 +3,7 @@
 // Position file text and its replay into the game, without any file access.
 #include <QTest>
 
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
@@ -23,7 +24,7 @@ bool KeysMatchBoard() {
   uint32_t mirror = InitialHashKey;
   for (int column = 1; column <= 7; ++column) {
     for (int slot = 1; slot <= 6; ++slot) {
-      const int colour = Cell(column, slot);
+      const int colour = MainEngine.Cell(column, slot);
       if (colour == Empty) continue;
       const int block = colour == Yellow ? 0 : 1;
       index ^= HashIndexTable[block][column - 1][slot - 1];
@@ -31,7 +32,7 @@ bool KeysMatchBoard() {
       mirror ^= HashLockTable[block][7 - column][slot - 1];
     }
   }
-  return index == HashIndexKey && key == HashKey && mirror == MirrorHashKey;
+  return index == MainEngine.HashIndexKey && key == MainEngine.HashKey && mirror == MainEngine.MirrorHashKey;
 }
 
 }  // namespace
@@ -74,15 +75,15 @@ class PositionFileTest : public QObject {
 
     QCOMPARE(ReplayPositionFile(file.toStdString(), game_), status);
     QCOMPARE(RecordDigits(), played.toStdString());
-    QCOMPARE(MoveCount, played.size());
-    QCOMPARE(SideToMove, played.size() % 2 == 0);
+    QCOMPARE(MainEngine.MoveCount, played.size());
+    QCOMPARE(MainEngine.SideToMove, played.size() % 2 == 0);
     QVERIFY(KeysMatchBoard());
   }
 
   void FullColumnKeepsAlternatingDiscs() {
     QCOMPARE(ReplayPositionFile("24444444", game_), PositionReadStatus::FullColumn);
-    for (int slot = 6; slot >= 1; --slot) QCOMPARE(Cell(4, slot), slot % 2 == 0 ? Yellow : Red);
-    QVERIFY(!GameOver);
+    for (int slot = 6; slot >= 1; --slot) QCOMPARE(MainEngine.Cell(4, slot), slot % 2 == 0 ? Yellow : Red);
+    QVERIFY(!MainEngine.GameOver);
   }
 
   void ByteByByteStopsAtTheFirstError() {
@@ -93,7 +94,7 @@ class PositionFileTest : public QObject {
     QVERIFY(!replay.Read('4'));  // nothing more is taken after the error
     QCOMPARE(replay.BytesRead(), std::size_t{3});
     QCOMPARE(replay.Finish(), PositionReadStatus::BadMove);
-    QCOMPARE(MoveCount, 1);
+    QCOMPARE(MainEngine.MoveCount, 1);
   }
 
   void SavedTextHoldsTheWholeRecord() {
@@ -102,14 +103,14 @@ class PositionFileTest : public QObject {
     game_.miBackClick();
     game_.miBackClick();
     // Taken-back moves stay in the record and in the file.
-    QCOMPARE(MoveCount, 2);
+    QCOMPARE(MainEngine.MoveCount, 2);
     QCOMPARE(FormatPositionFile(), std::string("24453"));
     QCOMPARE(FormatAutosaveLine('='), std::string("4453=\n"));
   }
 
   void AutosaveLineOfAFinishedGame() {
     QCOMPARE(ReplayPositionFile("21212121", game_), PositionReadStatus::Loaded);
-    QVERIFY(GameOver);
+    QVERIFY(MainEngine.GameOver);
     QCOMPARE(FormatAutosaveLine('+'), std::string("1212121+\n"));
     ResetGameState();
     QCOMPARE(ReplayPositionFile("2" + DrawnGame.toStdString(), game_), PositionReadStatus::Loaded);

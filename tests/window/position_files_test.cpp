@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
@@ -122,9 +123,9 @@ class PositionFilesTest : public QObject {
     QCOMPARE(StatusShown, MessageText("_loaded"));
     QCOMPARE(host_.newGames, 1);
     QCOMPARE(readErrors_, 0);
-    QCOMPARE(MoveCount, 5);  // the position after all saved moves, nothing left to replay
+    QCOMPARE(MainEngine.MoveCount, 5);  // the position after all saved moves, nothing left to replay
     QCOMPARE(FormatPositionFile(), std::string("244536"));
-    QCOMPARE(Cell(6, 6), Yellow);
+    QCOMPARE(MainEngine.Cell(6, 6), Yellow);
   }
 
   // The engine stopped for the loaded moves plays nothing: its book marker must not stay.
@@ -135,7 +136,7 @@ class PositionFilesTest : public QObject {
     host_.engineShowsBook = false;
     QCOMPARE(StatusShown, MessageText("_loaded"));
     QCOMPARE(Status2Shown, std::string());
-    QCOMPARE(MoveCount, 3);
+    QCOMPARE(MainEngine.MoveCount, 3);
   }
 
   void EmptyBoardIsTheHeaderAlone() {
@@ -143,7 +144,7 @@ class PositionFilesTest : public QObject {
     QCOMPARE(ReadAll(Path("empty.4gp")), QByteArray("2"));
     Play("33");
     files_.LoadPosition(Path("empty.4gp"));
-    QCOMPARE(MoveCount, 0);
+    QCOMPARE(MainEngine.MoveCount, 0);
     QCOMPARE(StatusShown, MessageText("_loaded"));
   }
 
@@ -163,7 +164,7 @@ class PositionFilesTest : public QObject {
     QCOMPARE(readErrors_, 1);
     QVERIFY(StatusShown != MessageText("_loaded"));
     QCOMPARE(FormatPositionFile(), "2" + kept.toStdString());
-    QCOMPARE(MoveCount, kept.size());
+    QCOMPARE(MainEngine.MoveCount, kept.size());
   }
 
   void MissingFileLeavesTheBoard() {
@@ -172,7 +173,7 @@ class PositionFilesTest : public QObject {
     QCOMPARE(StatusShown, MessageText("_loaderror"));
     QCOMPARE(host_.newGames, 0);
     QCOMPARE(readErrors_, 0);
-    QCOMPARE(MoveCount, 3);
+    QCOMPARE(MainEngine.MoveCount, 3);
   }
 
   void SaveIntoAMissingFolderFails() {

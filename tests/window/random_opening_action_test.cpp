@@ -8,6 +8,7 @@
 
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
+#include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "engine/services/paths.h"
 #include "engine/core/position.h"
@@ -81,16 +82,16 @@ class RandomOpeningTest : public QObject {
     std::set<int> seen;
     for (int run = 0; run < 300; ++run) {
       action_->mi3newClick(QStringLiteral("neu mit &3 HZ && mehr"));
-      QCOMPARE(MoveCount, 1);
-      const int column = MoveRecord[0].column;
+      QCOMPARE(MainEngine.MoveCount, 1);
+      const int column = MainEngine.MoveRecord[0].column;
       QVERIFY2(columns.contains(column), qPrintable(QString::number(column)));
       seen.insert(column);
       // Yellow's disc in the bottom row, red to move, the keys of that position.
-      QCOMPARE(MoveRecord[0].slot, 6);
-      QCOMPARE(Cell(column, 6), Yellow);
-      QVERIFY(!SideToMove);
-      QCOMPARE(HashKey, InitialHashKey ^ HashLockTable[0][column - 1][5]);
-      QCOMPARE(HashIndexKey, InitialHashIndexKey ^ HashIndexTable[0][column - 1][5]);
+      QCOMPARE(MainEngine.MoveRecord[0].slot, 6);
+      QCOMPARE(MainEngine.Cell(column, 6), Yellow);
+      QVERIFY(!MainEngine.SideToMove);
+      QCOMPARE(MainEngine.HashKey, InitialHashKey ^ HashLockTable[0][column - 1][5]);
+      QCOMPARE(MainEngine.HashIndexKey, InitialHashIndexKey ^ HashIndexTable[0][column - 1][5]);
     }
     QCOMPARE(int(seen.size()), int(columns.size()));
     QCOMPARE(host_.newGames, 300);
@@ -109,7 +110,7 @@ class RandomOpeningTest : public QObject {
     QCOMPARE(host_.started[0], std::make_pair(4, RandomWantsWin | RandomWantsDraw));
     QVERIFY(host_.runningAtStart);
     QCOMPARE(RandomOpeningRunning.load(), 0);
-    QCOMPARE(MoveCount, 0);  // the engine's plies arrive by report
+    QCOMPARE(MainEngine.MoveCount, 0);  // the engine's plies arrive by report
   }
 
   void CancelChangesNothing() {
@@ -117,14 +118,14 @@ class RandomOpeningTest : public QObject {
     confirm_ = false;
     action_->mi3newClick(QString());
     QCOMPARE(host_.newGames, 0);
-    QCOMPARE(MoveCount, 2);
+    QCOMPARE(MainEngine.MoveCount, 2);
   }
 
   void NoWantedOutcomePlaysNoPly() {
     dialog_->SetWanted(false, false, false);
     action_->mi3newClick(QString());
     QCOMPARE(host_.newGames, 1);
-    QCOMPARE(MoveCount, 0);
+    QCOMPARE(MainEngine.MoveCount, 0);
   }
 
  private:
@@ -132,7 +133,7 @@ class RandomOpeningTest : public QObject {
     for (const char* c = columns; *c; ++c) {
       const int column = *c - '0';
       const int slot = DropSlot(column);
-      UpdateHashKeys(column, slot, ColourToMove());
+      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
       game_.ApplyMove(column, slot);
     }
   }

@@ -8,6 +8,7 @@
 
 #include "engine/services/database.h"
 #include "engine/services/exact_analysis.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
 #include "engine/core/search.h"
@@ -98,16 +99,16 @@ void ReviewListTest::reviewListsEveryMoveAndARowShowsItsPosition() {
 
   // A row shows the position before its move, walking the record as "Zug zurück" does.
   QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->topLevelItem(6)).center());
-  QCOMPARE(int(MoveCount), 6);
+  QCOMPARE(int(MainEngine.MoveCount), 6);
   QCOMPARE(RecordText(), Game);
   QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->topLevelItem(7)).center());
-  QCOMPARE(int(MoveCount), 7);
+  QCOMPARE(int(MainEngine.MoveCount), 7);
   if (!shots.isEmpty()) QVERIFY(w->grab().save(shots + "/review.png"));
 
   // Once another move cuts the reviewed game off, a row has nothing to show.
   TypeKey(*w, '3');
   QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->topLevelItem(0)).center());
-  QCOMPARE(int(MoveCount), 8);
+  QCOMPARE(int(MainEngine.MoveCount), 8);
   QCOMPARE(RecordText(), std::string("44444423"));
 
   TypeKey(*w, 'n');

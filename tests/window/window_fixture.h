@@ -17,6 +17,7 @@
 
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
+#include "engine/services/main_engine.h"
 #include "window/first_start_language.h"
 #include "game/game_record.h"
 #include "window/main_window.h"
@@ -35,22 +36,22 @@ inline int ColumnOrder[7] = {1, 2, 3, 4, 5, 6, 7};
 // move through ReportMove unless it was stopped without "ziehen".
 inline void ComputeMove() {
   ++Starts;
-  if (GameOver || MoveCount == 42) return;
-  StopSearch = 1;
+  if (MainEngine.GameOver || MainEngine.MoveCount == 42) return;
+  MainEngine.StopSearch = 1;
   ReportBusyCursor();
   EngineBusy = 1;
   ReportLockControls();
-  StopSearch = 0;
+  MainEngine.StopSearch = 0;
   Thinking = 1;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ThinkMs.load());
-  while (!StopSearch && (ThinkMs < 0 || std::chrono::steady_clock::now() < until))
+  while (!MainEngine.StopSearch && (ThinkMs < 0 || std::chrono::steady_clock::now() < until))
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   Thinking = 0;
-  if (!StopSearch || MoveNow) {
+  if (!MainEngine.StopSearch || MoveNow) {
     for (int column : ColumnOrder) {
       const int slot = DropSlot(column);
       if (slot == 0) continue;
-      UpdateHashKeys(column, slot, ColourToMove());
+      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
       ReportMove(column, slot);
       break;
     }
@@ -97,6 +98,6 @@ inline bool WaitEngineIdle(Tmainform& w, int timeoutMs = 5000) { return w.engine
 
 inline std::string RecordText() {
   std::string text;
-  for (int i = 0; i < MoveRecordLength(); ++i) text += char('0' + MoveRecord[i].column);
+  for (int i = 0; i < MainEngine.MoveRecordLength(); ++i) text += char('0' + MainEngine.MoveRecord[i].column);
   return text;
 }

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/strength_level.h"
 #include "tests/window/window_fixture.h"
@@ -46,7 +47,7 @@ void WindowPlayerOptionsTest::engineMoveAndClockDoNotWaitForTheFall() {
     QVERIFY(WaitEngineIdle(*w));
     idleAfter[falling] = clock.elapsed();
     QCOMPARE(RecordText(), std::string("41"));
-    QCOMPARE(Cell(1, 6), Red);
+    QCOMPARE(MainEngine.Cell(1, 6), Red);
     QCOMPARE(EngineBusy.load(), 0);
     QVERIFY(!w->tools.btnCancel->isEnabled());
     QVERIFY(w->tools.btnBack->isEnabled());
@@ -70,7 +71,7 @@ void WindowPlayerOptionsTest::aClickDuringAFallPlays() {
   // Halfway down the board shows the disc between the rows and the landing cell still
   // empty, although the position holds the disc already.
   QTRY_VERIFY(w->board->Fall()->Progress() > 0.3 && w->board->Fall()->Progress() < 0.8);
-  QCOMPARE(Cell(3, 6), Yellow);
+  QCOMPARE(MainEngine.Cell(3, 6), Yellow);
   const QImage board = w->board->grab().toImage();
   const auto centre = [&w, &board](int column, int slot) {
     return board.pixelColor(w->board->Cell(column, slot)->geometry().center());
@@ -103,12 +104,12 @@ void WindowPlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
     QVERIFY(WaitEngineIdle(*w));
   }
   TypeKey(*w, '4');
-  QVERIFY(GameOver);
+  QVERIFY(MainEngine.GameOver);
   QCOMPARE(Counts(*w, StatisticsRow::Level2), (ResultCounts{1, 0, 0}));
   QTRY_VERIFY_WITH_TIMEOUT(!w->board->BlinkRunning(), 3000);
   TypeKey(*w, 'b');
   TypeKey(*w, 'f');  // replayed: the same result, not another game
-  QVERIFY(GameOver);
+  QVERIFY(MainEngine.GameOver);
   QCOMPARE(Counts(*w, StatisticsRow::Level2), (ResultCounts{1, 0, 0}));
 
   TypeKey(*w, 'n');
@@ -119,7 +120,7 @@ void WindowPlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
   TypeKey(*w, '3');
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(RecordText(), std::string("21312131"));
-  QVERIFY(GameOver);  // the engine's fourth disc in column 1
+  QVERIFY(MainEngine.GameOver);  // the engine's fourth disc in column 1
   QCOMPARE(Counts(*w, StatisticsRow::Level2), (ResultCounts{1, 0, 1}));
   QCOMPARE(Counts(*w, StatisticsRow::Level5), ResultCounts{});
 
@@ -144,7 +145,7 @@ void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   w->miGiveUpClick();  // stops the engine first; its move is not played
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(RecordText(), std::string("4"));
-  QVERIFY(GameOver);
+  QVERIFY(MainEngine.GameOver);
   QCOMPARE(Counts(*w, StatisticsRow::Level5), (ResultCounts{0, 0, 1}));
   QCOMPARE(w->status->Text1(), " " + QString::fromStdString(MessageText("_gaveup")));
   // The board takes no more discs, and the game cannot be given up twice.
@@ -157,7 +158,7 @@ void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   w->controller.miGegnerClick(w->menus.miSpSp);
   TypeKey(*w, '4');
   w->menus.miGiveUp->trigger();
-  QVERIFY(!GameOver);
+  QVERIFY(!MainEngine.GameOver);
   QCOMPARE(Counts(*w, StatisticsRow::TwoPlayers), ResultCounts{});
   TypeKey(*w, '3');
   QCOMPARE(RecordText(), std::string("43"));

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include "engine/services/main_engine.h"
 #include "settings/ini_file.h"
 #include "lang/language_file.h"
 #include "engine/services/paths.h"
@@ -270,10 +271,10 @@ class WindowSettingsTest : public QObject {
     struct Case { int entry; uint64_t entries; const char* caption; };
     for (const Case& c : {Case{1, uint64_t{1} << 17, " 1 MByte"}, Case{0, uint64_t{1} << 16, " 0,5 MByte"},
                           Case{8, uint64_t{1} << 24, " 128 MByte"}}) {
-      TableFillCount = 5;
+      MainEngine.TableFillCount = 5;
       sizes[c.entry]->trigger();
-      QCOMPARE(TableEntryCount(), c.entries);
-      QCOMPARE(TableFillCount, uint64_t{0});
+      QCOMPARE(MainEngine.TableEntryCount(), c.entries);
+      QCOMPARE(MainEngine.TableFillCount, uint64_t{0});
       QVERIFY(sizes[c.entry]->isChecked());
       QVERIFY2(w->menus.miHashSize->title().endsWith(c.caption), qPrintable(w->menus.miHashSize->title()));
     }
