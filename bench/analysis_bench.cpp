@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "tests/support/engine_position.h"
 #include "engine/services/evaluate_all.h"
@@ -103,7 +104,7 @@ void PrepareAnalysis() {
     MainEngine.ResizeTranspositionTable(22);
     ProgramFolder = "/nonexistent-korbalt-bench/";
     for (auto& database : PositionDatabase) database = nullptr;
-    AnalysisUserBook = false;
+    Options.AnalysisUserBook = false;
     SetReportSink(nullptr);
     return true;
   }();

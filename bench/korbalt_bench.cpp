@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/book_settings.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "tests/support/engine_position.h"
 #include "engine/services/move_computation.h"
@@ -46,8 +46,8 @@ void PrepareEngine() {
     MainEngine.ResizeTranspositionTable(22);
     ProgramFolder = "/nonexistent-korbalt-bench/";  // no books, nothing learned
     MainEngine.UseBook = false;
-    UsePerfectBook = false;
-    UseUserBook = false;
+    Options.UsePerfectBook = false;
+    Options.UseUserBook = false;
     return true;
   }();
   (void)ready;
@@ -118,8 +118,8 @@ void BM_MoveInOneSecond(benchmark::State& state) {
   for (auto _ : state) {
     SetPosition(p.moves);
     MainEngine.ClearTranspositionTable();
-    InfiniteTime = false;
-    TimePerMove = 100;
+    Options.InfiniteTime = false;
+    Options.TimePerMove = 100;
     MainEngine.StopSearch = 0;
     ComputeMove();
     state.counters["depth"] = LastComputedMove.depth;
@@ -151,7 +151,7 @@ void BM_PublicEndgameSet(benchmark::State& state) {
     MainEngine.ClearTranspositionTable();  // once: the positions share the table as a session would
     for (const auto& [moves, score] : positions) {
       SetPosition(moves);
-      InfiniteTime = true;
+      Options.InfiniteTime = true;
       MainEngine.StopSearch = 0;
       ComputeMove();
       nodes += LastComputedMove.nodes;

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "tests/support/engine_position.h"
 #include "engine/services/exact_analysis.h"
@@ -107,15 +107,15 @@ void BM_MasterAgainstPerfectPlay(benchmark::State& state) {
   MainEngine.ResizeTranspositionTable(22);
   ProgramFolder = "/nonexistent-korbalt-bench/";
   SetReportSink(nullptr);
-  OpponentMode = OpponentKind::PlayerEngine;
-  PlayingStrength = StrengthLevel::Master;
-  LearnPositions = false;
+  Options.OpponentMode = OpponentKind::PlayerEngine;
+  Options.PlayingStrength = StrengthLevel::Master;
+  Options.LearnPositions = false;
   MainEngine.UseBook = true;
-  UsePerfectBook = false;
-  UseUserBook = false;
-  InfiniteTime = false;
-  TimePerMove = 20;
-  ProvenPlay = state.range(0) == 1;
+  Options.UsePerfectBook = false;
+  Options.UseUserBook = false;
+  Options.InfiniteTime = false;
+  Options.TimePerMove = 20;
+  Options.ProvenPlay = state.range(0) == 1;
   int won = 0, held = 0, lost = 0;
   for (auto _ : state) {
     won = held = lost = 0;
@@ -131,8 +131,8 @@ void BM_MasterAgainstPerfectPlay(benchmark::State& state) {
   state.counters["won"] = won;
   state.counters["held"] = held;
   state.counters["lost_value"] = lost;
-  state.SetLabel(ProvenPlay ? "proof first" : "search alone");
-  ProvenPlay = true;
+  state.SetLabel(Options.ProvenPlay ? "proof first" : "search alone");
+  Options.ProvenPlay = true;
   for (auto& database : PositionDatabase) database = nullptr;
 }
 BENCHMARK(BM_MasterAgainstPerfectPlay)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

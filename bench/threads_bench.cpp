@@ -21,6 +21,7 @@
 
 #include "engine/services/analysis_threads.h"
 #include "engine/services/database.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "tests/support/engine_position.h"
 #include "engine/services/evaluate_all.h"
@@ -63,7 +64,7 @@ double Since(std::chrono::steady_clock::time_point start) {
 // Every position's column values with `threads` analysis threads (0: all), each position on
 // an empty analysis table as a fresh command would find it.
 double EvaluateSet(const std::vector<std::string>& positions, int threads, std::vector<std::array<int, 7>>& values) {
-  AnalysisThreads = threads;
+  Options.AnalysisThreads = threads;
   values.clear();
   exact::ForgetResults();
   const auto start = std::chrono::steady_clock::now();
@@ -75,7 +76,7 @@ double EvaluateSet(const std::vector<std::string>& positions, int threads, std::
     values.push_back(row);
   }
   const double seconds = Since(start);
-  AnalysisThreads = 0;
+  Options.AnalysisThreads = 0;
   return seconds;
 }
 
@@ -127,7 +128,7 @@ void BM_EvaluateThreads(benchmark::State& state) {
   MainEngine.ResizeTranspositionTable(22);
   ProgramFolder = "/nonexistent-korbalt-bench/";
   for (auto& database : PositionDatabase) database = nullptr;
-  AnalysisUserBook = false;
+  Options.AnalysisUserBook = false;
   SetReportSink(nullptr);
   for (auto _ : state) {
     std::vector<std::array<int, 7>> one, all;

@@ -6,6 +6,7 @@
 
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/evaluate_all.h"
 #include "cli/json_text.h"
@@ -47,7 +48,7 @@ int AnalyseEachPosition(CliContext& context, const std::string& command, const s
     return 2;
   }
   PrepareEngine(context.options, options);
-  AnalysisUserBook = context.options.userBook;
+  Options.AnalysisUserBook = context.options.userBook;
   ConsoleReports reports;
   cKorbalt engine(reports);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/opening_book.h"
@@ -66,6 +67,6 @@ void PrepareEngine(const CliOptions& global, const EngineCommandOptions& options
   for (auto& list : OpeningBook) list.clear();
   if (MainEngine.UseBook) LoadBook(BookFilePath("sbk"));
   // The window never goes below 0.2 s either.
-  TimePerMove = std::max<uint32_t>(20, static_cast<uint32_t>(std::lround(options.seconds * 100)));
-  InfiniteTime = options.infinite;
+  Options.TimePerMove = std::max<uint32_t>(20, static_cast<uint32_t>(std::lround(options.seconds * 100)));
+  Options.InfiniteTime = options.infinite;
 }

@@ -11,8 +11,8 @@
 #include "cli/node_clock.h"
 #include "engine/core/search.h"
 #include "engine/services/analysis_threads.h"
-#include "engine/services/book_settings.h"
 #include "engine/services/database.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/learned_positions.h"
 #include "engine/services/engine_flags.h"
 #include "cli/console_language.h"
@@ -146,9 +146,9 @@ void ApplyGlobalOptions(const CliOptions& options) {
     ProgramFolder += std::filesystem::path::preferred_separator;
   ChooseWorkFolder();
   MainEngine.UseBook = options.book != "none";
-  UsePerfectBook = options.book == "perfect";
-  UseUserBook = options.userBook;
-  LearnPositions = options.learn;
+  Options.UsePerfectBook = options.book == "perfect";
+  Options.UseUserBook = options.userBook;
+  Options.LearnPositions = options.learn;
   // A seeded run repeats: the random source starts at the seed, and the engine's clock counts
   // positions, so that a time per move ends each search at the same node. One process answers
   // many runs in the tests: a run without --seed goes back to the clock.
@@ -160,8 +160,8 @@ void ApplyGlobalOptions(const CliOptions& options) {
   // on what the table holds: a run starts from an empty one, as a fresh process does, so that
   // seeded runs repeat within one process too.
   exact::ForgetResults();
-  ProvenPlay = options.proof;
-  AnalysisThreads = options.threads;
+  Options.ProvenPlay = options.proof;
+  Options.AnalysisThreads = options.threads;
 }
 
 void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {

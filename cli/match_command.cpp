@@ -8,6 +8,7 @@
 
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
@@ -71,9 +72,9 @@ void PlayRandomColumn() {
 void ComputeLevelMove() {
   const MatchPlayer player = PlayerToMove();
   if (player == RandomPlayer) return PlayRandomColumn();
-  PlayingStrength = StrengthLevelFromNumber(player);
+  Options.PlayingStrength = StrengthLevelFromNumber(player);
   ComputeMove();
-  PlayingStrength = StrengthLevel::Master;
+  Options.PlayingStrength = StrengthLevel::Master;
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
     return 2;
   }
   PrepareEngine(context.options, options);
-  OpponentMode = OpponentKind::EngineEngine;
+  Options.OpponentMode = OpponentKind::EngineEngine;
   ResetGameState();
   GamesFinished = 0;
 
@@ -134,7 +135,7 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
     engine.StartEngine(CmdEngineMatch);
     engine.WaitUntilIdle(-1);
   }
-  OpponentMode = OpponentKind::PlayerEngine;
+  Options.OpponentMode = OpponentKind::PlayerEngine;
   if (played < options.games) {
     context.err << "korbalt-cli match: the match ended after " << played << " of " << options.games
                 << " games\n";

@@ -7,6 +7,7 @@
 #include "cli/command_progress.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "cli/json_text.h"
 #include "engine/services/main_engine.h"
@@ -53,7 +54,7 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
     return 2;
   }
   PrepareEngine(context.options, options);
-  OpponentMode = OpponentKind::PlayerEngine;
+  Options.OpponentMode = OpponentKind::PlayerEngine;
   ConsoleReports reports;
   cKorbalt engine(reports);
 

@@ -13,6 +13,7 @@
 #include "cli/console_reports.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/evaluate_all.h"
 #include "cli/json_text.h"
@@ -73,7 +74,7 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
     return 2;
   }
   PrepareEngine(context.options, EngineCommandOptions{});
-  AnalysisUserBook = context.options.userBook;
+  Options.AnalysisUserBook = context.options.userBook;
   ConsoleReports reports;
   cKorbalt engine(reports);
   if (options.seconds < 0 && !engine.Database(0).IsAvailable() && !engine.Database(1).IsAvailable() &&
@@ -85,12 +86,12 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
   }
 
   const auto start = std::chrono::steady_clock::now();
-  RandomOpeningRunning = 1;
+  Flags.RandomOpeningRunning = 1;
   engine.RandomCount = options.plies - 1;
   engine.RandomWanted = options.wanted;
   const bool found =
       RunEngineCommand(context, engine, reports, CmdRandomOpening, "random", options.seconds) && !reports.moves.empty();
-  RandomOpeningRunning = 0;
+  Flags.RandomOpeningRunning = 0;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   const int value = found ? *std::max_element(ColumnValue + 1, ColumnValue + 8) : -NoValue;
 

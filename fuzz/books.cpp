@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/services/book_settings.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/main_engine.h"
 #include "fuzz/fuzzed_game.h"

@@ -13,6 +13,7 @@
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "fuzz/program_folder.h"
 #include "fuzz/require.h"
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 17) return 0;
   ProgramFolder = fuzz::HarnessFolder();
   const int fileNumber = data[0] % 3;
-  DatabaseCache = (data[0] & 4) != 0;
+  Options.DatabaseCache = (data[0] & 4) != 0;
   MainEngine.MoveCount = (data[0] & 8) ? 0 : 2;  // the index answers only searches from the first plies
   uint64_t codes[2];
   std::memcpy(codes, data + 1, sizeof codes);

@@ -6,6 +6,7 @@
 
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
@@ -24,7 +25,7 @@ void ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::Exclud
 
 }  // namespace
 
-GameController::GameController(Tmainform& window) : w_(window) { OpponentMode = OpponentKind::PlayerEngine; }
+GameController::GameController(Tmainform& window) : w_(window) { Options.OpponentMode = OpponentKind::PlayerEngine; }
 
 void GameController::StopAndWaitEngine() {
   if (!w_.engine) return;
@@ -55,7 +56,7 @@ void GameController::BoardOnClick(int column, int /*slot*/) {
   if (w_.NetworkModeOn() && w_.RemoteToMove()) return;  // the network peer is to move
   btnCancelClick();
   // A command that did not stop within the wait still owns the position.
-  if (EngineBusy.load(std::memory_order_relaxed) || (w_.engine && !w_.engine->IsIdle())) return;
+  if (Flags.EngineBusy.load(std::memory_order_relaxed) || (w_.engine && !w_.engine->IsIdle())) return;
   w_.RestoreKeyFocus();
   if (w_.board->BlinkRunning() || MainEngine.GameOver || Mode() == OpponentKind::EngineEngine) return;
   const int slot = DropSlot(column);
@@ -67,7 +68,7 @@ void GameController::BoardOnClick(int column, int /*slot*/) {
   }
   ProcessPendingEvents();  // the disc is drawn before the engine starts
   w_.SendIfNetworkGame(MoveMessage(column), true);
-  if (!RandomOpeningRunning.load(std::memory_order_relaxed) && Mode() != OpponentKind::TwoPlayers &&
+  if (!Flags.RandomOpeningRunning.load(std::memory_order_relaxed) && Mode() != OpponentKind::TwoPlayers &&
       MainEngine.MoveCount < 42 && !w_.board->BlinkRunning())
     StartEngine(CmdComputeMove);
 }
@@ -88,7 +89,7 @@ void GameController::NewGame(bool full) {
   w_.HideReview();
   w_.results->NewGame();
   ResetGameState();
-  EngineBusy.store(0, std::memory_order_relaxed);
+  Flags.EngineBusy.store(0, std::memory_order_relaxed);
   MainEngine.StopSearch.store(1, std::memory_order_relaxed);
   MainEngine.GameOver = false;
   if (full) {
@@ -107,7 +108,7 @@ void GameController::NewGame(bool full) {
   firstNewGame_ = false;
   SetStatusText(MessageText("_newgame"));
   if (!full) return;
-  if (Mode() == OpponentKind::EnginePlayer && !RandomOpeningRunning.load(std::memory_order_relaxed))
+  if (Mode() == OpponentKind::EnginePlayer && !Flags.RandomOpeningRunning.load(std::memory_order_relaxed))
     StartEngine(CmdComputeMove);
   // An idle engine starts the match again; inside the match's own report it simply goes on.
   if (Mode() == OpponentKind::EngineEngine && w_.engine && w_.engine->IsIdle()) StartEngine(CmdEngineMatch);
@@ -138,7 +139,7 @@ void GameController::miGegnerClick(QAction* entry) {
   if (entry != markedMode_) {
     if (markedMode_) markedMode_->setChecked(false);
     markedMode_ = entry;
-    OpponentMode = KindOf(entry);
+    Options.OpponentMode = KindOf(entry);
   }
   entry->setChecked(true);  // a click on the marked entry would otherwise take its mark away
   if (Mode() == OpponentKind::EnginePlayer) StartEngine(CmdComputeMove);
@@ -151,14 +152,14 @@ void GameController::miGegnerClick(QAction* entry) {
   }
   const bool twoPlayers = Mode() == OpponentKind::TwoPlayers;
   SetStatusText(twoPlayers ? MessageText("_twoplayers") : std::string());
-  TwoPlayerMode.store(twoPlayers ? 1 : 0, std::memory_order_relaxed);
+  Flags.TwoPlayerMode.store(twoPlayers ? 1 : 0, std::memory_order_relaxed);
   w_.tools.btnSpSp->setEnabled(!twoPlayers);
   w_.board->RefreshOverlay();  // the mode decides whether a click would play
   if (Mode() == OpponentKind::Network) w_.btnNetzClick();
 }
 
 void GameController::btnSpSpClick() {
-  if (EngineBusy.load(std::memory_order_relaxed)) MainEngine.StopSearch.store(1, std::memory_order_relaxed);
+  if (Flags.EngineBusy.load(std::memory_order_relaxed)) MainEngine.StopSearch.store(1, std::memory_order_relaxed);
   miGegnerClick(w_.menus.miSpSp);
 }
 
@@ -169,9 +170,9 @@ void GameController::btnForceMoveClick() {
 
 void GameController::miZiehenClick() {
   w_.RestoreKeyFocus();
-  if (EngineBusy.load(std::memory_order_relaxed)) {
+  if (Flags.EngineBusy.load(std::memory_order_relaxed)) {
     MainEngine.StopSearch.store(1, std::memory_order_relaxed);
-    MoveNow.store(1, std::memory_order_relaxed);
+    Flags.MoveNow.store(1, std::memory_order_relaxed);
     StopAndWaitEngine();
     return;
   }
@@ -229,6 +230,6 @@ bool GameController::ClickWouldPlay(int column) const {
   // The refusals of BoardOnClick; a busy engine is stopped by the click and does not refuse it.
   if (w_.NetworkModeOn() && w_.RemoteToMove()) return false;
   if (w_.board->BlinkRunning() || MainEngine.GameOver || Mode() == OpponentKind::EngineEngine) return false;
-  if (RandomOpeningRunning.load(std::memory_order_relaxed)) return false;
+  if (Flags.RandomOpeningRunning.load(std::memory_order_relaxed)) return false;
   return column >= 1 && column <= 7;  // a full column the board sees itself
 }

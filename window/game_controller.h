@@ -9,6 +9,7 @@
 #include <QChar>
 #include <cstdint>
 
+#include "engine/services/engine_options.h"
 #include "engine/services/move_computation.h"
 
 class Tmainform;
@@ -31,7 +32,7 @@ class GameController {
   // Start-up: the default mode entry, marked without the actions of choosing it.
   void RememberMode(QAction* entry) { markedMode_ = entry; }
   void miGegnerClick(QAction* entry);
-  OpponentKind Mode() const { return OpponentMode; }
+  OpponentKind Mode() const { return Options.OpponentMode; }
   QAction* MarkedMode() const { return markedMode_; }
   void btnSpSpClick();
   void miZiehenClick();

@@ -15,9 +15,9 @@
 #include <QThread>
 #include <QTimer>
 
-#include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/main_engine.h"
 #include "korbalt_version.h"
@@ -140,8 +140,8 @@ void Tmainform::BuildPanels() {
   pnlZeit = new TimeControl(pnlNormalPlay);
   pnlZeit->setObjectName("pnlZeit");
   pnlZeit->setGeometry(0, 0, 105, 85);
-  TimePerMove = pnlZeit->TimePerMove();
-  InfiniteTime = pnlZeit->NoTimeLimit();
+  Options.TimePerMove = pnlZeit->TimePerMove();
+  Options.InfiniteTime = pnlZeit->NoTimeLimit();
   pnlInfo = MakePanel(pnlNormalPlay, "pnlInfo", QRect(0, 87, 105, 24));
   lblInfo = MakeTitle(pnlInfo, "lblInfo", "Info", QRect(0, 4, 105, 16));
   info = new InfoDisplay(pnlNormalPlay);
@@ -179,7 +179,7 @@ void Tmainform::ConnectActions() {
     tools.btnBack->setEnabled(available);
   });
   connect(board, &BoardView::blinkRunningChanged, this,
-          [](bool running) { WinBlinkRunning.store(running ? 1 : 0, std::memory_order_relaxed); });
+          [](bool running) { Flags.WinBlinkRunning.store(running ? 1 : 0, std::memory_order_relaxed); });
   connect(edtFocus, &KeyField::typed, this, [&c](QChar key) { c.edtFocusKeyPress(key); });
   board->SetClickWouldPlay([&c](int column) { return c.ClickWouldPlay(column); });
   connect(btnHint, &QToolButton::clicked, this, [&c] { c.miHintClick(); });
@@ -204,8 +204,8 @@ void Tmainform::ConnectActions() {
   connect(t.btnSave, &QToolButton::clicked, this, [this] { positionFiles->miSavePosClick(); });
 
   // Time panel: the engine reads the time when a computation starts.
-  connect(pnlZeit, &TimeControl::timePerMoveChanged, this, [](quint32 hundredths) { TimePerMove = hundredths; });
-  connect(pnlZeit, &TimeControl::noTimeLimitChanged, this, [](bool unlimited) { InfiniteTime = unlimited; });
+  connect(pnlZeit, &TimeControl::timePerMoveChanged, this, [](quint32 hundredths) { Options.TimePerMove = hundredths; });
+  connect(pnlZeit, &TimeControl::noTimeLimitChanged, this, [](bool unlimited) { Options.InfiniteTime = unlimited; });
   connect(pnlZeit, &TimeControl::restoreKeyFocus, this, [this] { RestoreKeyFocus(); });
 
   // Menus.
@@ -244,10 +244,10 @@ void Tmainform::ConnectActions() {
           [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), GermanTexts); });
 
   // Books: the engine reads these settings when a command starts.
-  connect(m.miNoBook, &QAction::triggered, this, [] { MainEngine.UseBook = false, UsePerfectBook = false; });
-  connect(m.miNormbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, UsePerfectBook = false; });
-  connect(m.miPerfectbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, UsePerfectBook = true; });
-  connect(m.miUserbook, &QAction::toggled, this, [](bool on) { UseUserBook = on; });
+  connect(m.miNoBook, &QAction::triggered, this, [] { MainEngine.UseBook = false, Options.UsePerfectBook = false; });
+  connect(m.miNormbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, Options.UsePerfectBook = false; });
+  connect(m.miPerfectbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, Options.UsePerfectBook = true; });
+  connect(m.miUserbook, &QAction::toggled, this, [](bool on) { Options.UseUserBook = on; });
   connect(m.miLoadBook, &QAction::triggered, this, [this] { miLoadBookClick(); });
   connect(m.miTrenn, &QAction::triggered, this, [this] { ApplySeparator(); });
   connect(m.miSaveSettings, &QAction::triggered, this, [this] { SaveSettings(); });
@@ -286,7 +286,7 @@ void Tmainform::ClearSearchInfo() { info->ClearSearchInfo(); }
 
 void Tmainform::AppendAutosave(char result) {
   positionFiles->AppendAutosave(result);
-  results->GameEnded(result, controller.Mode(), NetworkModeOn(), static_cast<int>(PlayingStrength.load()));
+  results->GameEnded(result, controller.Mode(), NetworkModeOn(), static_cast<int>(Options.PlayingStrength.load()));
   RefreshStatistics();
 }
 

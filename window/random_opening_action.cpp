@@ -35,7 +35,7 @@ void RandomOpening::mi3newClick(const QString& caption) {
   if (!showDialog_()) return;
 
   // Set before the new game, so that it starts no engine computation.
-  RandomOpeningRunning = 1;
+  Flags.RandomOpeningRunning = 1;
   host_.NewGameFull();
 
   const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -54,5 +54,5 @@ void RandomOpening::mi3newClick(const QString& caption) {
     }
   }
   // With more plies the engine is still at work; its moves arrive by report.
-  RandomOpeningRunning = 0;
+  Flags.RandomOpeningRunning = 0;
 }

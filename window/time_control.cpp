@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "engine/services/engine_options.h"
 #include "engine/services/move_computation.h"
 
 namespace {
@@ -97,7 +98,7 @@ TimeControl::TimeControl(QWidget* parent) : QWidget(parent), shownTime_(fields_.
   // A click on the box must not take the keyboard from the board.
   chkNoTime->setFocusPolicy(Qt::NoFocus);
   connect(chkNoTime, &QCheckBox::toggled, this, [this](bool unlimited) {
-    InfiniteTime = unlimited;
+    Options.InfiniteTime = unlimited;
     emit noTimeLimitChanged(unlimited);
     emit restoreKeyFocus();
   });
@@ -167,7 +168,7 @@ void TimeControl::Show() {
   for (QAction* action : {miSec, miMin, miHour})
     if (action->data().toInt() == static_cast<int>(fields_.SpinUnit())) action->setChecked(true);
   // The move computation reads the time when it starts.
-  ::TimePerMove = fields_.TimePerMove();
+  Options.TimePerMove = fields_.TimePerMove();
   if (fields_.TimePerMove() != shownTime_) {
     shownTime_ = fields_.TimePerMove();
     emit timePerMoveChanged(shownTime_);

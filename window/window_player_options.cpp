@@ -4,6 +4,7 @@
 // drawn and lost games, and giving up a game against the engine.
 #include <QDir>
 
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "window/main_window.h"
 #include "engine/services/message_texts.h"
@@ -34,7 +35,7 @@ void Tmainform::miGiveUpClick() {
   RestoreKeyFocus();
   StopAndWaitEngine();
   const bool over = MainEngine.GameOver || MainEngine.MoveCount >= 42 || board->BlinkRunning();
-  if (!results->GiveUp(controller.Mode(), NetworkModeOn(), static_cast<int>(PlayingStrength.load()), over)) return;
+  if (!results->GiveUp(controller.Mode(), NetworkModeOn(), static_cast<int>(Options.PlayingStrength.load()), over)) return;
   // The board takes no further disc, as after a four, until a new game.
   MainEngine.GameOver = true;
   board->RefreshOverlay();

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/services/book_settings.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "lang/control_texts.h"
 #include "engine/services/engine_flags.h"
@@ -20,7 +20,6 @@
 #include "engine/core/memory.h"
 #include "engine/core/transposition_table.h"
 #include "engine/services/analysis_threads.h"
-#include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
@@ -64,7 +63,7 @@ void Tmainform::LoadSettings() {
   Settings s = ::LoadSettings(SettingsStoreOfProgram());
   frmRandomMoves->SelectCount(s.randomMoves - 1);
   frmRandomMoves->SetWanted(s.randomWin, s.randomLost, s.randomDraw);
-  DatabaseCache = s.cache;
+  Options.DatabaseCache = s.cache;
   menus.miHashSize->menuAction()->setVisible(s.masterMode);
   // The seconds' spin action of the time popup follows inside.
   pnlZeit->LoadSettings(QString::fromStdString(s.hours), QString::fromStdString(s.minutes),
@@ -79,7 +78,7 @@ void Tmainform::LoadSettings() {
   // A first start speaks the system's language; stored settings keep theirs.
   if (!s.languageStored) s.language = FirstStartLanguage(SystemLanguages(), ListLanguages(ProgramFolder));
   CurrentLanguage = s.language;
-  LearnThreshold = s.learnThreshold;
+  Options.LearnThreshold = s.learnThreshold;
   CurrentSetName = "Set" + std::to_string(s.currentSet);
   menus.miTrenn->setChecked(s.cellGap != 0);
   BuildSetMenu(s.pictureSets);
@@ -105,7 +104,7 @@ void Tmainform::LoadSettings() {
   SetSound(s.sound);
   // After the language: its texts name the problem, and loading it clears the status bar.
   for (const std::string& line : s.problems) ReportFileProblem("_fileunused", FileNameOfProblem(line), line);
-  AnalysisThreads = std::clamp(s.threads, 0, 256);
+  Options.AnalysisThreads = std::clamp(s.threads, 0, 256);
   storedSettings = std::move(s);  // the statistics too, which the game results count into
 }
 
@@ -134,7 +133,7 @@ bool Tmainform::SaveSettings(std::string* problem) {
   s.randomWin = frmRandomMoves->chkWin->isChecked();
   s.randomLost = frmRandomMoves->chkLost->isChecked();
   s.randomDraw = frmRandomMoves->chkDraw->isChecked();
-  s.strength = static_cast<int>(PlayingStrength.load());
+  s.strength = static_cast<int>(Options.PlayingStrength.load());
   s.animation = menus.miAnimation->isChecked();
   s.sound = menus.miSound->isChecked();
   std::string why;

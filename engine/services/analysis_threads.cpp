@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/services/engine_options.h"
 #include "engine/services/exact_analysis.h"
 
-int AnalysisThreads = 0;
 
 int AnalysisThreadCount() {
-  if (AnalysisThreads > 0) return AnalysisThreads;
+  if (Options.AnalysisThreads > 0) return Options.AnalysisThreads;
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

@@ -8,11 +8,9 @@
 
 #include <functional>
 
-// Threads the analysis may use; 0 (the default): one per processor core. Set while the
-// engine is idle (the command-line tool's --threads, the window's setting).
-extern int AnalysisThreads;
+#include "engine/services/engine_options.h"
 
-// AnalysisThreads resolved: at least 1.
+// Options.AnalysisThreads (0: one per processor core) resolved: at least 1.
 int AnalysisThreadCount();
 
 namespace solver {

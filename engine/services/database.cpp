@@ -11,6 +11,7 @@
 
 #include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 
 namespace {
@@ -233,8 +234,8 @@ int cDB::Probe(uint64_t code, uint64_t mirrorCode) const {
   if (!IsAvailable()) return NoValue;
   // The index serves searches from the empty board or a one-disc position and the random
   // opening; every other probe bisects the whole file.
-  const bool useIndex = !compatibility_ && DatabaseCache &&
-                        (MainEngine.MoveCount <= 1 || RandomOpeningRunning.load(std::memory_order_relaxed));
+  const bool useIndex = !compatibility_ && Options.DatabaseCache &&
+                        (MainEngine.MoveCount <= 1 || Flags.RandomOpeningRunning.load(std::memory_order_relaxed));
   uint64_t number = 0;
   Search found = Find(CodeOf(code), useIndex, number);
   if (found == Search::Missing) found = Find(CodeOf(mirrorCode), useIndex, number);

@@ -6,19 +6,13 @@
 #include "engine/services/main_engine.h"
 #include "engine/services/reports.h"
 
-std::atomic<uint8_t> MoveNow{0};
-std::atomic<uint8_t> EngineBusy{0};
-std::atomic<uint8_t> TwoPlayerMode{0};
-std::atomic<uint8_t> RandomOpeningRunning{0};
-std::atomic<uint8_t> StopRequested{0};
-
-bool DatabaseCache = true;
+EngineFlags Flags;
 
 void ClearStopSearch() {
   // Sequentially consistent, against StopAndWaitEngine's stores in the opposite order: either
   // this load sees the request, or the window's StopSearch comes after the clear.
   MainEngine.StopSearch.store(0, std::memory_order_seq_cst);
-  if (StopRequested.load(std::memory_order_seq_cst)) MainEngine.StopSearch.store(1, std::memory_order_seq_cst);
+  if (Flags.StopRequested.load(std::memory_order_seq_cst)) MainEngine.StopSearch.store(1, std::memory_order_seq_cst);
 }
 
 void EndCommand(bool reports) {
@@ -28,6 +22,6 @@ void EndCommand(bool reports) {
     ReportIdleCursor();
   }
   MainEngine.StopSearch = 0;
-  EngineBusy = 0;
-  MoveNow = 0;
+  Flags.EngineBusy = 0;
+  Flags.MoveNow = 0;
 }

@@ -9,15 +9,24 @@
 
 #include "engine/core/search_options.h"
 
-// Written by one thread and read by the other without locks: single bytes, relaxed order.
-extern std::atomic<uint8_t> MoveNow;               // play the best move found so far
-extern std::atomic<uint8_t> EngineBusy;            // a command is computing
-extern std::atomic<uint8_t> TwoPlayerMode;         // two humans share the board
-extern std::atomic<uint8_t> RandomOpeningRunning;  // the random-opening dialog is choosing plies
-// Set by the window's StopAndWaitEngine, cleared as the engine thread takes a command: a
-// command that sets StopSearch itself (the random opening's quiet new games) still tells the
-// window's stop by it.
-extern std::atomic<uint8_t> StopRequested;
+// The memory-ordering rule for every flag here (and the engine's StopSearch): each is a
+// single byte written by one thread and read by the other without locks, in relaxed order.
+// A flag only ever tells "stop", "hurry" or "busy"; nothing read after it depends on seeing
+// it, and a late look costs at most one more check. The one place where two flags must be
+// seen in order is ClearStopSearch (below), which says so.
+struct EngineFlags {
+  std::atomic<uint8_t> MoveNow{0};               // play the best move found so far
+  std::atomic<uint8_t> EngineBusy{0};            // a command is computing
+  std::atomic<uint8_t> TwoPlayerMode{0};         // two humans share the board
+  std::atomic<uint8_t> RandomOpeningRunning{0};  // the random-opening dialog is choosing plies
+  std::atomic<uint8_t> WinBlinkRunning{0};       // a won game is blinking on the board
+  // Set by the window's StopAndWaitEngine, cleared as the engine thread takes a command: a
+  // command that sets StopSearch itself (the random opening's quiet new games) still tells
+  // the window's stop by it.
+  std::atomic<uint8_t> StopRequested{0};
+};
+
+extern EngineFlags Flags;
 
 // Clears StopSearch as a command begins its search, unless the window has asked the command
 // to stop since the thread took it: such a stop would otherwise be lost.
@@ -26,7 +35,3 @@ void ClearStopSearch();
 // How an analysis command hands the engine back: with `reports`, the cursor's last busy turn
 // and the controls unlocked; then every run flag cleared for the next command.
 void EndCommand(bool reports);
-
-// Settings, changed by the window only while the engine is idle.
-// (UseBook, the search's own option, is in engine/core/search_options.h.)
-extern bool DatabaseCache;  // "Buch"/"cache": the databases may answer through their index

@@ -62,7 +62,7 @@ void cKorbalt::ThreadMain() {
     if (terminate_) break;
     resumePending_ = false;
     running_ = true;
-    StopRequested.store(0, std::memory_order_relaxed);
+    Flags.StopRequested.store(0, std::memory_order_relaxed);
     const int32_t command = EngineCommand;
     lock.unlock();
     RunCommand(command);
@@ -105,14 +105,14 @@ bool cKorbalt::StopAndWaitEngine() {
     // A command resumed but not yet begun would clear StopSearch as it starts and then run
     // in full: the stop withdraws it instead.
     std::lock_guard lock(mutex_);
-    StopRequested.store(1, std::memory_order_seq_cst);  // before StopSearch: see ClearStopSearch
+    Flags.StopRequested.store(1, std::memory_order_seq_cst);  // before StopSearch: see ClearStopSearch
     MainEngine.StopSearch.store(1, std::memory_order_seq_cst);
     resumePending_ = false;
     idle_ = !running_;
   }
   if (!WaitUntilIdle(StopWaitLimitMs)) return false;
   // The stop has been served; left set, it would cancel a command called without the thread.
-  StopRequested.store(0, std::memory_order_relaxed);
+  Flags.StopRequested.store(0, std::memory_order_relaxed);
   return true;
 }
 
@@ -163,7 +163,7 @@ void cKorbalt::RunEngineMatch() {
   while (!MainEngine.StopSearch.load(std::memory_order_relaxed)) {
     const uint16_t movesBefore = MainEngine.MoveCount;
     if (ComputeMoveFunction) ComputeMoveFunction();
-    const bool finished = MainEngine.GameOver || WinBlinkRunning.load(std::memory_order_relaxed) || MainEngine.MoveCount == 42;
+    const bool finished = MainEngine.GameOver || Flags.WinBlinkRunning.load(std::memory_order_relaxed) || MainEngine.MoveCount == 42;
     // A computation that neither played nor found the game over would repeat forever.
     if (!finished && MainEngine.MoveCount == movesBefore) break;
     ClearTranspositionTableShown();

@@ -13,6 +13,7 @@
 #include "engine/services/analysis_threads.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/learned_positions.h"
 #include "engine/services/main_engine.h"
@@ -26,7 +27,6 @@
 
 int32_t ColumnValue[8] = {-NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue};
 bool EvaluationCancelled = false;
-bool AnalysisUserBook = true;
 
 namespace {
 
@@ -124,7 +124,7 @@ void Evaluation::Books() {
   const auto bookMoves = OpeningBookMoves();
   for (int column = 1; column <= 7; ++column)
     if (bookMoves[column]) Decide(column, BookValue, ValueText(800));
-  if (AnalysisUserBook) UserBook();
+  if (Options.AnalysisUserBook) UserBook();
 }
 
 // A user-book text decides the column with the value it states; a learned-position text is
@@ -226,7 +226,7 @@ void Evaluation::DecideSolved(int column, int value) {
 // Won and lost columns with 1000 - |v|, drawn ones with the draw's count; the user book only
 // holds positions from 12 discs on, and a database result has no distance to store.
 void Evaluation::WriteUserBook(int column, int value) const {
-  if (!reports_ || !AnalysisUserBook || MainEngine.MoveCount < 12) return;
+  if (!reports_ || !Options.AnalysisUserBook || MainEngine.MoveCount < 12) return;
   const int count = value == 0 ? DrawCount : WinValue - std::abs(value);
   WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), code_[column], count, value >= 0);
 }
@@ -236,7 +236,7 @@ int Evaluation::Run() {
   ClearStopSearch();
   if (reports_) ClearTranspositionTableShown();
   if (reports_) ReportLockControls();
-  EngineBusy = 1;
+  Flags.EngineBusy = 1;
 
   std::fill(std::begin(ColumnValue), std::end(ColumnValue), -NoValue);
   side_ = MainEngine.ColourToMove();

@@ -18,11 +18,6 @@ extern int32_t ColumnValue[8];
 // its undecided columns then stay -1020 and none was declared drawn.
 extern bool EvaluationCancelled;
 
-// The evaluation and the win and loss search read and write the user book (and show the
-// learned positions) while this is set, whatever the move computation's "userbook" mark
-// says; the command-line tool clears it for --no-userbook.
-extern bool AnalysisUserBook;
-
 // Runs the evaluation on the engine thread. With `reports` it shows each column's text in
 // the column layout, locks and unlocks the controls, clears the table before and after and
 // writes every decided column into the user book; without, it only computes (the random

@@ -172,7 +172,7 @@ void ReviewGame() {
   ReportBusyCursor();
   MainEngine.StopSearch = 0;
   ReportLockControls();
-  EngineBusy = 1;
+  Flags.EngineBusy = 1;
 
   std::string moves;
   for (int k = 0; k < MainEngine.MoveCount; ++k) moves += static_cast<char>('0' + MainEngine.MoveRecord[k].column);

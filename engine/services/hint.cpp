@@ -3,6 +3,7 @@
 #include "engine/services/hint.h"
 
 #include "engine/core/position.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
@@ -47,21 +48,21 @@ class HintSink : public ReportSink {
 
 void ComputeHint(void (*computeMove)()) {
   ReportSink* window = CurrentReportSink();
-  if (!window || MainEngine.GameOver || OpponentMode == OpponentKind::EngineEngine || OpponentMode == OpponentKind::Network) return;
+  if (!window || MainEngine.GameOver || Options.OpponentMode == OpponentKind::EngineEngine || Options.OpponentMode == OpponentKind::Network) return;
   // The advice is the full engine's, for whichever side is to move, also between two players.
-  const OpponentKind mode = OpponentMode;
-  const StrengthLevel strength = PlayingStrength;
-  const int proofShare = ProofShareDivisor;
-  OpponentMode = OpponentKind::PlayerEngine;
-  PlayingStrength = StrengthLevel::Master;
-  ProofShareDivisor = 1;
+  const OpponentKind mode = Options.OpponentMode;
+  const StrengthLevel strength = Options.PlayingStrength;
+  const int proofShare = Options.ProofShareDivisor;
+  Options.OpponentMode = OpponentKind::PlayerEngine;
+  Options.PlayingStrength = StrengthLevel::Master;
+  Options.ProofShareDivisor = 1;
   HintSink sink(*window);
   SetReportSink(&sink);
   computeMove();
   SetReportSink(window);
-  OpponentMode = mode;
-  PlayingStrength = strength;
-  ProofShareDivisor = proofShare;
+  Options.OpponentMode = mode;
+  Options.PlayingStrength = strength;
+  Options.ProofShareDivisor = proofShare;
   if (sink.column_ == 0) return;
   ReportStatus(MessageText("_hint") + " " + std::to_string(sink.column_));
   ReportHint(sink.column_);

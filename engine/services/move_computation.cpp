@@ -9,10 +9,10 @@
 #include "engine/core/search.h"
 #include "engine/core/search_state.h"
 #include "engine/core/transposition_table.h"
-#include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/learned_positions.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
@@ -23,11 +23,6 @@
 #include "engine/services/reports.h"
 #include "engine/services/strength_level.h"
 
-OpponentKind OpponentMode = OpponentKind::PlayerEngine;
-uint32_t TimePerMove = 1000;
-bool InfiniteTime = false;
-std::atomic<uint8_t> WinBlinkRunning{0};
-bool LearnPositions = true;
 ComputedMove LastComputedMove;
 
 namespace {
@@ -93,7 +88,7 @@ class MoveComputation {
   void LearnBeforeMove();
   void LearnAfterMove(int slot);
   void Learn(int countBase, bool winWhenPositive);
-  bool TimeLimited() const { return !InfiniteTime; }
+  bool TimeLimited() const { return !Options.InfiniteTime; }
 
   int side_ = Yellow;
   int32_t startClock_ = 0;
@@ -127,8 +122,8 @@ void MoveComputation::Run() {
   startClock_ = EngineClock();
   MainEngine.StopSearch = 1;
   savedUseBook_ = MainEngine.UseBook;
-  if (OpponentMode != OpponentKind::EngineEngine) ReportBusyCursor();
-  EngineBusy = 1;
+  if (Options.OpponentMode != OpponentKind::EngineEngine) ReportBusyCursor();
+  Flags.EngineBusy = 1;
   ReportLockControls();
   ReportStatus(MessageText("_calculating"));
   ClearStopSearch();
@@ -144,7 +139,7 @@ void MoveComputation::Run() {
   MainEngine.ResetSearchTables();
 
   if (Shortcut()) {
-    if (MainEngine.StopSearch && !MoveNow) {
+    if (MainEngine.StopSearch && !Flags.MoveNow) {
       CancelExit();
       return;
     }
@@ -152,11 +147,11 @@ void MoveComputation::Run() {
     LearnAfterMove(slot);
     ReportUnlockControls();
     ReportIdleCursor();
-    EngineBusy = 0;
-    MoveNow = 0;
+    Flags.EngineBusy = 0;
+    Flags.MoveNow = 0;
     return;
   }
-  if (UseUserBook) ReadKnownRootValues();
+  if (Options.UseUserBook) ReadKnownRootValues();
   searched_ = true;
   if (!TakeProvenMove()) Deepen();
   Finish();
@@ -217,7 +212,7 @@ bool MoveComputation::Shortcut() {
   };
   // The perfect book holds won positions only; the opening book also holds drawn ones, so
   // its move gets the value the databases prove.
-  if (UsePerfectBook && takeBookMove(PerfectBookLookup(), BookValue)) {
+  if (Options.UsePerfectBook && takeBookMove(PerfectBookLookup(), BookValue)) {
     ReportStatus("");
     ReportSideStatus(MessageText(BookStatusKey));
     return true;
@@ -249,12 +244,12 @@ void MoveComputation::ReadKnownRootValues() {
 // settled root is played like a move the search decided: the final line, the learning and
 // the hand-over are the same.
 bool MoveComputation::TakeProvenMove() {
-  if (!ProvenPlay || PlayingStrength != StrengthLevel::Master) return false;
+  if (!Options.ProvenPlay || Options.PlayingStrength != StrengthLevel::Master) return false;
   proofStamp_ = EngineClock();
   int preference[7];
   for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
   const ProvenMove proven =
-      FindProvenMove(preference, std::chrono::milliseconds(int64_t{TimePerMove} * 10 / ProofShareDivisor));
+      FindProvenMove(preference, std::chrono::milliseconds(int64_t{Options.TimePerMove} * 10 / Options.ProofShareDivisor));
   MainEngine.NodeCount += proven.nodes;
   if (proven.column == 0) return false;
   bestMove_ = proven.column;
@@ -347,7 +342,7 @@ void MoveComputation::SearchRootMoves() {
     }
     const int32_t elapsed = ElapsedMs();
     timeFactor_ = k == 6 ? 6 : 9;
-    if (TimeLimited() && static_cast<int64_t>(TimePerMove) * timeFactor_ < elapsed) {
+    if (TimeLimited() && static_cast<int64_t>(Options.TimePerMove) * timeFactor_ < elapsed) {
       stop_ = true;
       if (!continuedIteration_) break;
     }
@@ -440,7 +435,7 @@ bool MoveComputation::EndIteration() {
       return false;
   }
   // A continued iteration finishes its root moves whatever the clock says.
-  if (TimeLimited() && !continuing_ && static_cast<int64_t>(TimePerMove) * timeFactor_ <= ElapsedMs()) return false;
+  if (TimeLimited() && !continuing_ && static_cast<int64_t>(Options.TimePerMove) * timeFactor_ <= ElapsedMs()) return false;
   if (stop_) return false;
   if (StrengthDepthReached(MainEngine.IterationDepth)) return false;
   // Before eight discs the databases answer everything deeper; without the eight-disc file
@@ -449,7 +444,7 @@ bool MoveComputation::EndIteration() {
     return false;
   if (!continuing_) {
     const int32_t elapsed = ElapsedMs();
-    step_ = TimeLimited() && (static_cast<int64_t>(TimePerMove) * 4 < elapsed || MainEngine.MoveCount < 4) ? 1 : 2;
+    step_ = TimeLimited() && (static_cast<int64_t>(Options.TimePerMove) * 4 < elapsed || MainEngine.MoveCount < 4) ? 1 : 2;
     MainEngine.IterationDepth += step_;
     depth_ += step_;
   }
@@ -458,17 +453,17 @@ bool MoveComputation::EndIteration() {
 }
 
 void MoveComputation::CancelExit() {
-  if (!TwoPlayerMode) ReportStatus("");
+  if (!Flags.TwoPlayerMode) ReportStatus("");
   ReportBusyCursor();
   ReportUnlockControls();
-  EngineBusy = 0;
+  Flags.EngineBusy = 0;
 }
 
 void MoveComputation::Finish() {
   MainEngine.UseBook = savedUseBook_;
   ReportSearchInfo(Blanks());
   ReportSideStatus("");
-  if (MainEngine.StopSearch && !MoveNow) {
+  if (MainEngine.StopSearch && !Flags.MoveNow) {
     CancelExit();
     return;
   }
@@ -482,8 +477,8 @@ void MoveComputation::Finish() {
   LearnAfterMove(slot);
   ReportUnlockControls();
   ReportIdleCursor();
-  EngineBusy = 0;
-  MoveNow = 0;
+  Flags.EngineBusy = 0;
+  Flags.MoveNow = 0;
 }
 
 int MoveComputation::HandOver() {
@@ -500,7 +495,7 @@ int MoveComputation::HandOver() {
 // The position before the move, with the engine to move; its file is the one of the ply
 // that led to it.
 void MoveComputation::LearnBeforeMove() {
-  if (MainEngine.NodeCount > static_cast<uint64_t>(LearnThreshold)) Learn(1001, false);
+  if (MainEngine.NodeCount > static_cast<uint64_t>(Options.LearnThreshold)) Learn(1001, false);
 }
 
 // The position after the move, which the window has played and counted. When no window
@@ -510,7 +505,7 @@ void MoveComputation::LearnAfterMove(int slot) {
 }
 
 void MoveComputation::Learn(int countBase, bool winWhenPositive) {
-  if (!LearnPositions) return;
+  if (!Options.LearnPositions) return;
   if (finalValue_ <= DecidedValue && finalValue_ >= -DecidedValue) return;
   if (MainEngine.MoveCount == 0) return;
   --MainEngine.MoveCount;
@@ -525,10 +520,10 @@ void MoveComputation::Learn(int countBase, bool winWhenPositive) {
 }  // namespace
 
 void ComputeMove() {
-  if (OpponentMode == OpponentKind::Network || MainEngine.GameOver) return;
-  if (OpponentMode == OpponentKind::TwoPlayers || MainEngine.MoveCount >= 42 || WinBlinkRunning) {
-    EngineBusy = 0;
-    MoveNow = 0;
+  if (Options.OpponentMode == OpponentKind::Network || MainEngine.GameOver) return;
+  if (Options.OpponentMode == OpponentKind::TwoPlayers || MainEngine.MoveCount >= 42 || Flags.WinBlinkRunning) {
+    Flags.EngineBusy = 0;
+    Flags.MoveNow = 0;
     return;
   }
   LastComputedMove = ComputedMove{};

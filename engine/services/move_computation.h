@@ -9,17 +9,7 @@
 #include <atomic>
 #include <cstdint>
 
-// Who plays whom; the window sets it while the engine is idle.
-enum class OpponentKind : uint8_t { PlayerEngine, EnginePlayer, TwoPlayers, EngineEngine, Network };
-
-// Window state the computation reads when it starts.
-extern OpponentKind OpponentMode;
-extern uint32_t TimePerMove;                  // hundredths of a second; 1000 = 10 s
-extern bool InfiniteTime;                     // "unendlich": no time limit
-extern std::atomic<uint8_t> WinBlinkRunning;  // a won game is blinking on the board
-// The computation stores its decided results among the learned positions; scripted runs of
-// the command-line tool may leave the program folder untouched instead.
-extern bool LearnPositions;
+#include "engine/services/engine_options.h"
 
 // What the last computation handed to the window (column 0: it played nothing).
 struct ComputedMove {

@@ -7,9 +7,7 @@
 #include "engine/services/exact_analysis.h"
 #include "engine/core/position.h"
 
-bool ProvenPlay = true;
 uint64_t ProofNodesPerMs = 0;
-int ProofShareDivisor = 4;
 
 namespace {
 

@@ -10,17 +10,9 @@
 #include <chrono>
 #include <cstdint>
 
-// The master tries the proof first; off, every move is the heuristic search's (the tests of
-// that search switch it off). Set by the window and the command-line tool while idle.
-extern bool ProvenPlay;
-
 // Nonzero: the proof's time is counted in solver positions, this many a millisecond, instead
 // of on the clock, so that a seeded run of the command-line tool repeats its moves.
 extern uint64_t ProofNodesPerMs;
-
-// The proof may take the time per move divided by this: a quarter when the move is played.
-// The hint plays nothing and waits for its answer anyway: it gives the proof the whole time.
-extern int ProofShareDivisor;
 
 struct ProvenMove {
   int column = 0;      // 1..7; 0: not settled in time

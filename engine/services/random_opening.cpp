@@ -76,7 +76,7 @@ void RandomOpening(int32_t count, int32_t wanted) {
     const int value = EvaluateAttempt();
     // The quiet new game sets StopSearch too, so the window's stop is told by its own flag;
     // a stop that came during the evaluation cut it short.
-    const bool stopped = StopRequested.load(std::memory_order_relaxed) || EvaluationCancelled;
+    const bool stopped = Flags.StopRequested.load(std::memory_order_relaxed) || EvaluationCancelled;
     if (stopped) {
       // The attempt's discs are on the shared position but not in the record: a quiet new
       // game puts the two together again.

@@ -4,12 +4,11 @@
 
 #include <random>
 
-#include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 
-std::atomic<StrengthLevel> PlayingStrength{StrengthLevel::Master};
 
 namespace {
 
@@ -47,27 +46,27 @@ StrengthLevel StrengthLevelFromNumber(int number) {
   return number >= 1 && number <= StrengthLevelCount ? static_cast<StrengthLevel>(number) : StrengthLevel::Master;
 }
 
-StrengthScope::StrengthScope() : useBook_(MainEngine.UseBook), usePerfectBook_(UsePerfectBook), useUserBook_(UseUserBook) {
-  if (LimitsOf(PlayingStrength).useKnowledge) return;
+StrengthScope::StrengthScope() : useBook_(MainEngine.UseBook), usePerfectBook_(Options.UsePerfectBook), useUserBook_(Options.UseUserBook) {
+  if (LimitsOf(Options.PlayingStrength).useKnowledge) return;
   MainEngine.UseBook = false;
-  UsePerfectBook = false;
-  UseUserBook = false;
+  Options.UsePerfectBook = false;
+  Options.UseUserBook = false;
 }
 
 StrengthScope::~StrengthScope() {
   MainEngine.UseBook = useBook_;
-  UsePerfectBook = usePerfectBook_;
-  UseUserBook = useUserBook_;
+  Options.UsePerfectBook = usePerfectBook_;
+  Options.UseUserBook = useUserBook_;
 }
 
 bool StrengthDepthReached(uint32_t depth) {
   // The deepening goes on by one or two plies, so the next iteration could pass the limit.
-  const uint32_t limit = LimitsOf(PlayingStrength).maxDepth;
+  const uint32_t limit = LimitsOf(Options.PlayingStrength).maxDepth;
   return limit != 0 && depth + 1 >= limit;
 }
 
 void ChooseColumnForStrength(int& best, int& value) {
-  const int percent = LimitsOf(PlayingStrength).weakerPercent;
+  const int percent = LimitsOf(Options.PlayingStrength).weakerPercent;
   if (percent == 0 || best < 1 || best > 7) return;
   if (std::uniform_int_distribution<int>(0, 99)(Dice()) >= percent) return;
   const int colour = MainEngine.ColourToMove();

@@ -14,8 +14,6 @@ enum class StrengthLevel : int { Beginner = 1, Casual = 2, Club = 3, Expert = 4,
 
 inline constexpr int StrengthLevelCount = 5;
 
-extern std::atomic<StrengthLevel> PlayingStrength;
-
 struct StrengthLimits {
   uint32_t maxDepth = 0;     // deepest iteration; 0: no limit
   bool useKnowledge = true;  // books, databases and learned results

@@ -6,6 +6,7 @@
 
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/evaluate_all.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/learned_positions.h"
@@ -77,7 +78,7 @@ void WriteUserBookOnce(int32_t count, bool win) {
 // A proven result: the position after the best move, and the position itself as a result of
 // the move that led to it (in the file of one disc fewer).
 void StoreProof(bool win, int side) {
-  if (!AnalysisUserBook) return;
+  if (!Options.AnalysisUserBook) return;
   const int score = BestScore();
   const int column = BestColumn();
   const int slot = MainEngine.FreeCells[column];
@@ -199,7 +200,7 @@ void WinLossSearch::Run() {
   ClearStopSearch();
   ClearTranspositionTableShown();
   ReportLockControls();
-  EngineBusy = 1;
+  Flags.EngineBusy = 1;
   savedUseBook_ = MainEngine.UseBook;
   MainEngine.UseBook = false;
   MainEngine.IterationDepth = 3;

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
 #include "engine/core/search.h"
@@ -83,8 +83,8 @@ class DispatchTest : public ::testing::Test {
     ProgramFolder.clear();
     RandomSeedFixed = false;
     MainEngine.UseBook = true;
-    UsePerfectBook = true;
-    UseUserBook = true;
+    Options.UsePerfectBook = true;
+    Options.UseUserBook = true;
   }
 };
 
@@ -145,8 +145,8 @@ TEST_F(DispatchTest, OptionsSetTheEngineSettings) {
     ASSERT_EQ(RunTool(c.args).exitCode, 7);
     EXPECT_EQ(ProgramFolder, c.folder);
     EXPECT_EQ(MainEngine.UseBook, c.useBook);
-    EXPECT_EQ(UsePerfectBook, c.perfect);
-    EXPECT_EQ(UseUserBook, c.userBook);
+    EXPECT_EQ(Options.UsePerfectBook, c.perfect);
+    EXPECT_EQ(Options.UseUserBook, c.userBook);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "tests/support/board_picture.h"
 #include "tests/support/database_record_bytes.h"
@@ -85,9 +86,9 @@ const Way Ways[] = {
 };
 
 void Use(const Way& way) {
-  DatabaseCache = way.cache;
+  Options.DatabaseCache = way.cache;
   MainEngine.MoveCount = way.moveCount;
-  RandomOpeningRunning = way.randomOpening;
+  Flags.RandomOpeningRunning = way.randomOpening;
 }
 
 class DatabaseTest : public ::testing::Test {

@@ -18,9 +18,9 @@
 #include <random>
 #include <string>
 
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "tests/settings/temp_folder.h"
-#include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
 #include "game/game_record.h"
@@ -191,22 +191,22 @@ class EngineStress : public ::testing::Test {
     MainEngine.ResizeTranspositionTable(18);
     MainEngine.ClearTranspositionTable();
     MainEngine.UseBook = false;
-    UsePerfectBook = false;
-    TimePerMove = 1;  // hundredths: many short computations
-    InfiniteTime = false;
-    OpponentMode = OpponentKind::PlayerEngine;
+    Options.UsePerfectBook = false;
+    Options.TimePerMove = 1;  // hundredths: many short computations
+    Options.InfiniteTime = false;
+    Options.OpponentMode = OpponentKind::PlayerEngine;
     MainEngine.StopSearch = 0;
-    MoveNow = 0;
-    EngineBusy = 0;
+    Flags.MoveNow = 0;
+    Flags.EngineBusy = 0;
     ResetGameState();
   }
   void TearDown() override {
     ProgramFolder = savedFolder_;
     MainEngine.UseBook = savedUseBook_;
-    UsePerfectBook = savedUsePerfectBook_;
-    TimePerMove = savedTimePerMove_;
-    InfiniteTime = savedInfiniteTime_;
-    OpponentMode = savedOpponentMode_;
+    Options.UsePerfectBook = savedUsePerfectBook_;
+    Options.TimePerMove = savedTimePerMove_;
+    Options.InfiniteTime = savedInfiniteTime_;
+    Options.OpponentMode = savedOpponentMode_;
     ResetGameState();
   }
 
@@ -214,10 +214,10 @@ class EngineStress : public ::testing::Test {
   TempFolder folder_;
   std::string savedFolder_ = ProgramFolder;
   bool savedUseBook_ = MainEngine.UseBook;
-  bool savedUsePerfectBook_ = UsePerfectBook;
-  uint32_t savedTimePerMove_ = TimePerMove;
-  bool savedInfiniteTime_ = InfiniteTime;
-  OpponentKind savedOpponentMode_ = OpponentMode;
+  bool savedUsePerfectBook_ = Options.UsePerfectBook;
+  uint32_t savedTimePerMove_ = Options.TimePerMove;
+  bool savedInfiniteTime_ = Options.InfiniteTime;
+  OpponentKind savedOpponentMode_ = Options.OpponentMode;
 };
 
 }  // namespace
@@ -258,12 +258,12 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           }
           break;
         case Action::Force:  // "ziehen" while the engine thinks: its best move so far
-          if (EngineBusy.load()) {
+          if (Flags.EngineBusy.load()) {
             MainEngine.StopSearch = 1;
-            MoveNow = 1;
+            Flags.MoveNow = 1;
           }
           stop();
-          MoveNow = 0;
+          Flags.MoveNow = 0;
           break;
         case Action::TakeBack:
           record.miBackClick();
@@ -303,13 +303,13 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
       if (engine.IsIdle()) {
         ++idleChecks;
         ASSERT_EQ(SharedPosition(), RecordedPosition()) << "step " << step;
-        ASSERT_EQ(EngineBusy.load(), 0) << "step " << step;
+        ASSERT_EQ(Flags.EngineBusy.load(), 0) << "step " << step;
         ASSERT_FALSE(sink.controlsLocked) << "step " << step;
       }
     }
     stop();
     EXPECT_TRUE(engine.IsIdle());
-    EXPECT_EQ(EngineBusy.load(), 0);
+    EXPECT_EQ(Flags.EngineBusy.load(), 0);
     EXPECT_EQ(SharedPosition(), RecordedPosition());
     view.engine = nullptr;
   }

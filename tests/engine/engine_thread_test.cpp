@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 
 #include "engine/services/main_engine.h"
 #include "tests/settings/temp_folder.h"
-#include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/evaluate_all.h"
 #include "game/game_record.h"
@@ -229,7 +229,7 @@ class StopAtStartSink : public InlineSink {
  public:
   void BusyCursor() override {
     if (reached.exchange(true)) return;
-    while (!StopRequested.load()) std::this_thread::yield();
+    while (!Flags.StopRequested.load()) std::this_thread::yield();
   }
   std::atomic<bool> reached{false};
 };
@@ -241,10 +241,10 @@ TEST_F(EngineThreadTest, AStopBeforeTheCommandClearsStopSearchEndsIt) {
   ProgramFolder = folder.Path().string() + "/";
   MainEngine.ResizeTranspositionTable(16);
   MainEngine.UseBook = false;
-  UsePerfectBook = false;
-  UseUserBook = false;
-  InfiniteTime = true;
-  AnalysisUserBook = false;
+  Options.UsePerfectBook = false;
+  Options.UseUserBook = false;
+  Options.InfiniteTime = true;
+  Options.AnalysisUserBook = false;
   for (int command : {int{CmdComputeMove}, int{CmdSearchWin}, int{CmdEvaluateAll}}) {
     SCOPED_TRACE(command);
     ResetGameState();
@@ -256,8 +256,8 @@ TEST_F(EngineThreadTest, AStopBeforeTheCommandClearsStopSearchEndsIt) {
     EXPECT_TRUE(engine.StopAndWaitEngine()) << "the command ran on";
     EXPECT_TRUE(sink.moves.empty());
   }
-  InfiniteTime = false;
-  MainEngine.UseBook = UsePerfectBook = UseUserBook = AnalysisUserBook = true;
+  Options.InfiniteTime = false;
+  MainEngine.UseBook = Options.UsePerfectBook = Options.UseUserBook = Options.AnalysisUserBook = true;
   ResetGameState();
 }
 

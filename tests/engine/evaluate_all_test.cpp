@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/engine_flags.h"
 #include "engine/services/evaluate_all.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
   EXPECT_EQ(sink_.idleCursors, 1);
   EXPECT_EQ(sink_.statuses.back(), MessageText("_fertig"));
   EXPECT_EQ(MainEngine.StopSearch, 0);
-  EXPECT_EQ(EngineBusy, 0);
+  EXPECT_EQ(Flags.EngineBusy, 0);
 }
 
 // A database of eight-disc positions holding a single record: every other such position is

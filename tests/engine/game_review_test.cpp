@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/engine_options.h"
 #include "engine/services/game_review.h"
 
 #include <gtest/gtest.h>
@@ -280,7 +281,7 @@ TEST_F(GameReviewTest, TheCommandReportsEachPositionAndAStopLeavesTheRestUndecid
     EXPECT_EQ(sink.statuses.back(), stopAt < 0 ? "fertig" : "abgebrochen");
     EXPECT_EQ(sink.locks, 1);
     EXPECT_EQ(sink.unlocks, 1);
-    EXPECT_EQ(EngineBusy.load(), 0);
+    EXPECT_EQ(Flags.EngineBusy.load(), 0);
     EXPECT_EQ(MainEngine.StopSearch.load(), 0);
   }
 }
@@ -294,8 +295,8 @@ TEST_F(GameReviewTest, AgreesWithTheExactSolverOnGamesOfTheEngineAgainstRandomCo
   MainEngine.ResizeTranspositionTable(20);
   const bool savedUseBook = MainEngine.UseBook;
   MainEngine.UseBook = true;
-  InfiniteTime = false;
-  TimePerMove = 5;
+  Options.InfiniteTime = false;
+  Options.TimePerMove = 5;
   RecordingSink sink;
   SetReportSink(&sink);
   std::mt19937 random(20261216);

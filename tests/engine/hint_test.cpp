@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint with the shipped position databases: in a lost position it names the longest
 // defence, which the heuristic search alone guessed at random; the position stays as it was.
+#include "engine/services/engine_options.h"
 #include "engine/services/hint.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +44,15 @@ TEST(HintTest, ALostPositionShowsTheLongestDefence) {
   } cases[] = {{"4534", StrengthLevel::Master, 5}, {"4534", StrengthLevel::Beginner, 5}};
   HintSink sink;
   SetReportSink(&sink);
-  LearnPositions = false;
+  Options.LearnPositions = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.level));
     SetPosition(c.moves);
     const PositionSnapshot before = PositionSnapshot::Take();
-    PlayingStrength = c.level;
-    OpponentMode = OpponentKind::PlayerEngine;
-    InfiniteTime = false;
-    TimePerMove = 6000;  // the proof comes long before
+    Options.PlayingStrength = c.level;
+    Options.OpponentMode = OpponentKind::PlayerEngine;
+    Options.InfiniteTime = false;
+    Options.TimePerMove = 6000;  // the proof comes long before
     MainEngine.StopSearch = 0;
     sink.hints.clear();
     ComputeHint(ComputeMove);
@@ -59,11 +60,11 @@ TEST(HintTest, ALostPositionShowsTheLongestDefence) {
     EXPECT_EQ(sink.statuses.back(), MessageText("_hint") + " " + std::to_string(c.column));
     EXPECT_EQ(LastComputedMove.value, exact::SearchValue(-2, 4));
     EXPECT_TRUE(PositionSnapshot::Take() == before);
-    EXPECT_EQ(PlayingStrength, c.level);
+    EXPECT_EQ(Options.PlayingStrength, c.level);
   }
-  PlayingStrength = StrengthLevel::Master;
-  TimePerMove = 1000;
-  LearnPositions = true;
+  Options.PlayingStrength = StrengthLevel::Master;
+  Options.TimePerMove = 1000;
+  Options.LearnPositions = true;
   SetReportSink(nullptr);
   for (auto& database : PositionDatabase) database = nullptr;
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/move_computation.h"
 
@@ -15,7 +16,6 @@
 
 #include "engine/core/search.h"
 #include "engine/core/transposition_table.h"
-#include "engine/services/book_settings.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
@@ -72,27 +72,27 @@ class MoveComputationTest : public ::testing::Test {
     ProgramFolder = folder_.string() + "/";
     MainEngine.ClearTranspositionTable();
     SetReportSink(&sink_);
-    OpponentMode = OpponentKind::PlayerEngine;
-    InfiniteTime = true;
-    TimePerMove = 1000;
+    Options.OpponentMode = OpponentKind::PlayerEngine;
+    Options.InfiniteTime = true;
+    Options.TimePerMove = 1000;
     // These cases are the heuristic search's; the master's proof has tests of its own.
-    ProvenPlay = false;
+    Options.ProvenPlay = false;
     MainEngine.UseBook = false;
-    UsePerfectBook = false;
-    UseUserBook = false;
-    LearnThreshold = DefaultLearnThreshold;
+    Options.UsePerfectBook = false;
+    Options.UseUserBook = false;
+    Options.LearnThreshold = DefaultLearnThreshold;
     MainEngine.GameOver = false;
-    WinBlinkRunning = 0;
+    Flags.WinBlinkRunning = 0;
     MainEngine.StopSearch = 0;
-    MoveNow = 0;
-    EngineBusy = 0;
-    TwoPlayerMode = 0;
+    Flags.MoveNow = 0;
+    Flags.EngineBusy = 0;
+    Flags.TwoPlayerMode = 0;
     for (auto& list : OpeningBook) list.clear();
   }
 
   void TearDown() override {
     SetReportSink(nullptr);
-    ProvenPlay = true;
+    Options.ProvenPlay = true;
     MillisecondClock = &SteadyMilliseconds;
     fs::remove_all(folder_);
   }
@@ -245,8 +245,8 @@ TEST_F(MoveComputationTest, TimeRulesEndTheDeepening) {
     SCOPED_TRACE(c.situation);
     SetPosition(c.moves);
     MainEngine.ClearTranspositionTable();
-    InfiniteTime = c.infinite;
-    TimePerMove = c.timePerMove;
+    Options.InfiniteTime = c.infinite;
+    Options.TimePerMove = c.timePerMove;
     FakeNow = 0;
     sink_.searchInfos.clear();
     sink_.onSearchInfo = [&c](const SearchInfoTexts& texts) {
@@ -283,7 +283,7 @@ TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFa
     fs::remove_all(folder_ / "work");
     SetPosition(moves);
     MainEngine.ClearTranspositionTable();
-    LearnThreshold = 0;
+    Options.LearnThreshold = 0;
     sink_ = RecordingSink{};
     int shownWhenStopped = 0;
     sink_.onSearchInfo = [&](const SearchInfoTexts& texts) {
@@ -291,7 +291,7 @@ TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFa
       const Progress p = ParseProgress(texts);
       if (p.depth == 5 && p.counter == 3 && MainEngine.StopSearch == 0) {
         MainEngine.StopSearch = 1;
-        MoveNow = c.interrupt == Interrupt::ForceMove ? 1 : 0;
+        Flags.MoveNow = c.interrupt == Interrupt::ForceMove ? 1 : 0;
         shownWhenStopped = p.shownMove;
       }
     };
@@ -311,8 +311,8 @@ TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFa
     }
     EXPECT_TRUE(after == before);
     EXPECT_EQ(fs::exists(folder_ / "work" / "learnpos" / ("learnpos." + std::to_string(MainEngine.MoveCount - 1))), c.learns);
-    EXPECT_EQ(EngineBusy, 0);
-    EXPECT_EQ(MoveNow, 0);
+    EXPECT_EQ(Flags.EngineBusy, 0);
+    EXPECT_EQ(Flags.MoveNow, 0);
     EXPECT_EQ(sink_.locks, 1);
     EXPECT_EQ(sink_.unlocks, 1);
     MainEngine.StopSearch = 0;
@@ -338,7 +338,7 @@ TEST_F(MoveComputationTest, StopSearchFromTheWindowEndsARunningSearch) {
   EXPECT_TRUE(reachedDepth11);
   EXPECT_TRUE(sink_.moves.empty());
   EXPECT_TRUE(PositionSnapshot::Take() == before);
-  EXPECT_EQ(EngineBusy, 0);
+  EXPECT_EQ(Flags.EngineBusy, 0);
 }
 
 }  // namespace
@@ -390,9 +390,9 @@ TEST_F(MoveComputationTest, RootShortcutsPlayAtOnce) {
       WriteBytes(folder_ / "books" / ("book." + std::to_string(MainEngine.MoveCount + 1)), record);
     }
     MainEngine.UseBook = c.useBook;
-    UsePerfectBook = c.perfect;
-    InfiniteTime = false;
-    TimePerMove = 20;
+    Options.UsePerfectBook = c.perfect;
+    Options.InfiniteTime = false;
+    Options.TimePerMove = 20;
     sink_ = RecordingSink{};
     ComputeMove();
     ASSERT_EQ(sink_.moves.size(), 1u);
@@ -420,10 +420,10 @@ struct PreconditionCase {
 
 TEST_F(MoveComputationTest, ComputesNothingWhenTheEngineMustNotMove) {
   const PreconditionCase cases[] = {
-      {"network play", [] { OpponentMode = OpponentKind::Network; }, false},
+      {"network play", [] { Options.OpponentMode = OpponentKind::Network; }, false},
       {"game over", [] { MainEngine.GameOver = true; }, false},
-      {"two players", [] { OpponentMode = OpponentKind::TwoPlayers; }, true},
-      {"a won game blinking", [] { WinBlinkRunning = 1; }, true},
+      {"two players", [] { Options.OpponentMode = OpponentKind::TwoPlayers; }, true},
+      {"a won game blinking", [] { Flags.WinBlinkRunning = 1; }, true},
       {"full board", [] { MainEngine.MoveCount = 42; }, true},
   };
   for (const PreconditionCase& c : cases) {
@@ -431,14 +431,14 @@ TEST_F(MoveComputationTest, ComputesNothingWhenTheEngineMustNotMove) {
     SetUp();
     SetPosition("4453");
     c.arrange();
-    EngineBusy = 1;
-    MoveNow = 1;
+    Flags.EngineBusy = 1;
+    Flags.MoveNow = 1;
     sink_ = RecordingSink{};
     ComputeMove();
     EXPECT_TRUE(sink_.moves.empty());
     EXPECT_EQ(sink_.locks + sink_.unlocks + sink_.busyCursors, 0);
-    EXPECT_EQ(EngineBusy, c.clearsFlags ? 0 : 1);
-    EXPECT_EQ(MoveNow, c.clearsFlags ? 0 : 1);
+    EXPECT_EQ(Flags.EngineBusy, c.clearsFlags ? 0 : 1);
+    EXPECT_EQ(Flags.MoveNow, c.clearsFlags ? 0 : 1);
   }
 }
 
@@ -472,7 +472,7 @@ TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
                      std::string(c.learned ? LearnedStem : UserBookStem), MainEngine.ComputePositionCode(), c.count, c.win);
     MainEngine.Cell(1, slot) = Empty;
     MainEngine.ClearTranspositionTable();
-    UseUserBook = c.userBookChecked;
+    Options.UseUserBook = c.userBookChecked;
     ComputeMove();
     if (c.column != 0) {
       EXPECT_EQ(LastComputedMove.column, c.column);
@@ -486,7 +486,7 @@ TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
 // The proven result is stored for the position before the move, from the mover's view.
 TEST_F(MoveComputationTest, AProvenResultIsLearned) {
   SetPosition("74134432512552271441451366");  // won at depth 7 with column 2
-  LearnThreshold = 0;
+  Options.LearnThreshold = 0;
   ComputeMove();
   ASSERT_GT(LastComputedMove.value, DecidedValue);
   --MainEngine.MoveCount;
@@ -510,8 +510,8 @@ TEST_F(MoveComputationTest, RootMovesTheDatabasesShowLostAreSearchedAgainWithout
   PositionDatabase[0] = &database;
   SetPosition("4453322");  // 7 discs, nothing threatened
   MainEngine.UseBook = true;
-  InfiniteTime = false;
-  TimePerMove = 1000;
+  Options.InfiniteTime = false;
+  Options.TimePerMove = 1000;
   MillisecondClock = &FakeClock;
   FakeNow = 0;
   sink_.onSearchInfo = [](const SearchInfoTexts& texts) {
@@ -538,7 +538,7 @@ TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
   PositionDatabase[0] = &database;
   SetPosition("4453322");
   MainEngine.UseBook = true;
-  InfiniteTime = true;
+  Options.InfiniteTime = true;
   int deepest = 0;
   sink_.onSearchInfo = [&](const SearchInfoTexts& texts) {
     if (!IsProgressLine(texts)) return;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/engine_flags.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/random_opening.h"
 
@@ -38,7 +39,7 @@ class RandomOpeningTest : public AnalysisTest {
     AnalysisTest::SetUp();
     SetReportSink(&openingSink_);
     ResetGameState();
-    StopRequested = 0;  // as the engine thread clears it when it takes a command
+    Flags.StopRequested = 0;  // as the engine thread clears it when it takes a command
   }
   void TearDown() override {
     for (auto& database : PositionDatabase) database = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/strength_level.h"
 
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/services/book_settings.h"
 #include "engine/services/engine_flags.h"
 #include "tests/support/engine_position.h"
 #include "engine/services/move_computation.h"
@@ -31,20 +31,20 @@ class StrengthLevelTest : public ::testing::Test {
     fs::create_directories(folder_);
     ProgramFolder = folder_.string() + "/";
     SetReportSink(&sink_);
-    OpponentMode = OpponentKind::PlayerEngine;
-    InfiniteTime = false;
-    TimePerMove = 50;
+    Options.OpponentMode = OpponentKind::PlayerEngine;
+    Options.InfiniteTime = false;
+    Options.TimePerMove = 50;
     MainEngine.UseBook = true;
-    UsePerfectBook = true;
-    UseUserBook = true;
+    Options.UsePerfectBook = true;
+    Options.UseUserBook = true;
     MainEngine.GameOver = false;
     MainEngine.StopSearch = 0;
-    MoveNow = 0;
+    Flags.MoveNow = 0;
     for (auto& list : OpeningBook) list.clear();
   }
 
   void TearDown() override {
-    PlayingStrength = StrengthLevel::Master;
+    Options.PlayingStrength = StrengthLevel::Master;
     SetReportSink(nullptr);
     fs::remove_all(folder_);
   }
@@ -52,7 +52,7 @@ class StrengthLevelTest : public ::testing::Test {
   int Compute(const std::string& moves, StrengthLevel level) {
     SetPosition(moves);
     MainEngine.ClearTranspositionTable();
-    PlayingStrength = level;
+    Options.PlayingStrength = level;
     ComputeMove();
     return LastComputedMove.column;
   }
@@ -74,7 +74,7 @@ TEST(StrengthLevelNumbers, OutsideOneToFiveIsMaster) {
 TEST_F(StrengthLevelTest, EachLevelStopsAtItsDepth) {
   // Without a time limit the lower levels still end, at their own depth or one above it.
   const std::string position = "4453342";
-  InfiniteTime = true;
+  Options.InfiniteTime = true;
   uint32_t previous = 0;
   for (int number = 1; number < StrengthLevelCount; ++number) {
     const StrengthLevel level = StrengthLevelFromNumber(number);
@@ -86,8 +86,8 @@ TEST_F(StrengthLevelTest, EachLevelStopsAtItsDepth) {
     previous = LastComputedMove.depth;
   }
   // The master deepens past the club player's depth within a second.
-  InfiniteTime = false;
-  TimePerMove = 100;
+  Options.InfiniteTime = false;
+  Options.TimePerMove = 100;
   ASSERT_NE(Compute(position, StrengthLevel::Master), 0);
   EXPECT_GT(LastComputedMove.depth, LimitsOf(StrengthLevel::Club).maxDepth);
 }
@@ -97,11 +97,11 @@ TEST_F(StrengthLevelTest, EachLevelStopsAtItsDepth) {
 TEST_F(StrengthLevelTest, LowerLevelsLeaveTheKnowledgeAside) {
   for (int number = 1; number <= StrengthLevelCount; ++number) {
     bool bookDuringSearch = false;
-    sink_.onSearchInfo = [&](const SearchInfoTexts&) { bookDuringSearch = MainEngine.UseBook || UsePerfectBook || UseUserBook; };
+    sink_.onSearchInfo = [&](const SearchInfoTexts&) { bookDuringSearch = MainEngine.UseBook || Options.UsePerfectBook || Options.UseUserBook; };
     const StrengthLevel level = StrengthLevelFromNumber(number);
     Compute("4453342", level);
     EXPECT_EQ(bookDuringSearch, level == StrengthLevel::Master) << number;
-    EXPECT_TRUE(MainEngine.UseBook && UsePerfectBook && UseUserBook) << number;
+    EXPECT_TRUE(MainEngine.UseBook && Options.UsePerfectBook && Options.UseUserBook) << number;
   }
   sink_.onSearchInfo = nullptr;
 }

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/win_loss_search.h"
 
@@ -151,7 +153,7 @@ TEST_F(WinLossSearchTest, CancellingEndsWithTheCancelTextAndUnlocks) {
   EXPECT_EQ(sink_.unlocks, 1);
   EXPECT_EQ(sink_.idleCursors, 1);
   EXPECT_EQ(MainEngine.StopSearch, 0);
-  EXPECT_EQ(EngineBusy, 0);
+  EXPECT_EQ(Flags.EngineBusy, 0);
 }
 
 // The public sets with at most 14 plies to the end, whole: the win search proves exactly the
@@ -164,7 +166,7 @@ class PublicSetTest : public WinLossSearchTest {
 };
 
 TEST_F(PublicSetTest, WinAndLossSearchesAgreeWithTheScores) {
-  AnalysisUserBook = false;
+  Options.AnalysisUserBook = false;
   for (const char* set : {"Test_L3_R1", "Test_L2_R1"}) {
     std::ifstream file(std::string(KORBALT_SHARED_DIR) + "/testsets/" + set);
     if (!file) FAIL() << set << " not found under " << KORBALT_SHARED_DIR << " (README: the public test positions)";

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "tests/settings/temp_folder.h"
 #include "engine/services/engine_flags.h"
@@ -53,11 +54,11 @@ class AnalysisTest : public ::testing::Test {
     SetReportSink(&sink_);
     for (auto& database : PositionDatabase) database = nullptr;
     MainEngine.UseBook = false;
-    AnalysisUserBook = true;
+    Options.AnalysisUserBook = true;
     MainEngine.GameOver = false;
     MainEngine.StopSearch = 0;
-    MoveNow = 0;
-    EngineBusy = 0;
+    Flags.MoveNow = 0;
+    Flags.EngineBusy = 0;
   }
   void TearDown() override { SetReportSink(nullptr); }
 

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
@@ -58,7 +60,7 @@ void GameControllerTest::humanAgainstEngineFromBoardClicks() {
 void GameControllerTest::humanAgainstTheRealEngine() {
   auto w = MakeWindow();
   w->engine->ComputeMoveFunction = ComputeMove;
-  TimePerMove = 20;  // 0.2 s per move keeps the game short
+  Options.TimePerMove = 20;  // 0.2 s per move keeps the game short
   for (int column : {4, 4, 3}) {
     const int before = MainEngine.MoveCount;
     ClickCell(*w, column, 1);
@@ -237,7 +239,7 @@ void GameControllerTest::twoPlayerMode() {
   QTest::mouseClick(w->tools.btnSpSp, Qt::LeftButton);
   QVERIFY(w->menus.miSpSp->isChecked());
   QVERIFY(!w->menus.miSpRe->isChecked());
-  QVERIFY(TwoPlayerMode);
+  QVERIFY(Flags.TwoPlayerMode);
   QVERIFY(!w->tools.btnSpSp->isEnabled());
   QCOMPARE(w->status->Text1(), " " + QString::fromStdString(MessageText("_twoplayers")));
   for (int column : {4, 4, 5}) ClickCell(*w, column, 6);
@@ -246,7 +248,7 @@ void GameControllerTest::twoPlayerMode() {
   QCOMPARE(scripted::Starts.load(), 0);
 
   w->menus.miSpRe->trigger();
-  QVERIFY(!TwoPlayerMode);
+  QVERIFY(!Flags.TwoPlayerMode);
   QVERIFY(w->tools.btnSpSp->isEnabled());
   QCOMPARE(w->status->Text1(), QString(" "));
 }
@@ -329,21 +331,21 @@ void GameControllerTest::closingWhileEngineThinksEndsWithinTheWait() {
   auto w = MakeWindow(-1);
   if (realEngine) w->engine->ComputeMoveFunction = ComputeMove;
   // Without a time limit and without the databases' early stop the engine thinks until stopped.
-  InfiniteTime = realEngine;
+  Options.InfiniteTime = realEngine;
   const bool useBook = MainEngine.UseBook;
   MainEngine.UseBook = !realEngine;
   ClickCell(*w, 4, 6);
-  QTRY_VERIFY(EngineBusy);
+  QTRY_VERIFY(Flags.EngineBusy);
   QTest::qWait(200);
   QCOMPARE(int(MainEngine.MoveCount), 1);
   QElapsedTimer clock;
   clock.start();
   QVERIFY(w->close());
-  InfiniteTime = false;
+  Options.InfiniteTime = false;
   MainEngine.UseBook = useBook;
   QVERIFY(clock.elapsed() < 3000);
   QVERIFY(!w->engine);
-  QVERIFY(!EngineBusy);
+  QVERIFY(!Flags.EngineBusy);
   QCOMPARE(int(MainEngine.MoveCount), 1);
 }
 

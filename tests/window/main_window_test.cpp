@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
@@ -50,17 +52,17 @@ void MainWindowTest::cleanup() { ProgramFolder = savedFolder_; }
 
 void MainWindowTest::timePanelSetsTheEnginesTime() {
   auto w = MakeWindow();
-  QCOMPARE(TimePerMove, 1000u);
+  QCOMPARE(Options.TimePerMove, 1000u);
   w->pnlZeit->StepSpinner(1);
-  QCOMPARE(TimePerMove, 1100u);
+  QCOMPARE(Options.TimePerMove, 1100u);
   w->pnlZeit->SetSpin(TimeUnit::Minutes);
   w->pnlZeit->StepSpinner(1);
-  QCOMPARE(TimePerMove, 7100u);
-  QVERIFY(!InfiniteTime);
+  QCOMPARE(Options.TimePerMove, 7100u);
+  QVERIFY(!Options.InfiniteTime);
   w->pnlZeit->chkNoTime->click();
-  QVERIFY(InfiniteTime);
+  QVERIFY(Options.InfiniteTime);
   w->pnlZeit->chkNoTime->click();
-  QVERIFY(!InfiniteTime);
+  QVERIFY(!Options.InfiniteTime);
 }
 
 void MainWindowTest::quickSaveAndQuickLoadThroughTheirKeys() {
@@ -117,7 +119,7 @@ void MainWindowTest::singleRandomPlyStartsNoEngine() {
   QCOMPARE(w->board->LastMoveCell(), std::make_pair(4, 6));
   QTest::qWait(50);
   QCOMPARE(scripted::Starts.load(), starts);
-  QVERIFY(!RandomOpeningRunning);
+  QVERIFY(!Flags.RandomOpeningRunning);
 }
 
 // A database refused when it is opened (a FIFO) and one refused by the check that runs once
@@ -200,7 +202,7 @@ void MainWindowTest::boardKeysAfterTheTimePanelAndBackgroundOperation() {
   };
   QCheckBox* box = w->pnlZeit->chkNoTime;
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));  // on the box itself
-  QVERIFY2(InfiniteTime, qPrintable(QString("checked %1 visible %2 size %3x%4").arg(box->isChecked()).arg(box->isVisible()).arg(box->width()).arg(box->height())));
+  QVERIFY2(Options.InfiniteTime, qPrintable(QString("checked %1 visible %2 size %3x%4").arg(box->isChecked()).arg(box->isVisible()).arg(box->width()).arg(box->height())));
   typeToFocus('4');
   QCOMPARE(RecordText(), std::string("4"));
 
@@ -209,7 +211,7 @@ void MainWindowTest::boardKeysAfterTheTimePanelAndBackgroundOperation() {
   w->pnlZeit->edtSec->setFocus();
   w->pnlZeit->edtSec->selectAll();
   typeToFocus('5');
-  QCOMPARE(TimePerMove, 500u);
+  QCOMPARE(Options.TimePerMove, 500u);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   typeToFocus('3');
   QCOMPARE(RecordText(), std::string("43"));

@@ -21,12 +21,12 @@ class FakeHost : public RandomOpeningHost {
  public:
   void NewGameFull() override {
     ++newGames;
-    runningDuringNewGame = RandomOpeningRunning != 0;
+    runningDuringNewGame = Flags.RandomOpeningRunning != 0;
     ResetGameState();
   }
   void StartRandomOpening(int randomCount, int randomWanted) override {
     started.push_back({randomCount, randomWanted});
-    runningAtStart = RandomOpeningRunning != 0;
+    runningAtStart = Flags.RandomOpeningRunning != 0;
   }
   int newGames = 0;
   bool runningDuringNewGame = false;
@@ -97,7 +97,7 @@ class RandomOpeningTest : public QObject {
     QCOMPARE(host_.newGames, 300);
     QVERIFY(host_.started.empty());
     QVERIFY(host_.runningDuringNewGame);
-    QCOMPARE(RandomOpeningRunning.load(), 0);
+    QCOMPARE(Flags.RandomOpeningRunning.load(), 0);
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("neu mit 3 HZ & mehr"));
   }
 
@@ -109,7 +109,7 @@ class RandomOpeningTest : public QObject {
     QCOMPARE(host_.started.size(), std::size_t{1});
     QCOMPARE(host_.started[0], std::make_pair(4, RandomWantsWin | RandomWantsDraw));
     QVERIFY(host_.runningAtStart);
-    QCOMPARE(RandomOpeningRunning.load(), 0);
+    QCOMPARE(Flags.RandomOpeningRunning.load(), 0);
     QCOMPARE(MainEngine.MoveCount, 0);  // the engine's plies arrive by report
   }
 

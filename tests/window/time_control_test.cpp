@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "engine/services/engine_options.h"
 #include "engine/services/move_computation.h"
 #include "window/time_control.h"
 
@@ -34,8 +35,8 @@ class TimeControlTest : public QObject {
 
  private slots:
   void init() {
-    TimePerMove = 1000;
-    InfiniteTime = false;
+    Options.TimePerMove = 1000;
+    Options.InfiniteTime = false;
   }
 
   void TypingTakesOnlyDigits() {
@@ -46,12 +47,12 @@ class TimeControlTest : public QObject {
     // The emptied field shows "0", selected, so the next digit replaces it.
     QCOMPARE(panel.edtSec->text(), QStringLiteral("0"));
     QCOMPARE(panel.edtSec->selectedText(), QStringLiteral("0"));
-    QCOMPARE(TimePerMove, MinimumTimePerMove);
+    QCOMPARE(Options.TimePerMove, MinimumTimePerMove);
 
     QTest::keyClicks(panel.edtSec, QStringLiteral("x7q-"));
     QCOMPARE(panel.edtSec->text(), QStringLiteral("7"));
     QCOMPARE(panel.TimePerMove(), 700u);
-    QCOMPARE(TimePerMove, 700u);
+    QCOMPARE(Options.TimePerMove, 700u);
 
     LeaveField(panel.edtSec);
     QCOMPARE(panel.edtSec->text(), QStringLiteral("07"));
@@ -64,9 +65,9 @@ class TimeControlTest : public QObject {
     QTest::keyClicks(panel.edtMin, QStringLiteral("75"));
     // "7" is 7 minutes; "75" is one hour and 15 minutes.
     QCOMPARE(Shown(panel), QStringLiteral("01:15:10"));
-    QCOMPARE(TimePerMove, 360000u + 15 * 6000 + 1000);
+    QCOMPARE(Options.TimePerMove, 360000u + 15 * 6000 + 1000);
     QCOMPARE(changes.count(), 2);
-    QCOMPARE(changes.last().at(0).toUInt(), TimePerMove);
+    QCOMPARE(changes.last().at(0).toUInt(), Options.TimePerMove);
   }
 
   void SpinnerArrowsStepAndPad() {
@@ -77,7 +78,7 @@ class TimeControlTest : public QObject {
     QCOMPARE(Shown(panel), QStringLiteral("00:01:00"));
     QTest::mouseClick(panel.spnDown, Qt::LeftButton);
     QCOMPARE(Shown(panel), QStringLiteral("00:00:59"));
-    QCOMPARE(TimePerMove, 5900u);
+    QCOMPARE(Options.TimePerMove, 5900u);
     QCOMPARE(keyFocus.count(), 2);
   }
 
@@ -106,9 +107,9 @@ class TimeControlTest : public QObject {
     QVERIFY(panel.miSec->isChecked());
     QVERIFY(Highlighted(panel.edtSec));
     QVERIFY(panel.NoTimeLimit());
-    QVERIFY(InfiniteTime);
+    QVERIFY(Options.InfiniteTime);
     panel.chkNoTime->setChecked(false);
-    QVERIFY(!InfiniteTime);
+    QVERIFY(!Options.InfiniteTime);
   }
 };
 

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/main_engine.h"
 #include "window/first_start_language.h"
@@ -39,7 +40,7 @@ inline void ComputeMove() {
   if (MainEngine.GameOver || MainEngine.MoveCount == 42) return;
   MainEngine.StopSearch = 1;
   ReportBusyCursor();
-  EngineBusy = 1;
+  Flags.EngineBusy = 1;
   ReportLockControls();
   MainEngine.StopSearch = 0;
   Thinking = 1;
@@ -47,7 +48,7 @@ inline void ComputeMove() {
   while (!MainEngine.StopSearch && (ThinkMs < 0 || std::chrono::steady_clock::now() < until))
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   Thinking = 0;
-  if (!MainEngine.StopSearch || MoveNow) {
+  if (!MainEngine.StopSearch || Flags.MoveNow) {
     for (int column : ColumnOrder) {
       const int slot = DropSlot(column);
       if (slot == 0) continue;
@@ -56,10 +57,10 @@ inline void ComputeMove() {
       break;
     }
   }
-  MoveNow = 0;
+  Flags.MoveNow = 0;
   ReportIdleCursor();
   ReportUnlockControls();
-  EngineBusy = 0;
+  Flags.EngineBusy = 0;
 }
 
 }  // namespace scripted
@@ -69,8 +70,8 @@ inline std::unique_ptr<Tmainform> MakeWindow(int thinkMs = 20) {
   scripted::ThinkMs = thinkMs;
   scripted::Starts = 0;
   for (int i = 0; i < 7; ++i) scripted::ColumnOrder[i] = i + 1;
-  TimePerMove = 1000;
-  InfiniteTime = false;
+  Options.TimePerMove = 1000;
+  Options.InfiniteTime = false;
   // A first run on a German machine: the program's default language, whatever the test
   // machine speaks.
   SystemLanguages = [] { return QStringList{"de-DE"}; };

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "engine/services/engine_flags.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/strength_level.h"
@@ -48,7 +49,7 @@ void WindowPlayerOptionsTest::engineMoveAndClockDoNotWaitForTheFall() {
     idleAfter[falling] = clock.elapsed();
     QCOMPARE(RecordText(), std::string("41"));
     QCOMPARE(MainEngine.Cell(1, 6), Red);
-    QCOMPARE(EngineBusy.load(), 0);
+    QCOMPARE(Flags.EngineBusy.load(), 0);
     QVERIFY(!w->tools.btnCancel->isEnabled());
     QVERIFY(w->tools.btnBack->isEnabled());
     QCOMPARE(w->board->Fall()->Running(), falling);

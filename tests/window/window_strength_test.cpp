@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "engine/services/engine_options.h"
 #include "settings/ini_file.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
@@ -18,7 +19,7 @@ class WindowStrengthTest : public QObject {
 
  private slots:
   void cleanup() {
-    PlayingStrength = StrengthLevel::Master;
+    Options.PlayingStrength = StrengthLevel::Master;
     LoadDefaultMessageTexts();
   }
   void masterByDefaultAndLowerLevelsInTheCaption();
@@ -30,11 +31,11 @@ void WindowStrengthTest::masterByDefaultAndLowerLevelsInTheCaption() {
   const std::string folder = ProgramFolder;
   ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
   w->LoadLanguage("Deutsch");
-  QCOMPARE(PlayingStrength.load(), StrengthLevel::Master);
+  QCOMPARE(Options.PlayingStrength.load(), StrengthLevel::Master);
   QVERIFY(w->menus.miLevels[4]->isChecked());
   QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2"));
   w->menus.miLevels[0]->trigger();
-  QCOMPARE(PlayingStrength.load(), StrengthLevel::Beginner);
+  QCOMPARE(Options.PlayingStrength.load(), StrengthLevel::Beginner);
   QVERIFY(!w->menus.miLevels[4]->isChecked());
   QCOMPARE(w->windowTitle(), QString::fromUtf8("Korbalt 2.1.2 - Anfänger"));
   w->LoadLanguage("English");
@@ -55,7 +56,7 @@ void WindowStrengthTest::levelIsKeptInTheSettings() {
     const IniFile saved = IniFile::Load(settings.toStdString());
     QCOMPARE(saved.ReadInteger("Suche", "Spielstaerke", 0), 2);
   }
-  PlayingStrength = StrengthLevel::Master;
+  Options.PlayingStrength = StrengthLevel::Master;
   {
     // A second run reads it (MakeWindow would start from no settings).
     Tmainform w;
@@ -63,7 +64,7 @@ void WindowStrengthTest::levelIsKeptInTheSettings() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.menus.miSaveOnExit->setChecked(false);
-    QCOMPARE(PlayingStrength.load(), StrengthLevel::Casual);
+    QCOMPARE(Options.PlayingStrength.load(), StrengthLevel::Casual);
     QVERIFY(w.menus.miLevels[1]->isChecked());
   }
   QFile::remove(settings);

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window (or the command-line tool) tells the engine's commands: the opponent,
+// the time, the level, the books and the learning. Changed only while the engine is idle;
+// a command reads them as it starts. The search's own options (UseBook, the database probe)
+// belong to each engine (engine/core/search_options.h).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "engine/services/strength_level.h"
+
+// Who plays whom.
+enum class OpponentKind : uint8_t { PlayerEngine, EnginePlayer, TwoPlayers, EngineEngine, Network };
+
+constexpr int32_t DefaultLearnThreshold = 150;
+
+struct EngineOptions {
+  OpponentKind OpponentMode = OpponentKind::PlayerEngine;
+  uint32_t TimePerMove = 1000;  // hundredths of a second; 1000 = 10 s
+  bool InfiniteTime = false;    // "unendlich": no time limit
+  // Master is the full engine (strength_level.h). Atomic: the hint reads it while the window
+  // may set it.
+  std::atomic<StrengthLevel> PlayingStrength{StrengthLevel::Master};
+
+  // "perfect" checked: the move computation consults the perfect-book files first.
+  bool UsePerfectBook = true;
+  // "userbook" checked: the move computation takes the learned positions and the user book
+  // for its root moves.
+  bool UseUserBook = true;
+  // "Buch"/"cache": the databases may answer through their index.
+  bool DatabaseCache = true;
+  // The evaluation and the win and loss search read and write the user book (and show the
+  // learned positions) while this is set, whatever the move computation's "userbook" mark
+  // says; the command-line tool clears it for --no-userbook.
+  bool AnalysisUserBook = true;
+  // The computation stores its decided results among the learned positions; scripted runs
+  // of the command-line tool may leave the program folder untouched instead.
+  bool LearnPositions = true;
+  // "lernwert": a result proven with more than this many thousand positions is learned.
+  int32_t LearnThreshold = DefaultLearnThreshold;
+
+  // The master tries the proof first (proven_move.h); off, every move is the heuristic
+  // search's (the tests of that search switch it off).
+  bool ProvenPlay = true;
+  // The proof may take the time per move divided by this: a quarter when the move is played.
+  // The hint plays nothing and waits for its answer anyway: it gives the proof the whole time.
+  int ProofShareDivisor = 4;
+
+  // Threads the analysis may use; 0: one per processor core (analysis_threads.h).
+  int AnalysisThreads = 0;
+};
+
+extern EngineOptions Options;
