@@ -14,18 +14,19 @@
 #include "engine/services/main_engine.h"
 #include "engine/services/reports.h"
 
-// Plays the game from the empty board (column digits) into the shared position, as the
-// window would: Board, FreeCells, MoveCount, SideToMove and the three keys.
-inline void SetPosition(const std::string& moves) {
-  MainEngine.ResetPosition();
+// Plays the game from the empty board (column digits) into a position, the program's game
+// unless told otherwise, as the window would: Board, FreeCells, MoveCount, SideToMove and the
+// three keys.
+inline void SetPosition(const std::string& moves, Position& position = MainEngine) {
+  position.ResetPosition();
   for (char ch : moves) {
     const int column = ch - '0';
-    const int slot = MainEngine.FreeCells[column];
-    MainEngine.Cell(column, slot) = MainEngine.ColourToMove();
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    MainEngine.FreeCells[column] = slot - 1;
-    ++MainEngine.MoveCount;
-    MainEngine.SideToMove = !MainEngine.SideToMove;
+    const int slot = position.FreeCells[column];
+    position.Cell(column, slot) = position.ColourToMove();
+    position.UpdateHashKeys(column, slot, position.ColourToMove());
+    position.FreeCells[column] = slot - 1;
+    ++position.MoveCount;
+    position.SideToMove = !position.SideToMove;
   }
 }
 
