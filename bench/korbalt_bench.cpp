@@ -121,8 +121,7 @@ void BM_MoveInOneSecond(benchmark::State& state) {
     Options.InfiniteTime = false;
     Options.TimePerMove = 100;
     MainEngine.StopSearch = 0;
-    ComputeMove();
-    state.counters["depth"] = LastComputedMove.depth;
+    state.counters["depth"] = ComputeMove().depth;
   }
   state.SetLabel(std::string(p.phase) + " " + p.moves);
 }
@@ -153,9 +152,9 @@ void BM_PublicEndgameSet(benchmark::State& state) {
       SetPosition(moves);
       Options.InfiniteTime = true;
       MainEngine.StopSearch = 0;
-      ComputeMove();
-      nodes += LastComputedMove.nodes;
-      const int v = LastComputedMove.value;
+      const ComputedMove computed = ComputeMove();
+      nodes += computed.nodes;
+      const int v = computed.value;
       if ((v > DecidedValue && score <= 0) || (v < -DecidedValue && score >= 0)) ++wrong;
     }
   }

@@ -72,8 +72,7 @@ int PerfectReply(const std::string& moves) {
 int MasterMove(const std::string& moves) {
   SetPosition(moves);
   ClearStopSearch();
-  ComputeMove();
-  return LastComputedMove.column;
+  return ComputeMove().column;
 }
 
 // +1 the master won, 0 a draw, -1 it lost.

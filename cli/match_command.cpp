@@ -56,25 +56,29 @@ MatchPlayer PlayerToMove() {
   return Players[firstIsYellow == yellowToMove ? 0 : 1];
 }
 
-void PlayRandomColumn() {
+ComputedMove PlayRandomColumn() {
   static std::mt19937 dice{std::random_device{}()};
   int columns[7];
   int count = 0;
   for (int column = 1; column <= 7; ++column)
     if (MainEngine.CountFreeCells(column) != 0) columns[count++] = column;
-  if (count == 0 || MainEngine.GameOver) return;
+  if (count == 0 || MainEngine.GameOver) return {};
   const int column = columns[std::uniform_int_distribution<int>(0, count - 1)(dice)];
   const int slot = MainEngine.CountFreeCells(column);
   MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
   ReportMove(column, slot);
+  ComputedMove played;
+  played.column = column;
+  return played;
 }
 
-void ComputeLevelMove() {
+ComputedMove ComputeLevelMove() {
   const MatchPlayer player = PlayerToMove();
   if (player == RandomPlayer) return PlayRandomColumn();
   Options.PlayingStrength = StrengthLevelFromNumber(player);
-  ComputeMove();
+  const ComputedMove computed = ComputeMove();
   Options.PlayingStrength = StrengthLevel::Master;
+  return computed;
 }
 
 }  // namespace

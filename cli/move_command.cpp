@@ -71,14 +71,13 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
     }
     // Each position is answered on its own, whatever the lines before it were.
     MainEngine.ClearTranspositionTable();
-    LastComputedMove = {};
     RunEngineCommand(context, engine, reports, CmdComputeMove, "move");
-    if (LastComputedMove.column == 0) {
+    if (engine.MoveResult.column == 0) {
       AnswerError(context, moves, "the engine played no move");
       failed = true;
       return;
     }
-    AnswerMove(context, moves, LastComputedMove);
+    AnswerMove(context, moves, engine.MoveResult);
     context.out.flush();
   }, [&](const std::string& shown, const std::string& sentence) {
     AnswerError(context, shown, sentence);

@@ -130,7 +130,7 @@ void cKorbalt::RunCommand(int32_t command) {
   MainEngine.EnsureTranspositionTable();
   switch (command) {
     case CmdComputeMove:
-      if (ComputeMoveFunction) ComputeMoveFunction();
+      MoveResult = ComputeMoveFunction ? ComputeMoveFunction() : ComputedMove{};
       break;
     case CmdEngineMatch:
       RunEngineMatch();

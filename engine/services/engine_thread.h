@@ -66,7 +66,9 @@ class cKorbalt {
 
   // The move computation the thread runs for CmdComputeMove and inside the match loop.
   // The tests put a scripted one here.
-  void (*ComputeMoveFunction)() = ComputeMove;
+  MoveFunction ComputeMoveFunction = ComputeMove;
+  // What the last CmdComputeMove handed to the window; column 0 when it played nothing.
+  ComputedMove MoveResult;
   // Milliseconds the match loop waits after a finished game before it starts the next.
   int32_t MatchPauseMs = 1000;
   // Longest wait of StopAndWaitEngine.

@@ -46,9 +46,9 @@ class HintSink : public ReportSink {
 
 }  // namespace
 
-void ComputeHint(void (*computeMove)()) {
+ComputedMove ComputeHint(MoveFunction computeMove) {
   ReportSink* window = CurrentReportSink();
-  if (!window || MainEngine.GameOver || Options.OpponentMode == OpponentKind::EngineEngine || Options.OpponentMode == OpponentKind::Network) return;
+  if (!window || MainEngine.GameOver || Options.OpponentMode == OpponentKind::EngineEngine || Options.OpponentMode == OpponentKind::Network) return {};
   // The advice is the full engine's, for whichever side is to move, also between two players.
   const OpponentKind mode = Options.OpponentMode;
   const StrengthLevel strength = Options.PlayingStrength;
@@ -58,12 +58,13 @@ void ComputeHint(void (*computeMove)()) {
   Options.ProofShareDivisor = 1;
   HintSink sink(*window);
   SetReportSink(&sink);
-  computeMove();
+  const ComputedMove computed = computeMove();
   SetReportSink(window);
   Options.OpponentMode = mode;
   Options.PlayingStrength = strength;
   Options.ProofShareDivisor = proofShare;
-  if (sink.column_ == 0) return;
+  if (sink.column_ == 0) return {};
   ReportStatus(MessageText("_hint") + " " + std::to_string(sink.column_));
   ReportHint(sink.column_);
+  return computed;
 }

@@ -6,7 +6,9 @@
 // the perfect column (in a lost one the longest defence).
 #pragma once
 
+#include "engine/services/move_computation.h"
+
 // Runs `computeMove` (the engine thread's move computation) with its move report turned
-// into ReportHint; the position and the keys stay as they were. A computation stopped
-// without "ziehen" gives no hint.
-void ComputeHint(void (*computeMove)());
+// into ReportHint; the position and the keys stay as they were, and what it computed is
+// returned. A computation stopped without "ziehen" gives no hint (and column 0).
+ComputedMove ComputeHint(MoveFunction computeMove);

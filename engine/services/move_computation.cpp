@@ -23,7 +23,6 @@
 #include "engine/services/reports.h"
 #include "engine/services/strength_level.h"
 
-ComputedMove LastComputedMove;
 
 namespace {
 
@@ -72,6 +71,8 @@ bool PositionIsKnown() {
 class MoveComputation {
  public:
   void Run();
+  // What was handed to the window; column 0 when nothing was.
+  const ComputedMove& Result() const { return result_; }
 
  private:
   bool Shortcut();
@@ -85,6 +86,8 @@ class MoveComputation {
   void Finish();
   void CancelExit();
   int HandOver();
+
+  ComputedMove result_;
   void LearnBeforeMove();
   void LearnAfterMove(int slot);
   void Learn(int countBase, bool winWhenPositive);
@@ -486,7 +489,7 @@ int MoveComputation::HandOver() {
   const int slot = MainEngine.CountFreeCells(bestMove_);
   MainEngine.UpdateHashKeys(bestMove_, slot, side_);
   ReportStatus(MessageText("_mymove") + " " + std::to_string(bestMove_));
-  LastComputedMove = {bestMove_, finalValue_, searched_ ? MainEngine.IterationDepth : 0, fromBook_,
+  result_ = {bestMove_, finalValue_, searched_ ? MainEngine.IterationDepth : 0, fromBook_,
                       searched_ ? nodes_ : MainEngine.NodeCount, (EngineClock() - startClock_) * 10};
   ReportMove(bestMove_, slot);
   return slot;
@@ -519,15 +522,15 @@ void MoveComputation::Learn(int countBase, bool winWhenPositive) {
 
 }  // namespace
 
-void ComputeMove() {
-  if (Options.OpponentMode == OpponentKind::Network || MainEngine.GameOver) return;
+ComputedMove ComputeMove() {
+  if (Options.OpponentMode == OpponentKind::Network || MainEngine.GameOver) return {};
   if (Options.OpponentMode == OpponentKind::TwoPlayers || MainEngine.MoveCount >= 42 || Flags.WinBlinkRunning) {
     Flags.EngineBusy = 0;
     Flags.MoveNow = 0;
-    return;
+    return {};
   }
-  LastComputedMove = ComputedMove{};
   const StrengthScope strength;
   MoveComputation computation;
   computation.Run();
+  return computation.Result();
 }

@@ -11,7 +11,7 @@
 
 #include "engine/services/engine_options.h"
 
-// What the last computation handed to the window (column 0: it played nothing).
+// What a computation handed to the window (column 0: it played nothing).
 struct ComputedMove {
   int column = 0;
   int value = 0;         // the final value, for the side that moved
@@ -20,10 +20,13 @@ struct ComputedMove {
   uint64_t nodes = 0;    // positions visited
   int32_t ms = 0;        // ElapsedMs at the end
 };
-extern ComputedMove LastComputedMove;
+
 
 // Chooses and plays the engine's move in the shared position. Leaves Board, FreeCells and
 // the keys as it found them, except for its own move, which it applies to the keys and the
 // window plays through ReportMove. StopSearch without MoveNow cancels it (no move, nothing
 // learned); StopSearch with MoveNow plays the best move found so far.
-void ComputeMove();
+ComputedMove ComputeMove();
+
+// ComputeMove or a stand-in for it (the tests script one).
+using MoveFunction = ComputedMove (*)();

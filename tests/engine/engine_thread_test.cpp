@@ -83,27 +83,34 @@ std::atomic<int> Started{0};
 std::atomic<int> LastRun{-1};
 
 // Like the real commands, each clears StopSearch as it begins.
-void CountRun() {
+ComputedMove CountRun() {
   MainEngine.StopSearch = 0;
   ++Runs;
   LastRun = Started.load();
+  return {};
 }
-void RunUntilStopped() {
+ComputedMove RunUntilStopped() {
   MainEngine.StopSearch = 0;
   ++Runs;
   while (!MainEngine.StopSearch.load()) std::this_thread::yield();
+  return {};
 }
-void IgnoreStopUntilReleased() {
+ComputedMove IgnoreStopUntilReleased() {
   MainEngine.StopSearch = 0;
   ++Runs;
   while (!Release.load()) std::this_thread::yield();
+  return {};
 }
-void ReportUntilStopped() {
+ComputedMove ReportUntilStopped() {
   MainEngine.StopSearch = 0;
   ++Runs;
   for (int n = 1; !MainEngine.StopSearch.load(); ++n) ReportMove(n % 7 + 1, 6);
+  return {};
 }
-void SetStatusFromEngine() { SetStatusText("status from the engine"); }
+ComputedMove SetStatusFromEngine() {
+  SetStatusText("status from the engine");
+  return {};
+}
 
 class EngineThreadTest : public ::testing::Test {
  protected:
@@ -295,14 +302,15 @@ class MatchSink : public ReportSink, public NullGameView {
 };
 
 // Yellow plays column 1, red column 2: yellow wins with its fourth disc, the seventh move.
-void YellowLeftRedNextToIt() {
+ComputedMove YellowLeftRedNextToIt() {
   const int column = MainEngine.SideToMove ? 1 : 2;
   const int slot = DropSlot(column);
   MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
   ReportMove(column, slot);
+  return {};
 }
 
-void PlayNothing() {}
+ComputedMove PlayNothing() { return {}; }
 
 TEST_F(EngineThreadTest, MatchPlaysGameAfterGameUntilStopped) {
   ResetGameState();

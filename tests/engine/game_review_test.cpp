@@ -314,8 +314,7 @@ TEST_F(GameReviewTest, AgreesWithTheExactSolverOnGamesOfTheEngineAgainstRandomCo
       if ((board.plies % 2 == 0) == engineYellow) {
         MainEngine.ClearTranspositionTable();
         MainEngine.StopSearch = 0;
-        ComputeMove();
-        column = LastComputedMove.column;
+        column = ComputeMove().column;
       } else {
         do column = 1 + static_cast<int>(random() % 7);
         while (!board.CanPlay(column - 1));

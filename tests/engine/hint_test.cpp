@@ -55,10 +55,10 @@ TEST(HintTest, ALostPositionShowsTheLongestDefence) {
     Options.TimePerMove = 6000;  // the proof comes long before
     MainEngine.StopSearch = 0;
     sink.hints.clear();
-    ComputeHint(ComputeMove);
+    const ComputedMove computed = ComputeHint(ComputeMove);
     ASSERT_EQ(sink.hints, std::vector<int>{c.column});
     EXPECT_EQ(sink.statuses.back(), MessageText("_hint") + " " + std::to_string(c.column));
-    EXPECT_EQ(LastComputedMove.value, exact::SearchValue(-2, 4));
+    EXPECT_EQ(computed.value, exact::SearchValue(-2, 4));
     EXPECT_TRUE(PositionSnapshot::Take() == before);
     EXPECT_EQ(Options.PlayingStrength, c.level);
   }

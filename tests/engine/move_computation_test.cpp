@@ -103,19 +103,19 @@ class MoveComputationTest : public ::testing::Test {
 
 // The engine's move in an endgame is judged by the reference solver: a decided value has
 // the right sign, and a won (drawn) position stays won (drawn) after the move.
-void ExpectSoundMove(const std::string& moves, int referenceScore) {
+void ExpectSoundMove(const std::string& moves, int referenceScore, const ComputedMove& computed) {
   SCOPED_TRACE(moves);
-  ASSERT_NE(LastComputedMove.column, 0);
-  const int value = LastComputedMove.value;
+  ASSERT_NE(computed.column, 0);
+  const int value = computed.value;
   if (value > DecidedValue || value < -DecidedValue) {
     EXPECT_EQ(Sign(value), Sign(referenceScore)) << value;
   }
-  auto after = reference::Board::FromMoves(moves + static_cast<char>('0' + LastComputedMove.column));
+  auto after = reference::Board::FromMoves(moves + static_cast<char>('0' + computed.column));
   if (!after) {  // the move completed four: only right when the position was won
     EXPECT_GT(referenceScore, 0);
     return;
   }
-  EXPECT_EQ(-reference::Outcome(*after), Sign(referenceScore)) << "played " << LastComputedMove.column;
+  EXPECT_EQ(-reference::Outcome(*after), Sign(referenceScore)) << "played " << computed.column;
 }
 
 TEST_F(MoveComputationTest, EndgamesAgreeWithTheReferenceSolver) {
@@ -126,8 +126,8 @@ TEST_F(MoveComputationTest, EndgamesAgreeWithTheReferenceSolver) {
 
     SetPosition(endgame.moves);
     MainEngine.ClearTranspositionTable();
-    ComputeMove();
-    ExpectSoundMove(endgame.moves, endgame.score);
+    const ComputedMove computed = ComputeMove();
+    ExpectSoundMove(endgame.moves, endgame.score, computed);
   }
 }
 
@@ -150,10 +150,10 @@ TEST_F(MoveComputationTest, PublicEndgameSetAgreesWithItsScores) {
     ASSERT_TRUE(fields >> moves >> score) << line;
     SetPosition(moves);
     MainEngine.ClearTranspositionTable();
-    ComputeMove();
-    ExpectSoundMove(moves, score);
+    const ComputedMove computed = ComputeMove();
+    ExpectSoundMove(moves, score, computed);
     ++tested;
-    if (LastComputedMove.value > DecidedValue || LastComputedMove.value < -DecidedValue) ++decided;
+    if (computed.value > DecidedValue || computed.value < -DecidedValue) ++decided;
   }
   EXPECT_EQ(tested, 200);
   // Forced blocks and draws stay undecided; every other won or lost position is proven.
@@ -252,8 +252,8 @@ TEST_F(MoveComputationTest, TimeRulesEndTheDeepening) {
     sink_.onSearchInfo = [&c](const SearchInfoTexts& texts) {
       if (IsProgressLine(texts)) FakeNow += c.cost(ParseProgress(texts).depth, ParseProgress(texts).counter);
     };
-    ComputeMove();
-    EXPECT_NE(LastComputedMove.column, 0);
+    const ComputedMove computed = ComputeMove();
+    EXPECT_NE(computed.column, 0);
     EXPECT_EQ(Iterations(sink_), c.iterations);
   }
 }
@@ -394,17 +394,17 @@ TEST_F(MoveComputationTest, RootShortcutsPlayAtOnce) {
     Options.InfiniteTime = false;
     Options.TimePerMove = 20;
     sink_ = RecordingSink{};
-    ComputeMove();
+    const ComputedMove computed = ComputeMove();
     ASSERT_EQ(sink_.moves.size(), 1u);
     if (c.column == 0) {  // searched
-      EXPECT_FALSE(LastComputedMove.book);
-      EXPECT_GT(LastComputedMove.depth, 0u);
+      EXPECT_FALSE(computed.book);
+      EXPECT_GT(computed.depth, 0u);
       continue;
     }
     EXPECT_EQ(sink_.moves[0].column, c.column);
-    EXPECT_EQ(LastComputedMove.value, c.value);
-    EXPECT_EQ(LastComputedMove.book, c.book);
-    EXPECT_EQ(LastComputedMove.depth, 0u);
+    EXPECT_EQ(computed.value, c.value);
+    EXPECT_EQ(computed.book, c.book);
+    EXPECT_EQ(computed.depth, 0u);
     for (const SearchInfoTexts& texts : sink_.searchInfos) EXPECT_FALSE(IsProgressLine(texts));
     EXPECT_EQ(std::count(sink_.sideStatuses.begin(), sink_.sideStatuses.end(), MessageText(BookStatusKey)),
               c.book ? 1 : 0);
@@ -473,12 +473,12 @@ TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
     MainEngine.Cell(1, slot) = Empty;
     MainEngine.ClearTranspositionTable();
     Options.UseUserBook = c.userBookChecked;
-    ComputeMove();
+    const ComputedMove computed = ComputeMove();
     if (c.column != 0) {
-      EXPECT_EQ(LastComputedMove.column, c.column);
-      EXPECT_EQ(LastComputedMove.value, c.value);
+      EXPECT_EQ(computed.column, c.column);
+      EXPECT_EQ(computed.value, c.value);
     } else {
-      EXPECT_EQ(LastComputedMove.value, 0);  // the draw, found by the search
+      EXPECT_EQ(computed.value, 0);  // the draw, found by the search
     }
   }
 }
@@ -487,11 +487,11 @@ TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
 TEST_F(MoveComputationTest, AProvenResultIsLearned) {
   SetPosition("74134432512552271441451366");  // won at depth 7 with column 2
   Options.LearnThreshold = 0;
-  ComputeMove();
-  ASSERT_GT(LastComputedMove.value, DecidedValue);
+  const ComputedMove computed = ComputeMove();
+  ASSERT_GT(computed.value, DecidedValue);
   --MainEngine.MoveCount;
   EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket),
-            "- [" + std::to_string(1001 - LastComputedMove.value) + "]");
+            "- [" + std::to_string(1001 - computed.value) + "]");
   ++MainEngine.MoveCount;
 }
 
@@ -517,9 +517,9 @@ TEST_F(MoveComputationTest, RootMovesTheDatabasesShowLostAreSearchedAgainWithout
   sink_.onSearchInfo = [](const SearchInfoTexts& texts) {
     if (IsProgressLine(texts) && ParseProgress(texts).depth == 7) FakeNow += 10000;  // out of time
   };
-  ComputeMove();
+  const ComputedMove computed = ComputeMove();
   PositionDatabase[0] = nullptr;
-  EXPECT_GT(LastComputedMove.value, -750);
+  EXPECT_GT(computed.value, -750);
   EXPECT_TRUE(MainEngine.UseBook);
   // Depth 5 searches all seven root moves with the databases, then the six after the first
   // again without them.
@@ -545,11 +545,11 @@ TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
     deepest = std::max<int>(deepest, ParseProgress(texts).depth);
     if (deepest > 7) MainEngine.StopSearch = 1;  // would run on without the databases
   };
-  ComputeMove();
+  const ComputedMove computed = ComputeMove();
   PositionDatabase[0] = nullptr;
   EXPECT_EQ(deepest, 5);
-  EXPECT_NE(LastComputedMove.column, 0);
-  EXPECT_LT(LastComputedMove.value, -DecidedValue);
+  EXPECT_NE(computed.column, 0);
+  EXPECT_LT(computed.value, -DecidedValue);
   EXPECT_TRUE(MainEngine.UseBook);
 }
 

@@ -53,9 +53,11 @@ class StrengthLevelTest : public ::testing::Test {
     SetPosition(moves);
     MainEngine.ClearTranspositionTable();
     Options.PlayingStrength = level;
-    ComputeMove();
-    return LastComputedMove.column;
+    last_ = ComputeMove();
+    return last_.column;
   }
+
+  ComputedMove last_;  // what Compute's computation handed over
 
   fs::path folder_;
   RecordingSink sink_;
@@ -80,16 +82,16 @@ TEST_F(StrengthLevelTest, EachLevelStopsAtItsDepth) {
     const StrengthLevel level = StrengthLevelFromNumber(number);
     ASSERT_NE(Compute(position, level), 0) << number;
     const uint32_t limit = LimitsOf(level).maxDepth;
-    EXPECT_LE(LastComputedMove.depth, limit) << number;
-    EXPECT_GE(LastComputedMove.depth + 1, limit) << number;
-    EXPECT_GT(LastComputedMove.depth, previous) << number;
-    previous = LastComputedMove.depth;
+    EXPECT_LE(last_.depth, limit) << number;
+    EXPECT_GE(last_.depth + 1, limit) << number;
+    EXPECT_GT(last_.depth, previous) << number;
+    previous = last_.depth;
   }
   // The master deepens past the club player's depth within a second.
   Options.InfiniteTime = false;
   Options.TimePerMove = 100;
   ASSERT_NE(Compute(position, StrengthLevel::Master), 0);
-  EXPECT_GT(LastComputedMove.depth, LimitsOf(StrengthLevel::Club).maxDepth);
+  EXPECT_GT(last_.depth, LimitsOf(StrengthLevel::Club).maxDepth);
 }
 
 // The lower levels search without books, databases and learned results, and give the
@@ -124,7 +126,7 @@ TEST_F(StrengthLevelTest, BeginnerSometimesPlaysAnotherSafeColumn) {
     const int slot = MainEngine.FreeCells[column];
     if (column != best) {
       EXPECT_FALSE(slot > 1 && MainEngine.CompletesFour(column, slot - 1, -MainEngine.ColourToMove())) << "column " << column;
-      EXPECT_EQ(LastComputedMove.value, 0);
+      EXPECT_EQ(last_.value, 0);
     }
     played.insert(column);
   }
