@@ -98,7 +98,9 @@ class LineByLine : public std::streambuf {
 
 // book.12 cut in place (truncate, or cp over it) between two answers: the command goes on
 // answering from the records it read, with the same values as on the whole file, and has
-// nothing to complain about. A mapping of the file died here with SIGBUS.
+// nothing to complain about. A mapping of the file died here with SIGBUS. One thread: with
+// more, the input is read ahead of the answers, and the cut would come before the first
+// position had read the file.
 TEST(EvaluateCommand, ADatabaseCutInPlaceWhileTheCommandRunsChangesNoAnswer) {
   const std::vector<std::string> positions = {"44444433333", "12345671234", "33333344444", "76543217654"};
   const auto evaluate = [&](bool cut) {
@@ -111,7 +113,7 @@ TEST(EvaluateCommand, ADatabaseCutInPlaceWhileTheCommandRunsChangesNoAnswer) {
       if (cut && line == 2) std::filesystem::resize_file(folder.Path() / "books/book.12", 0);
     });
     std::istream in(&lines);
-    return RunEngineCliOn(folder, {"--json", "--no-userbook", "evaluate"}, in);
+    return RunEngineCliOn(folder, {"--threads", "1", "--json", "--no-userbook", "evaluate"}, in);
   };
   const CliRun whole = evaluate(false);
   const CliRun cut = evaluate(true);
