@@ -5,7 +5,8 @@
 #include "engine/services/exact_analysis.h"
 
 AnalysisPool::AnalysisPool(int threads) {
-  const solver::Solver& model = exact::AnalysisSolver();
+  solver::Solver model = exact::AnalysisSolver();
+  model.SetStopFlag(nullptr);
   for (int t = 0; t < threads; ++t) threads_.emplace_back([this, solver = model]() mutable { Work(solver); });
 }
 

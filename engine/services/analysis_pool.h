@@ -21,8 +21,10 @@ class AnalysisPool {
  public:
   using Job = std::function<void(solver::Solver&)>;
 
-  // `threads` threads, each with a solver of its own like the analysis solver (its table,
-  // databases and stop flag). The analysis solver must exist and stay while the pool runs.
+  // `threads` threads, each with a solver of its own like the analysis solver (its table and
+  // databases), but deaf to StopSearch: the thread that hands out the work sets up the next
+  // positions meanwhile, and setting one up raises that flag for a moment. A run that must
+  // stop early does not use the pool.
   explicit AnalysisPool(int threads);
   // Runs the jobs still waiting, then ends the threads.
   ~AnalysisPool();
