@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/services/analysis_threads.h"
@@ -53,7 +54,15 @@ double Since(std::chrono::steady_clock::time_point start) {
 struct ProcessRun {
   std::vector<std::string> lines;
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system time of the process, all its threads
 };
+
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 ProcessRun RunCli(const std::string& arguments, const std::vector<std::string>& positions) {
   const std::string input = "/tmp/korbalt-threads-bench-" + std::to_string(::getpid());
@@ -62,6 +71,7 @@ ProcessRun RunCli(const std::string& arguments, const std::vector<std::string>& 
     for (const std::string& moves : positions) out << moves << "\n";
   }
   ProcessRun run;
+  const double cpuBefore = ChildrenCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   const std::string command = std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli " + arguments + " < " + input + " 2>/dev/null";
   if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -78,6 +88,7 @@ ProcessRun RunCli(const std::string& arguments, const std::vector<std::string>& 
     pclose(pipe);
   }
   run.seconds = Since(start);
+  run.cpuSeconds = ChildrenCpuSeconds() - cpuBefore;
   std::remove(input.c_str());
   return run;
 }
@@ -96,8 +107,10 @@ double StartUp(const std::string& arguments) {
 
 // `net_ratio`: the same less each process's start-up, which no thread shares: on the middle
 // games (a few milliseconds each) it is a large part of the whole.
+// `one_cpu_s` and `all_cpu_s`: the processor time of the processes, all their threads: what
+// the threads cost beyond one thread's work, whatever share of the machine they were given.
 void SetRatio(benchmark::State& state, size_t count, double one, double all, double oneStart, double allStart,
-              int differ) {
+              double oneCpu, double allCpu, int differ) {
   state.counters["positions"] = static_cast<double>(count);
   state.counters["threads"] = AnalysisThreadCount();
   state.counters["one_s"] = one;
@@ -105,6 +118,8 @@ void SetRatio(benchmark::State& state, size_t count, double one, double all, dou
   state.counters["ratio"] = all > 0 ? one / all : 0;
   state.counters["start_s"] = (oneStart + allStart) / 2;
   state.counters["net_ratio"] = all > allStart ? (one - oneStart) / (all - allStart) : 0;
+  state.counters["one_cpu_s"] = oneCpu;
+  state.counters["all_cpu_s"] = allCpu;
   state.counters["differ"] = differ;
 }
 
@@ -125,7 +140,7 @@ void CompareThreads(benchmark::State& state, const std::string& arguments) {
   for (auto _ : state) {
     const double oneStart = StartUp("--threads 1 " + arguments);
     const double allStart = StartUp(arguments);
-    std::vector<double> oneSeconds, allSeconds;
+    std::vector<double> oneSeconds, allSeconds, oneCpu, allCpu;
     int differ = 0;
     for (int run = 0; run < runs; ++run) {
       const ProcessRun one = RunCli("--threads 1 " + arguments, positions);
@@ -139,8 +154,11 @@ void CompareThreads(benchmark::State& state, const std::string& arguments) {
       }
       oneSeconds.push_back(one.seconds);
       allSeconds.push_back(all.seconds);
+      oneCpu.push_back(one.cpuSeconds);
+      allCpu.push_back(all.cpuSeconds);
     }
-    SetRatio(state, positions.size(), Median(oneSeconds), Median(allSeconds), oneStart, allStart, differ);
+    SetRatio(state, positions.size(), Median(oneSeconds), Median(allSeconds), oneStart, allStart, Median(oneCpu),
+             Median(allCpu), differ);
   }
   state.SetLabel(SetName(static_cast<int>(state.range(0))));
 }
