@@ -53,9 +53,11 @@ int RunSolve(CliContext& context, const std::vector<std::string>& args) {
   EngineCommandOptions timeOption;
   if (problem.empty()) problem = ParseEngineCommandOptions(rest, {"--time"}, timeOption);
   const double seconds = timeOption.timed ? timeOption.seconds : -1;
-  // With several threads and no time limit (which stops every solver at once) the positions
-  // are solved several at once; otherwise one after the other as engine commands.
-  if (problem.empty() && !timeOption.timed && AnalysisThreadCount() > 1) {
+  // With several threads the positions are solved several at once; otherwise one after the
+  // other as engine commands. Not with a time limit, which stops every solver at once, nor
+  // with --seed: a seeded run counts its time in nodes, and threads sharing the table do not
+  // count the same nodes twice.
+  if (problem.empty() && !timeOption.timed && !context.options.seed && AnalysisThreadCount() > 1) {
     return AnalyseEachPositionAtOnce(context, "solve", timeOption.words, problem, [&](const std::string& moves) {
       auto job = std::make_shared<WinLossJob>(wins > 0);
       PositionWork work;

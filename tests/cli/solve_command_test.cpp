@@ -116,4 +116,15 @@ TEST(SolveCommand, AnyNumberOfThreadsGivesTheSameAnswersAndUserBook) {
   }
 }
 
+// A seeded run counts its time in nodes: on any number of threads it repeats byte for byte,
+// time and node count included.
+TEST(SolveCommand, SeededRunsRepeatOnAnyNumberOfThreads) {
+  const std::string input = "2531276566711153\n5455174361263362\n274552224131661\n175256615616333575\n";
+  const CliRun first = RunEngineCli({"--seed", "7", "--threads", "2", "solve", "--win"}, input);
+  const CliRun second = RunEngineCli({"--seed", "7", "--threads", "2", "solve", "--win"}, input);
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(Lines(first.out).size(), 4u) << first.out;
+  EXPECT_EQ(second.out, first.out);
+}
+
 }  // namespace
