@@ -11,6 +11,7 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/command_progress.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "engine/services/engine_thread.h"
@@ -69,6 +70,7 @@ int64_t Milliseconds(Clock::duration duration) {
 // A position begun and not yet answered.
 struct Unanswered {
   int jobsLeft = 0;
+  int depth = 0;
   std::function<void(int64_t)> answer;
   Clock::time_point start, end;
 };
@@ -76,8 +78,8 @@ struct Unanswered {
 // The input is read on a thread of its own, so that waiting for the next line never holds
 // back an answer that is ready. Positions are begun (on this thread, which alone touches the
 // shared position) while fewer than `ahead` wait for their answers.
-void AnswerFromThePool(CliContext& context, const std::vector<std::string>& words, int threads,
-                       const std::function<std::function<void(int64_t)>(const InputLine&, std::vector<AnalysisPool::Job>&)>& begin) {
+void AnswerFromThePool(CliContext& context, const std::string& command, const std::vector<std::string>& words,
+                       int threads, const std::function<PositionWork(const InputLine&)>& begin) {
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<InputLine> lines;
@@ -102,16 +104,22 @@ void AnswerFromThePool(CliContext& context, const std::vector<std::string>& word
 
   {
     AnalysisPool pool(threads);
+    ProgressDisplay progress(context, command);
     for (;;) {
       std::unique_lock lock(mutex);
-      changed.wait(lock, [&] {
+      const auto ready = [&] {
         return (!unanswered.empty() && unanswered.front()->jobsLeft == 0) ||
                (!lines.empty() && unanswered.size() < ahead) || (inputEnded && lines.empty() && unanswered.empty());
-      });
+      };
+      if (!changed.wait_for(lock, std::chrono::milliseconds(50), ready)) {
+        if (!unanswered.empty()) progress.Show(unanswered.front()->depth, 0, Clock::now() - unanswered.front()->start);
+        continue;
+      }
       if (!unanswered.empty() && unanswered.front()->jobsLeft == 0) {
         const std::shared_ptr<Unanswered> done = unanswered.front();
         unanswered.pop_front();
         lock.unlock();
+        progress.End();
         done->answer(Milliseconds(done->end - done->start));
         context.out.flush();
         continue;
@@ -123,8 +131,10 @@ void AnswerFromThePool(CliContext& context, const std::vector<std::string>& word
 
       auto position = std::make_shared<Unanswered>();
       position->start = Clock::now();
-      std::vector<AnalysisPool::Job> jobs;
-      position->answer = begin(line, jobs);
+      PositionWork work = begin(line);
+      std::vector<AnalysisPool::Job> jobs = std::move(work.jobs);
+      position->answer = std::move(work.answer);
+      position->depth = work.depth;
       position->jobsLeft = static_cast<int>(jobs.size());
       position->end = Clock::now();
       lock.lock();
@@ -158,32 +168,29 @@ int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, c
 
   bool failed = false;
   // What a line comes to: its error, or the position's work (its jobs handed back).
-  const auto workOn = [&](const InputLine& line, std::vector<AnalysisPool::Job>& jobs) -> std::function<void(int64_t)> {
+  const auto workOn = [&](const InputLine& line) -> PositionWork {
     if (line.refused) {
       failed = true;
-      return [&, line](int64_t) { AnswerPositionError(context, command, line.word, line.sentence); };
+      return {{}, [&, line](int64_t) { AnswerPositionError(context, command, line.word, line.sentence); }};
     }
     const std::string moves(MovesDigits(line.word));
     const std::string bad = SetUpAnalysedPosition(moves);
     if (!bad.empty()) {
       failed = true;
-      return [&, moves, bad](int64_t) { AnswerPositionError(context, command, moves, bad); };
+      return {{}, [&, moves, bad](int64_t) { AnswerPositionError(context, command, moves, bad); }};
     }
-    PositionWork work = begin(moves);
-    jobs = std::move(work.jobs);
-    return std::move(work.answer);
+    return begin(moves);
   };
 
   const int threads = AnalysisThreadCount();
   if (threads > 1) {
-    AnswerFromThePool(context, options.words, threads, workOn);
+    AnswerFromThePool(context, command, options.words, threads, workOn);
   } else {
     const auto answerNow = [&](const InputLine& line) {
       const Clock::time_point start = Clock::now();
-      std::vector<AnalysisPool::Job> jobs;
-      const std::function<void(int64_t)> answer = workOn(line, jobs);
-      for (AnalysisPool::Job& job : jobs) job(exact::AnalysisSolver());
-      answer(Milliseconds(Clock::now() - start));
+      PositionWork work = workOn(line);
+      for (AnalysisPool::Job& job : work.jobs) job(exact::AnalysisSolver());
+      work.answer(Milliseconds(Clock::now() - start));
       context.out.flush();
     };
     ForEachPosition(options.words, context.in, [&](const std::string& word) { answerNow({word, false, ""}); },

@@ -33,6 +33,7 @@ int AnalyseEachPosition(CliContext& context, const std::string& command, const s
 struct PositionWork {
   std::vector<AnalysisPool::Job> jobs;
   std::function<void(int64_t ms)> answer;
+  int depth = 0;  // the depth the progress display shows while its answer is awaited; 0: "?"
 };
 
 // As AnalyseEachPosition, for commands whose work is solver jobs. `begin` runs on the calling
@@ -40,7 +41,8 @@ struct PositionWork {
 // one position after the other. With more, the positions are worked on several at once by a
 // pool of analysis threads while the input is still being read; the answers come in the
 // order of the input, each as soon as it and all before it are done, so a user who types
-// one line at a time gets each answer at once.
+// one line at a time gets each answer at once. The progress display (--progress) follows the
+// answer awaited.
 int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, const std::vector<std::string>& args,
                               std::string problem, const std::function<PositionWork(const std::string& moves)>& begin);
 

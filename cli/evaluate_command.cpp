@@ -15,6 +15,9 @@
 #include "cli/json_text.h"
 #include "cli/position_argument.h"
 #include "engine/services/analysis_threads.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
 #include "engine/core/search.h"
 
 namespace {
@@ -49,6 +52,8 @@ int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
     return AnalyseEachPositionAtOnce(context, "evaluate", args, "", [&](const std::string& moves) {
       auto evaluation = std::make_shared<ColumnEvaluation>();
       PositionWork work;
+      const int reach = exact::DatabaseReach(MoveCount + 1);  // as the command's status names it
+      work.depth = (reach ? reach : MaxMoves) - MoveCount;
       for (int job = 0; job < evaluation->Jobs(); ++job)
         work.jobs.push_back([evaluation, job](solver::Solver& solver) { evaluation->Solve(solver, job); });
       work.answer = [&context, evaluation, moves](int64_t ms) {
