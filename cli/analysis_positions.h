@@ -5,11 +5,13 @@
 // analysed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "cli/dispatch.h"
+#include "engine/services/analysis_pool.h"
 
 class cKorbalt;
 class ConsoleReports;
@@ -22,6 +24,27 @@ class ConsoleReports;
 int AnalyseEachPosition(CliContext& context, const std::string& command, const std::vector<std::string>& args,
                         std::string problem,
                         const std::function<void(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>& analyse);
+
+// One position's share of a run that answers several positions at once: jobs for the analysis
+// threads (each on its own bitboards, never the shared position) and the answer, written on
+// the calling thread once the jobs and every earlier answer are done. The answer is told the
+// milliseconds from the position's beginning to the end of its last job (not the wait for
+// the answers before it).
+struct PositionWork {
+  std::vector<AnalysisPool::Job> jobs;
+  std::function<void(int64_t ms)> answer;
+  int depth = 0;  // the depth the progress display shows while its answer is awaited; 0: "?"
+};
+
+// As AnalyseEachPosition, for commands whose work is solver jobs. `begin` runs on the calling
+// thread with the position on the board. With one analysis thread the jobs run there too,
+// one position after the other. With more, the positions are worked on several at once by a
+// pool of analysis threads while the input is still being read; the answers come in the
+// order of the input, each as soon as it and all before it are done, so a user who types
+// one line at a time gets each answer at once. The progress display (--progress) follows the
+// answer awaited.
+int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, const std::vector<std::string>& args,
+                              std::string problem, const std::function<PositionWork(const std::string& moves)>& begin);
 
 // MOVES as the text answers show it: "-" for the empty board.
 inline std::string ShownMoves(const std::string& moves) { return moves.empty() ? "-" : moves; }

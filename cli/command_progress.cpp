@@ -20,11 +20,9 @@ constexpr auto LineStep = std::chrono::seconds(1);    // lines: at most one a se
 constexpr auto LineHeartbeat = std::chrono::seconds(10);  // and one every ten seconds regardless
 constexpr int PollMs = 50;
 
-std::string ProgressText(const std::string& name, const ConsoleReports& reports, Clock::duration elapsed) {
+std::string ProgressText(const std::string& name, int depth, int attempts, Clock::duration elapsed) {
   std::string text = "korbalt-cli " + name + ":";
-  const int attempts = reports.attempts.load(std::memory_order_relaxed);
   if (attempts > 0) text += " attempt " + std::to_string(attempts) + ",";
-  const int depth = reports.depth.load(std::memory_order_relaxed);
   text += depth > 0 ? " depth " + std::to_string(depth) + "," : std::string(" depth ?,");
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, " %.1f s", std::chrono::duration<double>(elapsed).count());
@@ -45,6 +43,29 @@ int DepthInReport(const std::string& text) {
   return depth;
 }
 
+void ProgressDisplay::Show(int depth, int attempts, Clock::duration elapsed) {
+  if (!context_.options.progress || elapsed < QuietStart) return;
+  const bool due = context_.errIsTerminal
+                       ? elapsed - lastShown_ >= TerminalStep
+                       : (depth != shownDepth_ && elapsed - lastShown_ >= LineStep) || elapsed - lastShown_ >= LineHeartbeat;
+  if (!due) return;
+  if (context_.errIsTerminal) {
+    context_.err << '\r' << ProgressText(name_, depth, attempts, elapsed) << "\x1b[K" << std::flush;
+    lineOpen_ = true;
+  } else {
+    context_.err << ProgressText(name_, depth, attempts, elapsed) << '\n' << std::flush;
+  }
+  lastShown_ = elapsed;
+  shownDepth_ = depth;
+}
+
+void ProgressDisplay::End() {
+  if (lineOpen_) context_.err << "\r\x1b[K" << std::flush;
+  lineOpen_ = false;
+  lastShown_ = {};
+  shownDepth_ = -1;
+}
+
 bool RunEngineCommand(CliContext& context, cKorbalt& engine, ConsoleReports& reports, int32_t code,
                       const std::string& name, double seconds) {
   reports.depth = 0;
@@ -52,9 +73,7 @@ bool RunEngineCommand(CliContext& context, cKorbalt& engine, ConsoleReports& rep
   const Clock::time_point start = Clock::now();
   engine.StartEngine(code);
 
-  Clock::time_point lastShown = start;
-  int shownDepth = -1;
-  bool lineOpen = false;
+  ProgressDisplay display(context, name);
   bool finished = true;
   while (!engine.WaitUntilIdle(PollMs)) {
     const Clock::time_point now = Clock::now();
@@ -64,21 +83,9 @@ bool RunEngineCommand(CliContext& context, cKorbalt& engine, ConsoleReports& rep
       finished = false;
       break;
     }
-    if (!context.options.progress || now - start < QuietStart) continue;
-    const int depth = reports.depth.load(std::memory_order_relaxed);
-    const bool due = context.errIsTerminal
-                         ? now - lastShown >= TerminalStep
-                         : (depth != shownDepth && now - lastShown >= LineStep) || now - lastShown >= LineHeartbeat;
-    if (!due) continue;
-    if (context.errIsTerminal) {
-      context.err << '\r' << ProgressText(name, reports, now - start) << "\x1b[K" << std::flush;
-      lineOpen = true;
-    } else {
-      context.err << ProgressText(name, reports, now - start) << '\n' << std::flush;
-    }
-    lastShown = now;
-    shownDepth = depth;
+    display.Show(reports.depth.load(std::memory_order_relaxed), reports.attempts.load(std::memory_order_relaxed),
+                 now - start);
   }
-  if (lineOpen) context.err << "\r\x1b[K" << std::flush;
+  display.End();
   return finished;
 }

@@ -3,6 +3,7 @@
 #include "cli/evaluate_command.h"
 
 #include <chrono>
+#include <memory>
 #include <ostream>
 
 #include "cli/analysis_positions.h"
@@ -12,6 +13,11 @@
 #include "engine/services/engine_thread.h"
 #include "engine/services/evaluate_all.h"
 #include "cli/json_text.h"
+#include "cli/position_argument.h"
+#include "engine/services/analysis_threads.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
 #include "engine/core/search.h"
 #include "engine/services/main_engine.h"
 
@@ -41,6 +47,24 @@ void AnswerEvaluation(CliContext& context, const std::string& moves, const Evalu
 }  // namespace
 
 int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
+  // With several threads the positions are evaluated several at once; one thread keeps the
+  // engine command, with its progress line.
+  if (AnalysisThreadCount() > 1) {
+    return AnalyseEachPositionAtOnce(context, "evaluate", args, "", [&](const std::string& moves) {
+      auto evaluation = std::make_shared<ColumnEvaluation>();
+      PositionWork work;
+      const int reach = exact::DatabaseReach(MainEngine.MoveCount + 1);  // as the command's status names it
+      work.depth = (reach ? reach : MaxMoves) - MainEngine.MoveCount;
+      for (int job = 0; job < evaluation->Jobs(); ++job)
+        work.jobs.push_back([evaluation, job](solver::Solver& solver) { evaluation->Solve(solver, job); });
+      work.answer = [&context, evaluation, moves](int64_t ms) {
+        SetUpPosition(moves);  // as it was when the evaluation began
+        evaluation->Finish();
+        AnswerEvaluation(context, moves, {evaluation->Texts(), ms, evaluation->Nodes()});
+      };
+      return work;
+    });
+  }
   return AnalyseEachPosition(context, "evaluate", args, "",
                              [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
                                reports.infoFields.fill("?");

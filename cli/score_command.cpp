@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -98,6 +99,57 @@ Scores ScoreColumns(const solver::Bitboard& board, bool wholePosition) {
   return scores;
 }
 
+int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+void AnswerScores(CliContext& context, const std::string& moves, const Scores& scores, bool wholePosition);
+
+// The scores of one position as jobs: one for the position's own score, or one per column to
+// search.
+PositionWork ScoreWork(CliContext& context, const std::string& moves, const solver::Bitboard& board, bool wholePosition) {
+  struct Shared {
+    Scores scores;
+    std::vector<int> searched;  // columns, or -1 for the position itself
+    std::vector<uint64_t> nodes;
+  };
+  auto shared = std::make_shared<Shared>();
+  if (wholePosition) {
+    shared->scores.count = 1;
+    shared->searched.push_back(-1);
+  } else {
+    shared->scores.count = 7;
+    for (int column : {3, 2, 4, 1, 5, 0, 6}) {
+      if (!board.CanPlay(column)) {
+        shared->scores.values[column] = FullColumn;
+      } else if (board.CompletesFour(column)) {
+        shared->scores.values[column] = exact::HighestScore(board.plies);
+      } else {
+        shared->searched.push_back(column);
+      }
+    }
+  }
+  shared->nodes.resize(shared->searched.size());
+  PositionWork work;
+  for (size_t i = 0; i < shared->searched.size(); ++i) {
+    work.jobs.push_back([shared, board, i](solver::Solver& solver) {
+      const int column = shared->searched[i];
+      solver::Bitboard position = board;
+      if (column >= 0) position.PlayColumn(column);
+      solver.ResetNodes();
+      const int score = solver.Score(position);
+      shared->nodes[i] = solver.Nodes();
+      if (!solver.Aborted()) shared->scores.values[column >= 0 ? column : 0] = column >= 0 ? -score : score;
+    });
+  }
+  work.answer = [&context, shared, moves, wholePosition](int64_t ms) {
+    for (uint64_t nodes : shared->nodes) shared->scores.nodes += nodes;
+    shared->scores.ms = ms;
+    AnswerScores(context, moves, shared->scores, wholePosition);
+  };
+  return work;
+}
+
 void AnswerScores(CliContext& context, const std::string& moves, const Scores& scores, bool wholePosition) {
   if (context.options.json) {
     context.out << "{\"moves\":" << JsonString(moves) << (wholePosition ? ",\"score\":" : ",\"scores\":[");
@@ -140,16 +192,23 @@ int RunScore(CliContext& context, const std::vector<std::string>& args) {
   const std::optional<double> limit = timed ? std::optional<double>(options.seconds) : std::nullopt;
   // The engine stays idle while the scores are computed here: the position and the
   // databases are only read, and StopSearch is the solver's to use meanwhile.
-  return AnalyseEachPosition(context, "score", options.words, "", [&](cKorbalt&, ConsoleReports&, const std::string& moves) {
-    MainEngine.StopSearch = 0;
-    const auto start = std::chrono::steady_clock::now();
-    Scores scores;
-    {
-      StopWatchdog watchdog(limit);
-      scores = ScoreColumns(exact::CurrentBoard(), wholePosition);
-    }
-    MainEngine.StopSearch = 0;
-    scores.ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    AnswerScores(context, moves, scores, wholePosition);
+  if (limit) {
+    // A time limit stops every solver at once: the positions go one after the other, each
+    // with its columns spread over the threads.
+    return AnalyseEachPosition(context, "score", options.words, "", [&](cKorbalt&, ConsoleReports&, const std::string& moves) {
+      MainEngine.StopSearch = 0;
+      const auto start = std::chrono::steady_clock::now();
+      Scores scores;
+      {
+        StopWatchdog watchdog(limit);
+        scores = ScoreColumns(exact::CurrentBoard(), wholePosition);
+      }
+      MainEngine.StopSearch = 0;
+      scores.ms = MillisecondsSince(start);
+      AnswerScores(context, moves, scores, wholePosition);
+    });
+  }
+  return AnalyseEachPositionAtOnce(context, "score", options.words, "", [&](const std::string& moves) {
+    return ScoreWork(context, moves, exact::CurrentBoard(), wholePosition);
   });
 }

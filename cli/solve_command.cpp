@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/solve_command.h"
 
+#include <memory>
 #include <ostream>
 
 #include "cli/analysis_positions.h"
 #include "cli/command_progress.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
+#include "cli/position_argument.h"
+#include "engine/services/analysis_threads.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_thread.h"
 #include "cli/json_text.h"
@@ -50,6 +53,23 @@ int RunSolve(CliContext& context, const std::vector<std::string>& args) {
   EngineCommandOptions timeOption;
   if (problem.empty()) problem = ParseEngineCommandOptions(rest, {"--time"}, timeOption);
   const double seconds = timeOption.timed ? timeOption.seconds : -1;
+  // With several threads the positions are solved several at once; otherwise one after the
+  // other as engine commands. Not with a time limit, which stops every solver at once, nor
+  // with --seed: a seeded run counts its time in nodes, and threads sharing the table do not
+  // count the same nodes twice.
+  if (problem.empty() && !timeOption.timed && !context.options.seed && AnalysisThreadCount() > 1) {
+    return AnalyseEachPositionAtOnce(context, "solve", timeOption.words, problem, [&](const std::string& moves) {
+      auto job = std::make_shared<WinLossJob>(wins > 0);
+      PositionWork work;
+      if (job->NeedsSolver()) work.jobs.push_back([job](solver::Solver& solver) { job->Solve(solver); });
+      work.answer = [&context, job, moves](int64_t ms) {
+        SetUpPosition(moves);  // as it was when the job was made
+        LastWinLossResult = job->Finish(static_cast<int32_t>(ms));
+        AnswerSolve(context, moves, LastWinLossResult);
+      };
+      return work;
+    });
+  }
   return AnalyseEachPosition(context, "solve", timeOption.words, problem,
                              [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
     LastWinLossResult = {};

@@ -43,11 +43,26 @@ struct SolvedColumn {
   uint64_t nodes = 0;
 };
 
-// One run: the per-column state and the steps in their order.
+}  // namespace
+
+// One run: the per-column state and the steps in their order. Run() takes them all in one
+// go; Begin(), SolveJob() and Finish() take them apart for ColumnEvaluation.
 class Evaluation {
  public:
-  explicit Evaluation(bool reports) : reports_(reports) {}
+  // `store`: decided columns go into the user book.
+  Evaluation(bool reports, bool store) : reports_(reports), store_(store) { texts_.fill("?"); }
   int Run();
+
+  void Begin();
+  int Jobs() const { return static_cast<int>(columns_.size()); }
+  void SolveJob(solver::Solver& solver, int job) {
+    solver::Bitboard child = board_;
+    child.PlayColumn(columns_[job] - 1);
+    solved_[job] = SolveColumn(solver, child);
+  }
+  void Finish();
+  const SearchInfoTexts& Texts() const { return texts_; }
+  uint64_t Nodes() const { return nodes_; }
 
  private:
   void Decide(int column, int value, const std::string& text);
@@ -56,27 +71,37 @@ class Evaluation {
   void ForcedBlocks();
   void Books();
   void UserBook();
+  void PrepareColumns();
   void SolveColumns();
   static SolvedColumn SolveColumn(solver::Solver& solver, const solver::Bitboard& child);
   void DecideSolved(int column, int value);
   void WriteUserBook(int column, int value) const;
-  void Show(int column, const std::string& text) const {
+  void Show(int column, const std::string& text) {
+    texts_[column - 1] = text;
     if (reports_) ReportInfoField(column, text);
   }
 
   bool reports_;
+  bool store_;
   int side_ = Yellow;
   bool decided_[8] = {};
   int undecided_ = 7;
   uint64_t code_[8] = {};
   bool savedUseBook_ = false;
+  int32_t values_[8] = {-NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue};
+  SearchInfoTexts texts_;
+  uint64_t nodes_ = 0;
+  // The columns left to the solver, in root order, and what it found for each.
+  solver::Bitboard board_{};
+  std::vector<int> columns_;
+  std::vector<SolvedColumn> solved_;
 };
 
 void Evaluation::Decide(int column, int value, const std::string& text) {
   if (decided_[column]) return;
   decided_[column] = true;
   --undecided_;
-  ColumnValue[column] = value;
+  values_[column] = value;
   Show(column, text);
 }
 
@@ -110,6 +135,7 @@ void Evaluation::ForcedBlocks() {
     const int slot = MainEngine.FreeCells[column];
     if (slot == 0) continue;
     ++MainEngine.NodeCount;
+    ++nodes_;
     if (!MainEngine.CompletesFour(column, slot, -side_)) continue;
     if (++threats == 2) DecideAllBut(0, LostAtOnce);
     threatColumn = column;
@@ -151,10 +177,9 @@ void Evaluation::UserBook() {
 // Every column not yet decided, by the exact solver, the columns in root order spread over
 // the analysis threads. A column is decided only by what the solver proved: with a database
 // missing it searches on below that depth. A stop leaves the columns not finished undecided.
-void Evaluation::SolveColumns() {
+void Evaluation::PrepareColumns() {
   const int reach = exact::DatabaseReach(MainEngine.MoveCount + 1);
   if (reports_) ReportStatus(MessageText("_depthx") + " " + std::to_string((reach ? reach : FullBoard) - MainEngine.MoveCount));
-  std::vector<int> columns;
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
     if (decided_[column]) continue;
@@ -162,20 +187,20 @@ void Evaluation::SolveColumns() {
       Decide(column, -NoValue, "%");
       continue;
     }
-    columns.push_back(column);
+    columns_.push_back(column);
   }
-  const solver::Bitboard board = exact::CurrentBoard();
-  std::vector<SolvedColumn> solved(columns.size());
+  board_ = exact::CurrentBoard();
+  solved_.assign(columns_.size(), {});
+}
+
+void Evaluation::SolveColumns() {
+  PrepareColumns();
   RunAnalysisJobs(
-      static_cast<int>(columns.size()),
-      [&](solver::Solver& solver, int i) {
-        solver::Bitboard child = board;
-        child.PlayColumn(columns[i] - 1);
-        solved[i] = SolveColumn(solver, child);
-      },
+      Jobs(), [&](solver::Solver& solver, int i) { SolveJob(solver, i); },
       [&](int i) {
-        MainEngine.NodeCount += solved[i].nodes;
-        if (solved[i].finished) DecideSolved(columns[i], solved[i].value);
+        MainEngine.NodeCount += solved_[i].nodes;
+        nodes_ += solved_[i].nodes;
+        if (solved_[i].finished) DecideSolved(columns_[i], solved_[i].value);
       });
 }
 
@@ -226,7 +251,7 @@ void Evaluation::DecideSolved(int column, int value) {
 // Won and lost columns with 1000 - |v|, drawn ones with the draw's count; the user book only
 // holds positions from 12 discs on, and a database result has no distance to store.
 void Evaluation::WriteUserBook(int column, int value) const {
-  if (!reports_ || !Options.AnalysisUserBook || MainEngine.MoveCount < 12) return;
+  if (!store_ || !Options.AnalysisUserBook || MainEngine.MoveCount < 12) return;
   const int count = value == 0 ? DrawCount : WinValue - std::abs(value);
   WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), code_[column], count, value >= 0);
 }
@@ -258,6 +283,7 @@ int Evaluation::Run() {
   Books();
   SolveColumns();
   EvaluationCancelled = MainEngine.StopSearch.load(std::memory_order_relaxed) != 0;
+  std::copy(std::begin(values_), std::end(values_), ColumnValue);
 
   if (reports_) ReportStatus(MessageText("_fertig"));
   MainEngine.UseBook = savedUseBook_;
@@ -266,9 +292,43 @@ int Evaluation::Run() {
   return *std::max_element(ColumnValue + 1, ColumnValue + 8);
 }
 
-}  // namespace
+// The steps of Run() up to the solver, without reports or flags: the caller is no engine
+// command, and other evaluations are under way beside this one.
+void Evaluation::Begin() {
+  side_ = MainEngine.ColourToMove();
+  MainEngine.ResetSearchTables();
+  savedUseBook_ = MainEngine.UseBook;
+  MainEngine.UseBook = true;
+  OwnWins();
+  ForcedBlocks();
+  Books();
+  MainEngine.UseBook = savedUseBook_;
+  PrepareColumns();
+}
+
+// A user-book record that an earlier evaluation wrote after this one began is read now, as a
+// run of one position after the other would have read it before solving: such a column takes
+// the stored value, and its solved value is dropped. The solved columns are decided in root
+// order.
+void Evaluation::Finish() {
+  MainEngine.ResetSearchTables();
+  if (Options.AnalysisUserBook && MainEngine.MoveCount >= 12) UserBook();
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    nodes_ += solved_[i].nodes;
+    if (solved_[i].finished && !decided_[columns_[i]]) DecideSolved(columns_[i], solved_[i].value);
+  }
+  std::copy(std::begin(values_), std::end(values_), ColumnValue);
+}
 
 int EvaluateAll(bool reports) {
   if (MainEngine.GameOver || MainEngine.MoveCount >= 42) return -NoValue;
-  return Evaluation(reports).Run();
+  return Evaluation(reports, reports).Run();
 }
+
+ColumnEvaluation::ColumnEvaluation() : evaluation_(std::make_unique<Evaluation>(false, true)) { evaluation_->Begin(); }
+ColumnEvaluation::~ColumnEvaluation() = default;
+int ColumnEvaluation::Jobs() const { return evaluation_->Jobs(); }
+void ColumnEvaluation::Solve(solver::Solver& solver, int job) { evaluation_->SolveJob(solver, job); }
+void ColumnEvaluation::Finish() { evaluation_->Finish(); }
+const SearchInfoTexts& ColumnEvaluation::Texts() const { return evaluation_->Texts(); }
+uint64_t ColumnEvaluation::Nodes() const { return evaluation_->Nodes(); }

@@ -7,6 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "engine/services/reports.h"
+
+namespace solver {
+class Solver;
+}
 
 // The result of the last evaluation per column 1..7, for the side to move: 999 an immediate
 // win, -998 lost at once, 850 a book move, the stored value of a user-book text (won
@@ -23,3 +30,31 @@ extern bool EvaluationCancelled;
 // writes every decided column into the user book; without, it only computes (the random
 // opening). Returns the largest ColumnValue, or -1020 at once for a finished game.
 int EvaluateAll(bool reports);
+
+class Evaluation;
+
+// The evaluation taken apart, for a caller that evaluates several positions at once (the
+// command-line tool with more than one analysis thread). Made on the current position, it
+// decides what the immediate fours, the books and the user book decide and leaves the rest
+// to Jobs() solver jobs, which run on any thread and never touch the shared position.
+// Finish() wants the same position set up again and runs after the Finish() of every
+// evaluation made before this one: it decides the solved columns, writes them into the user
+// book as EvaluateAll does, and sets ColumnValue. No reports, flags or table clearing: the
+// caller is no engine command.
+class ColumnEvaluation {
+ public:
+  ColumnEvaluation();
+  ~ColumnEvaluation();
+  ColumnEvaluation(const ColumnEvaluation&) = delete;
+  ColumnEvaluation& operator=(const ColumnEvaluation&) = delete;
+
+  int Jobs() const;
+  void Solve(solver::Solver& solver, int job);
+  void Finish();
+  // Each column's text as the information field would show it; "?" for one never shown.
+  const SearchInfoTexts& Texts() const;
+  uint64_t Nodes() const;
+
+ private:
+  std::unique_ptr<Evaluation> evaluation_;
+};

@@ -21,9 +21,12 @@ constexpr int DatabaseDiscs[3] = {8, 10, 12};
 
 bool Available(int index) { return PositionDatabase[index] && PositionDatabase[index]->IsAvailable(); }
 
-// The databases hold positions with yellow to move, the even disc counts.
+// The databases hold positions with yellow to move, the even disc counts. A database is read
+// (and checked) when the first position of its depth is asked, not when the solver is made:
+// a run of middle games never waits for files it does not need.
 int LookUpDatabase(const void*, const solver::Bitboard& board) {
   const int index = (board.plies - 8) / 2;
+  if (!Available(index)) return solver::KnownResults::Unknown;
   const uint64_t code = solver::PositionCodeOf(board);
   const int value = PositionDatabase[index]->Probe(code, solver::MirrorCode(code));
   if (value == NoValue || value == -NoValue) return solver::KnownResults::Unknown;
@@ -40,6 +43,7 @@ Analysis& TheAnalysis() {
   static const std::unique_ptr<Analysis> analysis = [] {
     auto made = std::make_unique<Analysis>();
     made->databases.lookup = LookUpDatabase;
+    for (int discs : DatabaseDiscs) made->databases.discs |= uint64_t{1} << discs;
     made->solver.SetStopFlag(&MainEngine.StopSearch);
     made->solver.SetKnownResults(&made->databases);
     return made;
@@ -64,13 +68,7 @@ solver::Bitboard CurrentBoard() {
   return solver::FromDiscs(yellow, occupied);
 }
 
-solver::Solver& AnalysisSolver() {
-  Analysis* analysis = &TheAnalysis();
-  analysis->databases.discs = 0;
-  for (int i = 0; i < 3; ++i)
-    if (Available(i)) analysis->databases.discs |= uint64_t{1} << DatabaseDiscs[i];
-  return analysis->solver;
-}
+solver::Solver& AnalysisSolver() { return TheAnalysis().solver; }
 
 void ForgetResults() { TheAnalysis().table.Clear(); }
 

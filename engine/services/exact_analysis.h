@@ -17,7 +17,7 @@ namespace exact {
 solver::Bitboard CurrentBoard();
 
 // The analysis solver, its table built on first use. Its known results are the databases
-// available at the moment of the call.
+// available when a position of their depth is first asked.
 solver::Solver& AnalysisSolver();
 
 // Empties the analysis table: for tests that change the databases within one process.

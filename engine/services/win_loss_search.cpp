@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/services/win_loss_search.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "engine/services/engine_clock.h"
@@ -91,13 +93,69 @@ void StoreProof(bool win, int side) {
   ++MainEngine.MoveCount;
 }
 
+// The root columns in the order the search tries them, 1..7.
+std::array<int, 7> RootOrder() {
+  std::array<int, 7> order;
+  for (int k = 0; k < 7; ++k) order[k] = MainEngine.MoveOrder[1][k] + 1;
+  return order;
+}
+
+}  // namespace
+
+// What the solver found: the position's exact score and the first column in root order that
+// keeps it (0 for a draw, or when the run was stopped).
+struct WinLossProof {
+  bool scored = false;    // the score is known
+  bool finished = false;  // and the column looked for
+  int score = 0;
+  int column = 0;
+  uint64_t nodes = 0;
+};
+
+namespace {
+
+// Reads nothing but its arguments, so it runs on any thread.
+WinLossProof FindProof(solver::Solver& solver, const solver::Bitboard& board, const std::array<int, 7>& order) {
+  WinLossProof proof;
+  solver.ResetNodes();
+  proof.score = solver.Score(board);
+  proof.nodes = solver.Nodes();
+  if (solver.Aborted()) return proof;
+  proof.scored = true;
+  if (proof.score == 0) {
+    proof.finished = true;
+    return proof;
+  }
+  for (int column : order) {
+    if (!board.CanPlay(column - 1)) continue;
+    solver::Bitboard child = board;
+    child.PlayColumn(column - 1);
+    solver.ResetNodes();
+    const bool keepsScore = !solver.ScoresAtLeast(child, 1 - proof.score);
+    proof.nodes += solver.Nodes();
+    if (solver.Aborted()) return proof;
+    if (!keepsScore) continue;
+    proof.column = column;
+    break;
+  }
+  proof.finished = true;
+  return proof;
+}
+
+}  // namespace
+
 class WinLossSearch {
  public:
   explicit WinLossSearch(bool win) : win_(win) {}
   void Run();
 
- private:
+  // The steps of Run() without reports, flags or table clearing, for WinLossJob.
+  void Start();
   bool ImmediateOutcome();
+  void TakeProof(const WinLossProof& proof);
+  WinLossResult Result(int32_t ms, bool cancelled);
+
+ private:
   void Prove();
   void Close();
   bool Proven() const { return win_ ? result_ > 0 : result_ < 0; }
@@ -148,27 +206,18 @@ void WinLossSearch::Prove() {
   ReportStatus(MessageText(win_ ? "_lookwin" : "_looklost"));
   ReportSearchInfo(RunningTexts(ElapsedMs()));
   if (MainEngine.StopSearch.load(std::memory_order_relaxed)) return;
-  solver::Solver& solver = exact::AnalysisSolver();
-  const solver::Bitboard board = exact::CurrentBoard();
-  solver.ResetNodes();
-  const int score = solver.Score(board);
-  MainEngine.NodeCount += solver.Nodes();
-  if (solver.Aborted()) return;
+  TakeProof(FindProof(exact::AnalysisSolver(), exact::CurrentBoard(), RootOrder()));
+}
+
+// The proof's figures on the current position: the best root move, the depth and the status,
+// and the proof into the user book.
+void WinLossSearch::TakeProof(const WinLossProof& proof) {
+  MainEngine.NodeCount += proof.nodes;
+  if (!proof.scored) return;
+  const int score = proof.score;
   while (MainEngine.MoveCount + MainEngine.IterationDepth < 42) MainEngine.IterationDepth += 2;
-  if (score == 0) return;
-  for (int k = 0; k < 7; ++k) {
-    const int column = MainEngine.MoveOrder[1][k] + 1;
-    if (MainEngine.FreeCells[column] == 0) continue;
-    solver::Bitboard child = board;
-    child.PlayColumn(column - 1);
-    solver.ResetNodes();
-    const bool keepsScore = !solver.ScoresAtLeast(child, 1 - score);
-    MainEngine.NodeCount += solver.Nodes();
-    if (solver.Aborted()) return;
-    if (!keepsScore) continue;
-    SetBestRootMove(column, exact::SearchValue(score, MainEngine.MoveCount));
-    break;
-  }
+  if (score == 0 || !proof.finished) return;
+  if (proof.column != 0) SetBestRootMove(proof.column, exact::SearchValue(score, MainEngine.MoveCount));
   result_ = BestScore();
   if (!Proven()) return;
   const int plies = exact::PliesToFour(score, MainEngine.MoveCount);
@@ -178,17 +227,19 @@ void WinLossSearch::Prove() {
   StoreProof(win_, side_);
 }
 
-void WinLossSearch::Close() {
-  const int32_t ms = ElapsedMs();
-  const bool cancelled = MainEngine.StopSearch.load(std::memory_order_relaxed) != 0;
-  // A value that is no proof (a win found by the loss search, a loss by the win search)
-  // answers the question as well as a draw does: there is none of what was looked for.
+// A value that is no proof (a win found by the loss search, a loss by the win search)
+// answers the question as well as a draw does: there is none of what was looked for.
+WinLossResult WinLossSearch::Result(int32_t ms, bool cancelled) {
   if (result_ == 0 || !Proven()) {
     status_ = MessageText(cancelled ? "_cancel" : "_ended") + ", " + MessageText(win_ ? "_nowin" : "_nolost");
   }
+  return {Proven(), result_ != 0 ? BestColumn() : 0, result_ != 0 ? BestScore() : 0, MainEngine.IterationDepth, status_, ms, MainEngine.NodeCount};
+}
+
+void WinLossSearch::Close() {
+  const int32_t ms = ElapsedMs();
+  LastWinLossResult = Result(ms, MainEngine.StopSearch.load(std::memory_order_relaxed) != 0);
   ReportSearchInfo(result_ != 0 ? ClosingTexts(ms) : Blanks());
-  LastWinLossResult = {Proven(), result_ != 0 ? BestColumn() : 0, result_ != 0 ? BestScore() : 0,
-                       MainEngine.IterationDepth, status_, ms, MainEngine.NodeCount};
   ClearTranspositionTableShown();
   ReportStatus(status_);
   MainEngine.UseBook = savedUseBook_;
@@ -209,9 +260,7 @@ void WinLossSearch::Run() {
   ReportSearchInfo(Blanks());
   ReportSideStatus("");
   SearchStartStamp = EngineClock();
-  MainEngine.NodeCount = 0;
-  side_ = MainEngine.ColourToMove();
-  MainEngine.ResetSearchTables();
+  Start();
   ReportSearchInfo(Blanks());
   ReportStatus("");
   ReportSideStatus("");
@@ -221,9 +270,40 @@ void WinLossSearch::Run() {
   Close();
 }
 
-}  // namespace
+void WinLossSearch::Start() {
+  MainEngine.IterationDepth = 3;
+  MainEngine.MaxPlyReached = 0;
+  MainEngine.NodeCount = 0;
+  side_ = MainEngine.ColourToMove();
+  MainEngine.ResetSearchTables();
+}
 
 void SearchWinLoss(bool win) {
   if (MainEngine.GameOver) return;
   WinLossSearch(win).Run();
+}
+
+WinLossJob::WinLossJob(bool win) : win_(win), proof_(std::make_unique<WinLossProof>()) {
+  WinLossSearch search(win);
+  search.Start();
+  if (search.ImmediateOutcome()) return;
+  needsSolver_ = true;
+  board_ = exact::CurrentBoard();
+  order_ = RootOrder();
+}
+
+WinLossJob::~WinLossJob() = default;
+
+void WinLossJob::Solve(solver::Solver& solver) { *proof_ = FindProof(solver, board_, order_); }
+
+// The run again on the position, the solver's part taken from the job: the same steps in the
+// same order as SearchWinLoss, so the user book gets the same records.
+WinLossResult WinLossJob::Finish(int32_t ms) {
+  WinLossSearch search(win_);
+  search.Start();
+  const bool savedUseBook = MainEngine.UseBook;
+  MainEngine.UseBook = false;
+  if (!search.ImmediateOutcome()) search.TakeProof(*proof_);
+  MainEngine.UseBook = savedUseBook;
+  return search.Result(ms, false);
 }

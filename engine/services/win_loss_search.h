@@ -6,8 +6,16 @@
 // the user book for the position after the found move and for the position itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "engine/solver/bitboard.h"
+
+namespace solver {
+class Solver;
+}
 
 // What the last search found, for the command-line tool.
 struct WinLossResult {
@@ -24,3 +32,31 @@ extern WinLossResult LastWinLossResult;
 // Runs on the engine thread for CmdSearchWin (win) and CmdSearchLoss (!win). Returns at once
 // without a report when the game is over.
 void SearchWinLoss(bool win);
+
+struct WinLossProof;
+
+// The search taken apart, for a caller that solves several positions at once (the
+// command-line tool with more than one analysis thread). Made on the current position, it
+// settles what needs no search; otherwise Solve() runs the solver on any thread, never
+// touching the shared position. Finish() wants the same position set up again and runs after
+// the Finish() of every job made before this one: it gives the result SearchWinLoss would
+// have left in LastWinLossResult, with `ms` as its time, and writes the same user-book
+// records. No reports, flags or table clearing.
+class WinLossJob {
+ public:
+  explicit WinLossJob(bool win);
+  ~WinLossJob();
+  WinLossJob(const WinLossJob&) = delete;
+  WinLossJob& operator=(const WinLossJob&) = delete;
+
+  bool NeedsSolver() const { return needsSolver_; }
+  void Solve(solver::Solver& solver);
+  WinLossResult Finish(int32_t ms);
+
+ private:
+  bool win_;
+  bool needsSolver_ = false;
+  solver::Bitboard board_{};
+  std::array<int, 7> order_{};
+  std::unique_ptr<WinLossProof> proof_;
+};

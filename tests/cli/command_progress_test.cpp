@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <sstream>
 
 #include "tests/support/run_cli.h"
 
@@ -74,6 +76,45 @@ TEST(CommandProgress, ShortCommandsShowNothing) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(ProgressLines(run.err).empty()) << run.err;
   EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
+}
+
+// The display as the analysis of several lines drives it, with the elapsed time given: nothing
+// in the first second, then lines (a new depth at most once a second, else every ten
+// seconds), or on a terminal one line rewritten and erased when the answer comes.
+TEST(CommandProgress, DisplayShowsTheAwaitedWorkAfterASecond) {
+  using std::chrono::milliseconds;
+  std::istringstream in;
+  std::ostringstream out, lines, terminal;
+  CliContext logged{{}, in, out, lines};
+  logged.options.progress = true;
+  {
+    ProgressDisplay display(logged, "evaluate");
+    display.Show(7, 0, milliseconds(900));
+    display.Show(7, 0, milliseconds(1200));
+    display.Show(7, 0, milliseconds(1500));   // same depth, before the heartbeat
+    display.Show(5, 0, milliseconds(1700));   // a new depth, within the second
+    display.Show(5, 0, milliseconds(2300));
+    display.End();
+    display.Show(0, 0, milliseconds(1100));   // the next answer awaited
+  }
+  EXPECT_EQ(lines.str(),
+            "korbalt-cli evaluate: depth 7, 1.2 s\nkorbalt-cli evaluate: depth 5, 2.3 s\n"
+            "korbalt-cli evaluate: depth ?, 1.1 s\n");
+
+  CliContext onTerminal{{}, in, out, terminal, true};
+  onTerminal.options.progress = true;
+  {
+    ProgressDisplay display(onTerminal, "score");
+    display.Show(0, 0, milliseconds(1200));
+    display.Show(0, 0, milliseconds(1300));  // within a quarter second
+    display.Show(0, 0, milliseconds(1500));
+  }
+  EXPECT_EQ(terminal.str(), "\rkorbalt-cli score: depth ?, 1.2 s\x1b[K\rkorbalt-cli score: depth ?, 1.5 s\x1b[K\r\x1b[K");
+
+  std::ostringstream silent;
+  CliContext quiet{{}, in, out, silent};
+  ProgressDisplay(quiet, "solve").Show(3, 0, milliseconds(5000));
+  EXPECT_TRUE(silent.str().empty()) << silent.str();
 }
 
 }  // namespace

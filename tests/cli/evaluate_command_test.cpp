@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <regex>
 #include <streambuf>
 
@@ -98,7 +99,9 @@ class LineByLine : public std::streambuf {
 
 // book.12 cut in place (truncate, or cp over it) between two answers: the command goes on
 // answering from the records it read, with the same values as on the whole file, and has
-// nothing to complain about. A mapping of the file died here with SIGBUS.
+// nothing to complain about. A mapping of the file died here with SIGBUS. One thread: with
+// more, the input is read ahead of the answers, and the cut would come before the first
+// position had read the file.
 TEST(EvaluateCommand, ADatabaseCutInPlaceWhileTheCommandRunsChangesNoAnswer) {
   const std::vector<std::string> positions = {"44444433333", "12345671234", "33333344444", "76543217654"};
   const auto evaluate = [&](bool cut) {
@@ -111,7 +114,7 @@ TEST(EvaluateCommand, ADatabaseCutInPlaceWhileTheCommandRunsChangesNoAnswer) {
       if (cut && line == 2) std::filesystem::resize_file(folder.Path() / "books/book.12", 0);
     });
     std::istream in(&lines);
-    return RunEngineCliOn(folder, {"--json", "--no-userbook", "evaluate"}, in);
+    return RunEngineCliOn(folder, {"--threads", "1", "--json", "--no-userbook", "evaluate"}, in);
   };
   const CliRun whole = evaluate(false);
   const CliRun cut = evaluate(true);
@@ -126,6 +129,43 @@ TEST(EvaluateCommand, ADatabaseCutInPlaceWhileTheCommandRunsChangesNoAnswer) {
     EXPECT_EQ(cutFields[2], wholeFields[2]) << positions[i];
     EXPECT_EQ(cutFields[3], wholeFields[3]) << positions[i];
   }
+}
+
+// The answer without its time and node count, which depend on the threads.
+std::string WithoutTimeAndNodes(const std::string& text) {
+  return std::regex_replace(text, std::regex("  time .*"), "");
+}
+
+// With more threads the lines are evaluated several at once, and a line can begin before the
+// one above it has written its columns into the user book; yet it must read what one thread
+// would have read there. The second line repeats the first and the fourth reaches it in
+// another order: one thread answers them from the user book ("[10]"). The answers and the
+// user-book files are the same for any number of threads.
+TEST(EvaluateCommand, AnyNumberOfThreadsGivesTheSameAnswersAndUserBook) {
+  const std::string input = "274552224131661\n274552224131661\n2531276566711153\n472552224131661\n";
+  const auto evaluate = [&](const char* threads, TempFolder& folder) {
+    return RunEngineCliIn(folder, {"--threads", threads, "evaluate"}, input);
+  };
+  TempFolder oneFolder, twoFolder;
+  const CliRun one = evaluate("1", oneFolder);
+  const CliRun two = evaluate("2", twoFolder);
+  EXPECT_EQ(one.exitCode, 0) << one.err;
+  const auto lines = Lines(WithoutTimeAndNodes(one.out));
+  ASSERT_EQ(lines.size(), 4u) << one.out;
+  EXPECT_NE(lines[1].find("1:- [10]"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[3].find("1:- [10]"), std::string::npos) << lines[3];
+  EXPECT_EQ(WithoutTimeAndNodes(two.out), WithoutTimeAndNodes(one.out));
+  const auto files = [](const TempFolder& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path() / "work"))
+      if (entry.is_regular_file())
+        contents[entry.path().lexically_relative(folder.Path()).string()] =
+            folder.Read(entry.path().lexically_relative(folder.Path()).string());
+    return contents;
+  };
+  const auto oneFiles = files(oneFolder);
+  EXPECT_FALSE(oneFiles.empty());
+  EXPECT_EQ(files(twoFolder), oneFiles);
 }
 
 }  // namespace

@@ -109,4 +109,21 @@ TEST(ScoreCommand, TimeLimitAndBadArguments) {
   }
 }
 
+// More threads work on several lines at once: the same lines in the same order, a bad line's
+// error in its place, for the columns and for the position's own score.
+TEST(ScoreCommand, AnyNumberOfThreadsGivesTheSameLines) {
+  const std::string positions = Positions(TestSetLines("Test_L2_R1", 40)) + "1111111\n" + Positions(TestSetLines("Test_L3_R1", 20));
+  for (const std::vector<std::string>& command : {std::vector<std::string>{"score"}, {"score", "--position"}}) {
+    std::vector<std::string> one = {"--threads", "1"}, three = {"--threads", "3"};
+    one.insert(one.end(), command.begin(), command.end());
+    three.insert(three.end(), command.begin(), command.end());
+    const CliRun serial = RunEngineCli(one, positions);
+    const CliRun parallel = RunEngineCli(three, positions);
+    EXPECT_EQ(serial.exitCode, 2) << serial.err;
+    EXPECT_EQ(parallel.exitCode, 2) << parallel.err;
+    EXPECT_EQ(Lines(serial.out).size(), 61u) << serial.out;
+    EXPECT_EQ(parallel.out, serial.out) << command.back();
+  }
+}
+
 }  // namespace

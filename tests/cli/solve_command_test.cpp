@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "tests/support/run_cli.h"
@@ -89,6 +90,41 @@ TEST(SolveCommand, TimeLimitCancelsEachPositionOnItsOwn) {
   ASSERT_TRUE(std::regex_match(lines[1], fields, SolveJson)) << lines[1];
   EXPECT_EQ(fields[2], "true");
   EXPECT_EQ(fields[3], "6");
+}
+
+// More threads solve several lines at once; the answers (but their time and node count) and
+// the proofs written into the user book are the same as one thread's, in the same order. The
+// lines: won, lost, a bad line, drawn, the first again, and a win at once.
+TEST(SolveCommand, AnyNumberOfThreadsGivesTheSameAnswersAndUserBook) {
+  const std::string input =
+      "2531276566711153\n5455174361263362\n1111111\n274552224131661\n2531276566711153\n324151\n";
+  for (const char* option : {"--win", "--loss"}) {
+    TempFolder oneFolder, twoFolder;
+    const CliRun one = RunEngineCliIn(oneFolder, {"--threads", "1", "solve", option}, input);
+    const CliRun two = RunEngineCliIn(twoFolder, {"--threads", "2", "solve", option}, input);
+    EXPECT_EQ(one.exitCode, 2) << one.err;
+    EXPECT_EQ(two.exitCode, 2) << two.err;
+    const std::regex timeAndNodes("  time .*");
+    EXPECT_EQ(Lines(std::regex_replace(two.out, timeAndNodes, "")), Lines(std::regex_replace(one.out, timeAndNodes, "")))
+        << option;
+    ASSERT_TRUE(std::filesystem::is_directory(oneFolder.Path() / "work")) << option << ": no proof was stored";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(oneFolder.Path() / "work")) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = entry.path().lexically_relative(oneFolder.Path()).string();
+      EXPECT_EQ(twoFolder.Read(name), oneFolder.Read(name)) << option << " " << name;
+    }
+  }
+}
+
+// A seeded run counts its time in nodes: on any number of threads it repeats byte for byte,
+// time and node count included.
+TEST(SolveCommand, SeededRunsRepeatOnAnyNumberOfThreads) {
+  const std::string input = "2531276566711153\n5455174361263362\n274552224131661\n175256615616333575\n";
+  const CliRun first = RunEngineCli({"--seed", "7", "--threads", "2", "solve", "--win"}, input);
+  const CliRun second = RunEngineCli({"--seed", "7", "--threads", "2", "solve", "--win"}, input);
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(Lines(first.out).size(), 4u) << first.out;
+  EXPECT_EQ(second.out, first.out);
 }
 
 }  // namespace
