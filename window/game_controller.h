@@ -6,16 +6,14 @@
 #pragma once
 
 #include <QAction>
-#include <QChar>
 #include <cstdint>
 
 #include "engine/services/move_computation.h"
-
-class Tmainform;
+#include "window/controller_view.h"
 
 class GameController {
  public:
-  explicit GameController(Tmainform& window);
+  explicit GameController(ControllerView& view);
 
   // Engine start and stop. While the window waits it serves the engine's reports.
   void StopAndWaitEngine();
@@ -42,8 +40,6 @@ class GameController {
   void btnAllWinsClick();
   void miLoseClick(int tag);
 
-  void edtFocusKeyPress(QChar key);
-
   // "Tipp": the engine's column for the side to move, marked on the board (CmdHint).
   void miHintClick();
   // Whether a click into `column` would play a disc now (the board's faint disc).
@@ -51,8 +47,9 @@ class GameController {
 
  private:
   OpponentKind KindOf(QAction* entry) const;
+  bool EngineIdle();  // also without an engine
 
-  Tmainform& w_;
+  ControllerView& view_;
   QAction* markedMode_ = nullptr;
   bool firstNewGame_ = true;
   int waiting_ = 0;

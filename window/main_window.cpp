@@ -179,7 +179,7 @@ void Tmainform::ConnectActions() {
   });
   connect(board, &BoardView::blinkRunningChanged, this,
           [](bool running) { WinBlinkRunning.store(running ? 1 : 0, std::memory_order_relaxed); });
-  connect(edtFocus, &KeyField::typed, this, [&c](QChar key) { c.edtFocusKeyPress(key); });
+  connect(edtFocus, &KeyField::typed, this, [this](QChar key) { KeyTyped(key); });
   board->SetClickWouldPlay([&c](int column) { return c.ClickWouldPlay(column); });
   connect(btnHint, &QToolButton::clicked, this, [&c] { c.miHintClick(); });
   connect(m.miHint, &QAction::triggered, this, [&c] { c.miHintClick(); });
@@ -308,6 +308,82 @@ bool Tmainform::IsActionEnabled(RecordAction action) const {
 }
 
 void Tmainform::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// ---- ControllerView ------------------------------------------------------------------------
+
+void Tmainform::PlayHumanDisc(int column, int slot) {
+  GameResults::Placing placing(*results, results->ClickSource());
+  record.ApplyMove(column, slot);
+}
+
+bool Tmainform::WinBlinking() const { return board->BlinkRunning(); }
+
+void Tmainform::ClearGame() {
+  board->ClearLastMove();
+  HideReview();
+  results->NewGame();
+}
+
+void Tmainform::ShowBoardIdle() {
+  board->SetBoardCursor(Qt::CrossCursor);
+  board->StopWinBlink();
+}
+
+void Tmainform::ShowNewBoard() {
+  board->ShowSideToMove(Yellow);
+  imgSmall->setVisible(true);
+  board->RedrawBoard(true);
+}
+
+void Tmainform::SetIdleControls(bool idle) {
+  const MainMenus& m = menus;
+  for (QAction* entry : {m.miLoadPos, m.miSavePos, m.miNew, m.mi3new}) entry->setEnabled(idle);
+  for (QMenu* menu : {m.miOptions, m.miGegner}) {
+    menu->setEnabled(idle);
+    menu->menuAction()->setEnabled(idle);
+  }
+  const ToolBar& t = tools;
+  for (QToolButton* button : {t.btnLoad, t.btnSave, t.btnBack, t.btnFor, t.btnNew, t.btnSWe, t.btnAllWins, t.btnReview})
+    button->setEnabled(idle);
+  t.btnNetz->setEnabled(idle && NetworkAvailable());
+  t.btnCancel->setEnabled(!idle);
+  btnHint->setEnabled(idle);
+  if (NetworkModeOn()) KeepEngineControlsOff(true);
+}
+
+QAction* Tmainform::ModeEntry(OpponentKind kind) const {
+  switch (kind) {
+    case OpponentKind::PlayerEngine: return menus.miSpRe;
+    case OpponentKind::EnginePlayer: return menus.miReSp;
+    case OpponentKind::TwoPlayers: return menus.miSpSp;
+    case OpponentKind::EngineEngine: return menus.miReRe;
+    case OpponentKind::Network: return menus.miNetz;
+  }
+  return menus.miSpRe;
+}
+
+void Tmainform::ShowMode(OpponentKind kind) {
+  tools.btnSpSp->setEnabled(kind != OpponentKind::TwoPlayers);
+  board->RefreshOverlay();  // the mode decides whether a click would play
+}
+
+void Tmainform::KeyTyped(QChar key) {
+  GameController& c = controller;
+  const char letter = key.toLower().toLatin1();
+  if (tools.btnBack->isEnabled()) {
+    if (letter >= '1' && letter <= '7') return c.btnNumbersClick(letter - '0');
+    if (letter == 'z') return c.btnForceMoveClick();
+    if (letter == 'b') return miBackClick();
+    if (letter == 'f') return btnForClick();
+    if (letter == 'h') return c.miHintClick();
+  } else if (letter == 'a') {
+    return c.btnCancelClick();
+  }
+  if (letter == 'n') return c.btnNewClick();
+  if (letter == 'q') close();
+}
+
+// ---- PositionFileHost and RandomOpeningHost ---------------------------------------------
 
 void Tmainform::ClearTranspositionTable() { ::ClearTranspositionTableShown(); }
 void Tmainform::NewGameFull() { controller.btnNewClick(); }

@@ -44,6 +44,7 @@ struct WindowDefaults {
 
 class Tmainform : public QMainWindow,
                   public GameView,
+                  public ControllerView,
                   public PositionFileHost,
                   public RandomOpeningHost,
                   public NetworkHost {
@@ -65,9 +66,26 @@ class Tmainform : public QMainWindow,
   void StopAndWaitEngine() override;
   bool IsEngineMatchMode() const override;
   void SendIfNetworkGame(const std::string& text, bool turnFlag) override;
-  bool RemoteToMove() const override;
+  bool RemoteToMove() const override;  // also ControllerView
   bool IsActionEnabled(RecordAction action) const override;
   void ProcessEvents() override;
+
+  // ControllerView (RestoreKeyFocus, ClearSearchInfo and the network calls are shared with
+  // GameView above).
+  cKorbalt* Engine() override { return engine.get(); }
+  bool InEngineReport() const override { return sink.InReport(); }
+  void PlayHumanDisc(int column, int slot) override;
+  bool WinBlinking() const override;
+  void ClearGame() override;
+  void ShowBoardIdle() override;
+  void ShowNewBoard() override;
+  void SetIdleControls(bool idle) override;
+  QAction* ModeEntry(OpponentKind kind) const override;
+  void ShowMode(OpponentKind kind) override;
+
+  // The key field: digits play, letters command (b back, f forward, z move, h hint, a cancel,
+  // n new game, q quit).
+  void KeyTyped(QChar key);
 
   // PositionFileHost and RandomOpeningHost (the rest is shared with GameView above).
   void ClearTranspositionTable() override;
@@ -113,9 +131,9 @@ class Tmainform : public QMainWindow,
   StatisticsDialog* dlgStatistics = nullptr;  // made at its first showing
 
   // Network play (window_network.cpp).
-  void btnNetzClick();
+  void ToggleNetworkPlay() override;
   void SetNetworkMode(bool on);
-  bool NetworkModeOn() const;
+  bool NetworkModeOn() const override;
   void KeepEngineControlsOff(bool on);  // the engine's commands stay off in network mode
   void NetNewGame() override;
   bool NetTakeBack() override;

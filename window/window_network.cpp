@@ -12,14 +12,14 @@ void Tmainform::BuildNetworkControls() {
   net = BuildNetworkPanels(pnlNetz, client);
   network = std::make_unique<NetworkPlay>(*this);
   network->AttachPanels(net);
-  connect(tools.btnNetz, &QToolButton::clicked, this, [this] { btnNetzClick(); });
+  connect(tools.btnNetz, &QToolButton::clicked, this, [this] { ToggleNetworkPlay(); });
   connect(tools.btnConnect, &QPushButton::clicked, this, [this] { network->btnConnectClick(); });
   connect(tools.btnDisconnect, &QPushButton::clicked, this, [this] { network->btnDisconnectClick(); });
 }
 
 bool Tmainform::NetworkModeOn() const { return network && network->NetworkMode(); }
 
-void Tmainform::btnNetzClick() {
+void Tmainform::ToggleNetworkPlay() {
   StopSearch.store(1, std::memory_order_relaxed);
   controller.NewGame(true);  // in network mode this tells the peer first
   if (!net.pnlNetz->isHidden()) {

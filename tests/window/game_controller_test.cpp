@@ -1,15 +1,92 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game controller driven through the real window: board clicks, keys, opponent modes,
-// the engine's start and stop, and closing while the engine thinks.
+// the engine's start and stop, and closing while the engine thinks. A few cases run it
+// against a fake view, where what it asks of the window can be seen call by call.
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <vector>
+
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
+#include "engine/services/status_text.h"
+#include "net/net_message.h"
 #include "tests/window/window_fixture.h"
+#include "window/controller_view.h"
+
+namespace {
+
+// A view without a window and without an engine: it notes what the controller asks of it.
+class FakeView : public ControllerView {
+ public:
+  FakeView() {
+    for (QAction& entry : entries) entry.setCheckable(true);
+  }
+
+  cKorbalt* Engine() override { return nullptr; }
+  bool InEngineReport() const override { return inReport; }
+  void PlayHumanDisc(int column, int slot) override { played.emplace_back(column, slot); }
+  bool WinBlinking() const override { return blinking; }
+  void RestoreKeyFocus() override {}
+  void ClearGame() override { calls << "ClearGame"; }
+  void ClearSearchInfo() override { calls << "ClearSearchInfo"; }
+  void ShowBoardIdle() override { calls << "ShowBoardIdle"; }
+  void ShowNewBoard() override { calls << "ShowNewBoard"; }
+  void SetIdleControls(bool idle) override { calls << (idle ? "SetIdleControls(on)" : "SetIdleControls(off)"); }
+  QAction* ModeEntry(OpponentKind kind) const override { return &entries[static_cast<int>(kind)]; }
+  void ShowMode(OpponentKind kind) override { shownMode = kind; }
+  bool NetworkModeOn() const override { return networkMode; }
+  bool RemoteToMove() const override { return remoteToMove; }
+  void SendIfNetworkGame(const std::string& text, bool) override { sent.push_back(text); }
+  void ToggleNetworkPlay() override { ++networkToggles; }
+
+  mutable std::array<QAction, 5> entries;  // in the order of OpponentKind
+  bool inReport = false;
+  bool blinking = false;
+  bool networkMode = false;
+  bool remoteToMove = false;
+  QStringList calls;
+  std::vector<std::pair<int, int>> played;
+  std::vector<std::string> sent;
+  OpponentKind shownMode = OpponentKind::PlayerEngine;
+  int networkToggles = 0;
+};
+
+std::string ShownStatus;
+
+// The engine's shared state as a fresh program has it, and the status bar captured.
+class FakeViewScope {
+ public:
+  FakeViewScope() : saved_(StatusTexts) {
+    ResetGameState();
+    GameOver = false;
+    EngineBusy = 0;
+    RandomOpeningRunning = 0;
+    ShownStatus.clear();
+    StatusTexts.first = [](const std::string& text) { ShownStatus = text; };
+    StatusTexts.second = [](const std::string&) {};
+  }
+  ~FakeViewScope() {
+    StatusTexts = saved_;
+    ResetGameState();
+    GameOver = false;
+    EngineBusy = 0;
+    OpponentMode = OpponentKind::PlayerEngine;
+  }
+
+ private:
+  StatusTextSink saved_;
+};
+
+enum class Refusal { None, EngineStillBusy, WinBlink, GameOver, EngineMatch, PeerToMove };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Refusal)
 
 class GameControllerTest : public QObject {
   Q_OBJECT
@@ -30,7 +107,117 @@ class GameControllerTest : public QObject {
   void closeArrivingDuringAWaitRunsAfterIt();
   void closingWhileEngineThinksEndsWithinTheWait_data();
   void closingWhileEngineThinksEndsWithinTheWait();
+  void fakeViewClickRefusals_data();
+  void fakeViewClickRefusals();
+  void fakeViewNewGame_data();
+  void fakeViewNewGame();
+  void fakeViewModeChoiceMarksOneEntry();
 };
+
+void GameControllerTest::fakeViewClickRefusals_data() {
+  QTest::addColumn<Refusal>("refusal");
+  QTest::addColumn<bool>("wouldPlay");  // the board's faint disc
+  QTest::newRow("accepted") << Refusal::None << true;
+  // An engine that did not stop within the wait keeps the position; the faint disc cannot
+  // know that the stop will fail.
+  QTest::newRow("engine still busy") << Refusal::EngineStillBusy << true;
+  QTest::newRow("win blink") << Refusal::WinBlink << false;
+  QTest::newRow("game over") << Refusal::GameOver << false;
+  QTest::newRow("engine against engine") << Refusal::EngineMatch << false;
+  QTest::newRow("network peer to move") << Refusal::PeerToMove << false;
+}
+
+void GameControllerTest::fakeViewClickRefusals() {
+  QFETCH(Refusal, refusal);
+  QFETCH(bool, wouldPlay);
+  FakeViewScope scope;
+  FakeView view;
+  GameController controller(view);
+  controller.miGegnerClick(view.ModeEntry(refusal == Refusal::EngineMatch ? OpponentKind::EngineEngine
+                                                                           : OpponentKind::TwoPlayers));
+  Cell(4, 6) = Red;  // the disc lands on top of it
+  EngineBusy = refusal == Refusal::EngineStillBusy;
+  view.blinking = refusal == Refusal::WinBlink;
+  GameOver = refusal == Refusal::GameOver;
+  view.networkMode = view.remoteToMove = refusal == Refusal::PeerToMove;
+  view.sent.clear();
+
+  QCOMPARE(controller.ClickWouldPlay(4), wouldPlay);
+  controller.BoardOnClick(4, 1);
+  if (refusal != Refusal::None) {
+    QVERIFY(view.played.empty());
+    QVERIFY(view.sent.empty());
+    return;
+  }
+  QCOMPARE(view.played, (std::vector<std::pair<int, int>>{{4, 5}}));
+  QCOMPARE(view.sent, std::vector<std::string>{MoveMessage(4)});
+}
+
+void GameControllerTest::fakeViewNewGame_data() {
+  QTest::addColumn<bool>("full");
+  QTest::addColumn<bool>("inReport");
+  QTest::addColumn<QStringList>("calls");
+  QTest::addColumn<bool>("toldPeer");
+  const QStringList cleared = {"ClearGame", "ShowNewBoard"};
+  const QStringList full = {"ClearGame", "ClearSearchInfo", "SetIdleControls(on)", "ShowBoardIdle", "ShowNewBoard"};
+  QTest::newRow("the user's new game") << true << false << full << true;
+  QTest::newRow("the engine's match, inside its report") << true << true << full << true;
+  // The engine clears the board inside its own command: the controls stay locked and what it
+  // shows of its search stays.
+  QTest::newRow("the engine's cleared board") << false << true << cleared << false;
+}
+
+void GameControllerTest::fakeViewNewGame() {
+  QFETCH(bool, full);
+  QFETCH(bool, inReport);
+  QFETCH(QStringList, calls);
+  QFETCH(bool, toldPeer);
+  FakeViewScope scope;
+  FakeView view;
+  GameController controller(view);
+  controller.RememberMode(view.ModeEntry(OpponentKind::PlayerEngine));
+  Cell(3, 6) = Yellow;
+  Cell(3, 5) = Red;
+  MoveCount = 2;
+  GameOver = true;
+  EngineBusy = 1;
+  view.inReport = inReport;
+
+  controller.NewGame(full);
+  QCOMPARE(view.calls, calls);
+  QCOMPARE(int(MoveCount), 0);
+  QCOMPARE(Cell(3, 6), Empty);
+  QVERIFY(!GameOver);
+  QVERIFY(!EngineBusy);
+  QCOMPARE(ShownStatus, MessageText("_newgame"));
+  QCOMPARE(view.sent, toldPeer ? std::vector<std::string>{"N"} : std::vector<std::string>{});
+}
+
+void GameControllerTest::fakeViewModeChoiceMarksOneEntry() {
+  FakeViewScope scope;
+  FakeView view;
+  GameController controller(view);
+  QAction* playerEngine = view.ModeEntry(OpponentKind::PlayerEngine);
+  playerEngine->setChecked(true);
+  controller.RememberMode(playerEngine);
+
+  controller.btnSpSpClick();
+  QCOMPARE(controller.Mode(), OpponentKind::TwoPlayers);
+  QCOMPARE(view.shownMode, OpponentKind::TwoPlayers);
+  QVERIFY(!playerEngine->isChecked());
+  QVERIFY(view.ModeEntry(OpponentKind::TwoPlayers)->isChecked());
+  QVERIFY(TwoPlayerMode);
+  QCOMPARE(ShownStatus, MessageText("_twoplayers"));
+
+  // A second click on the marked entry keeps its mark; network mode opens the network panel.
+  controller.miGegnerClick(view.ModeEntry(OpponentKind::TwoPlayers));
+  QVERIFY(view.ModeEntry(OpponentKind::TwoPlayers)->isChecked());
+  controller.miGegnerClick(view.ModeEntry(OpponentKind::Network));
+  QCOMPARE(view.networkToggles, 1);
+  QVERIFY(!view.ModeEntry(OpponentKind::TwoPlayers)->isChecked());
+  QVERIFY(!TwoPlayerMode);
+  QCOMPARE(ShownStatus, std::string());
+}
 
 void GameControllerTest::humanAgainstEngineFromBoardClicks() {
   auto w = MakeWindow(30);
