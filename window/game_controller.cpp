@@ -53,9 +53,9 @@ OpponentKind GameController::KindOf(QAction* entry) const {
   return OpponentKind::PlayerEngine;
 }
 
-void GameController::BoardOnClick(int column, int /*slot*/) {
+void GameController::PlayHumanMove(int column, int /*slot*/) {
   if (view_.NetworkModeOn() && view_.RemoteToMove()) return;  // the network peer is to move
-  btnCancelClick();
+  CancelEngine();
   // A command that did not stop within the wait still owns the position.
   if (EngineBusy.load(std::memory_order_relaxed) || !EngineIdle()) return;
   view_.RestoreKeyFocus();
@@ -71,10 +71,10 @@ void GameController::BoardOnClick(int column, int /*slot*/) {
     StartEngine(CmdComputeMove);
 }
 
-void GameController::btnNumbersClick(int column) {
+void GameController::DropInColumn(int column) {
   view_.RestoreKeyFocus();
   const int slot = DropSlot(column);
-  if (slot != 0) BoardOnClick(column, slot);
+  if (slot != 0) PlayHumanMove(column, slot);
 }
 
 void GameController::NewGame(bool full) {
@@ -113,7 +113,7 @@ void GameController::SetIdleControls(bool idle) {
   view_.SetIdleControls(idle);
 }
 
-void GameController::miGegnerClick(QAction* entry) {
+void GameController::ChooseMode(QAction* entry) {
   StopAndWaitEngine();
   view_.RestoreKeyFocus();
   SearchStartStamp = EngineClock();
@@ -138,17 +138,12 @@ void GameController::miGegnerClick(QAction* entry) {
   if (Mode() == OpponentKind::Network) view_.ToggleNetworkPlay();
 }
 
-void GameController::btnSpSpClick() {
+void GameController::SwitchToTwoPlayers() {
   if (EngineBusy.load(std::memory_order_relaxed)) StopSearch.store(1, std::memory_order_relaxed);
-  miGegnerClick(view_.ModeEntry(OpponentKind::TwoPlayers));
+  ChooseMode(view_.ModeEntry(OpponentKind::TwoPlayers));
 }
 
-void GameController::btnForceMoveClick() {
-  view_.RestoreKeyFocus();
-  miZiehenClick();
-}
-
-void GameController::miZiehenClick() {
+void GameController::ForceEngineMove() {
   view_.RestoreKeyFocus();
   if (EngineBusy.load(std::memory_order_relaxed)) {
     StopSearch.store(1, std::memory_order_relaxed);
@@ -158,33 +153,36 @@ void GameController::miZiehenClick() {
   }
   StopAndWaitEngine();
   if (Mode() == OpponentKind::EnginePlayer) {
-    miGegnerClick(view_.ModeEntry(OpponentKind::EnginePlayer));
+    ChooseMode(view_.ModeEntry(OpponentKind::EnginePlayer));
     return;
   }
-  miGegnerClick(view_.ModeEntry(OpponentKind::PlayerEngine));
+  ChooseMode(view_.ModeEntry(OpponentKind::PlayerEngine));
   StartEngine(CmdComputeMove);
 }
 
-void GameController::btnCancelClick() { StopAndWaitEngine(); }
+void GameController::CancelEngine() { StopAndWaitEngine(); }
 
-void GameController::miTheoreticClick() {
+void GameController::EvaluateAllMoves() {
   StopAndWaitEngine();
   StartEngine(CmdEvaluateAll);
 }
 
-void GameController::btnAllWinsClick() {
+void GameController::SearchAllWinningMoves() {
   view_.RestoreKeyFocus();
   StopAndWaitEngine();
   StartEngine(CmdSearchWin);
 }
 
-void GameController::miLoseClick(int tag) {
+void GameController::StartWinSearch() { StartWinLossSearch(CmdSearchWin); }
+void GameController::StartLossSearch() { StartWinLossSearch(CmdSearchLoss); }
+
+void GameController::StartWinLossSearch(int32_t command) {
   view_.RestoreKeyFocus();
   StopSearch.store(0, std::memory_order_relaxed);
-  StartEngine(tag == 1 ? CmdSearchWin : CmdSearchLoss);
+  StartEngine(command);
 }
 
-void GameController::miHintClick() {
+void GameController::StartHint() {
   view_.RestoreKeyFocus();
   // Nothing to advise in a finished game, in the engine's own match and against a peer.
   if (GameOver || view_.WinBlinking() || Mode() == OpponentKind::EngineEngine || view_.NetworkModeOn()) return;
@@ -192,7 +190,7 @@ void GameController::miHintClick() {
 }
 
 bool GameController::ClickWouldPlay(int column) const {
-  // The refusals of BoardOnClick; a busy engine is stopped by the click and does not refuse it.
+  // The refusals of PlayHumanMove; a busy engine is stopped by the click and does not refuse it.
   if (view_.NetworkModeOn() && view_.RemoteToMove()) return false;
   if (view_.WinBlinking() || GameOver || Mode() == OpponentKind::EngineEngine) return false;
   if (RandomOpeningRunning.load(std::memory_order_relaxed)) return false;

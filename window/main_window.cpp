@@ -171,8 +171,8 @@ void Tmainform::ConnectActions() {
   const MainMenus& m = menus;
   const ToolBar& t = tools;
 
-  connect(board, &BoardView::cellClicked, this, [&c](int column, int slot) { c.BoardOnClick(column, slot); });
-  connect(board, &BoardView::columnButtonClicked, this, [&c](int column) { c.btnNumbersClick(column); });
+  connect(board, &BoardView::cellClicked, this, [&c](int column, int slot) { c.PlayHumanMove(column, slot); });
+  connect(board, &BoardView::columnButtonClicked, this, [&c](int column) { c.DropInColumn(column); });
   connect(board, &BoardView::takeBackAvailable, this, [this](bool available) {
     menus.miBack->setEnabled(available);
     tools.btnBack->setEnabled(available);
@@ -181,26 +181,26 @@ void Tmainform::ConnectActions() {
           [](bool running) { WinBlinkRunning.store(running ? 1 : 0, std::memory_order_relaxed); });
   connect(edtFocus, &KeyField::typed, this, [this](QChar key) { KeyTyped(key); });
   board->SetClickWouldPlay([&c](int column) { return c.ClickWouldPlay(column); });
-  connect(btnHint, &QToolButton::clicked, this, [&c] { c.miHintClick(); });
-  connect(m.miHint, &QAction::triggered, this, [&c] { c.miHintClick(); });
+  connect(btnHint, &QToolButton::clicked, this, [&c] { c.StartHint(); });
+  connect(m.miHint, &QAction::triggered, this, [&c] { c.StartHint(); });
   for (QAction* level : m.miLevels)
     connect(level, &QAction::triggered, this, [this, level] { SetStrength(level->data().toInt()); });
 
   // Tool buttons.
-  connect(t.btnNew, &QToolButton::clicked, this, [&c] { c.btnNewClick(); });
-  connect(t.btnBack, &QToolButton::clicked, this, [this] { miBackClick(); });
-  connect(t.btnFor, &QToolButton::clicked, this, [this] { btnForClick(); });
-  connect(t.btnZieh, &QToolButton::clicked, this, [&c] { c.btnForceMoveClick(); });
-  connect(btnForceMove, &QPushButton::clicked, this, [&c] { c.btnForceMoveClick(); });
-  connect(t.btnCancel, &QToolButton::clicked, this, [&c] { c.btnCancelClick(); });
-  connect(t.btnSWe, &QToolButton::clicked, this, [&c] { c.miTheoreticClick(); });
-  connect(t.btnAllWins, &QToolButton::clicked, this, [&c] { c.btnAllWinsClick(); });
-  connect(t.btnReview, &QToolButton::clicked, this, [this] { miReviewClick(); });
-  connect(t.btnSpSp, &QToolButton::clicked, this, [&c] { c.btnSpSpClick(); });
+  connect(t.btnNew, &QToolButton::clicked, this, [&c] { c.StartNewGame(); });
+  connect(t.btnBack, &QToolButton::clicked, this, [this] { TakeBack(); });
+  connect(t.btnFor, &QToolButton::clicked, this, [this] { ReplayNextMove(); });
+  connect(t.btnZieh, &QToolButton::clicked, this, [&c] { c.ForceEngineMove(); });
+  connect(btnForceMove, &QPushButton::clicked, this, [&c] { c.ForceEngineMove(); });
+  connect(t.btnCancel, &QToolButton::clicked, this, [&c] { c.CancelEngine(); });
+  connect(t.btnSWe, &QToolButton::clicked, this, [&c] { c.EvaluateAllMoves(); });
+  connect(t.btnAllWins, &QToolButton::clicked, this, [&c] { c.SearchAllWinningMoves(); });
+  connect(t.btnReview, &QToolButton::clicked, this, [this] { StartReview(); });
+  connect(t.btnSpSp, &QToolButton::clicked, this, [&c] { c.SwitchToTwoPlayers(); });
   connect(t.btnExit, &QToolButton::clicked, this, [this] { close(); });
-  connect(t.btnNewX, &QToolButton::clicked, this, [this] { mi3newClick(); });
-  connect(t.btnLoad, &QToolButton::clicked, this, [this] { positionFiles->miLoadPosClick(); });
-  connect(t.btnSave, &QToolButton::clicked, this, [this] { positionFiles->miSavePosClick(); });
+  connect(t.btnNewX, &QToolButton::clicked, this, [this] { NewGameWithRandomOpening(); });
+  connect(t.btnLoad, &QToolButton::clicked, this, [this] { positionFiles->LoadWithDialog(); });
+  connect(t.btnSave, &QToolButton::clicked, this, [this] { positionFiles->SaveWithDialog(); });
 
   // Time panel: the engine reads the time when a computation starts.
   connect(pnlZeit, &TimeControl::timePerMoveChanged, this, [](quint32 hundredths) { TimePerMove = hundredths; });
@@ -208,37 +208,37 @@ void Tmainform::ConnectActions() {
   connect(pnlZeit, &TimeControl::restoreKeyFocus, this, [this] { RestoreKeyFocus(); });
 
   // Menus.
-  connect(m.miNew, &QAction::triggered, this, [&c] { c.btnNewClick(); });
-  connect(m.mi3new, &QAction::triggered, this, [this] { mi3newClick(); });
-  connect(m.miLoadPos, &QAction::triggered, this, [this] { positionFiles->miLoadPosClick(); });
-  connect(m.miSavePos, &QAction::triggered, this, [this] { positionFiles->miSavePosClick(); });
-  connect(m.miFastLoad, &QAction::triggered, this, [this] { positionFiles->miFastLoadClick(); });
-  connect(m.miFastSave, &QAction::triggered, this, [this] { positionFiles->miFastSaveClick(); });
+  connect(m.miNew, &QAction::triggered, this, [&c] { c.StartNewGame(); });
+  connect(m.mi3new, &QAction::triggered, this, [this] { NewGameWithRandomOpening(); });
+  connect(m.miLoadPos, &QAction::triggered, this, [this] { positionFiles->LoadWithDialog(); });
+  connect(m.miSavePos, &QAction::triggered, this, [this] { positionFiles->SaveWithDialog(); });
+  connect(m.miFastLoad, &QAction::triggered, this, [this] { positionFiles->QuickLoad(); });
+  connect(m.miFastSave, &QAction::triggered, this, [this] { positionFiles->QuickSave(); });
   connect(m.miAutosave, &QAction::toggled, this, [this](bool on) { positionFiles->SetAutosaveEnabled(on); });
   connect(m.miExit, &QAction::triggered, this, [this] { close(); });
   for (QAction* mode : {m.miSpRe, m.miReSp, m.miSpSp, m.miReRe, m.miNetz})
-    connect(mode, &QAction::triggered, this, [&c, mode] { c.miGegnerClick(mode); });
+    connect(mode, &QAction::triggered, this, [&c, mode] { c.ChooseMode(mode); });
   connect(m.miShowMove, &QAction::triggered, this, [this](bool on) { board->SetShowLastMove(on); });
-  connect(m.miBackground, &QAction::triggered, this, [this] { miBackgroundClick(); });
-  connect(m.miFirst, &QAction::triggered, this, [this] { miLastClick(-1); });
-  connect(m.miBack, &QAction::triggered, this, [this] { miBackClick(); });
-  connect(m.miFor, &QAction::triggered, this, [this] { btnForClick(); });
-  connect(m.miLast, &QAction::triggered, this, [this] { miLastClick(1); });
-  connect(m.miZiehen, &QAction::triggered, this, [&c] { c.miZiehenClick(); });
-  connect(m.miTheoretic, &QAction::triggered, this, [&c] { c.miTheoreticClick(); });
-  connect(m.miReview, &QAction::triggered, this, [this] { miReviewClick(); });
+  connect(m.miBackground, &QAction::triggered, this, [this] { ApplyBackgroundMode(); });
+  connect(m.miFirst, &QAction::triggered, this, [this] { GoToFirstMove(); });
+  connect(m.miBack, &QAction::triggered, this, [this] { TakeBack(); });
+  connect(m.miFor, &QAction::triggered, this, [this] { ReplayNextMove(); });
+  connect(m.miLast, &QAction::triggered, this, [this] { GoToLastMove(); });
+  connect(m.miZiehen, &QAction::triggered, this, [&c] { c.ForceEngineMove(); });
+  connect(m.miTheoretic, &QAction::triggered, this, [&c] { c.EvaluateAllMoves(); });
+  connect(m.miReview, &QAction::triggered, this, [this] { StartReview(); });
   connect(review, &ReviewList::moveChosen, this, [this](int ply) { ReviewMoveChosen(ply); });
-  connect(m.miWin, &QAction::triggered, this, [&c] { c.miLoseClick(1); });
-  connect(m.miLose, &QAction::triggered, this, [&c] { c.miLoseClick(0); });
+  connect(m.miWin, &QAction::triggered, this, [&c] { c.StartWinSearch(); });
+  connect(m.miLose, &QAction::triggered, this, [&c] { c.StartLossSearch(); });
   connect(m.miDelHash, &QAction::triggered, this, [this] {
     StopAndWaitEngine();
     ::ClearTranspositionTableShown();
   });
   for (QAction* size : m.hashSizes->actions())
     connect(size, &QAction::triggered, this, [this, size] { SetHashSize(size); });
-  connect(m.miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
-  connect(m.miHelp, &QAction::triggered, this, [this] { miHelpClick(); });
-  connect(tools.btnHelp, &QToolButton::clicked, this, [this] { miHelpClick(); });
+  connect(m.miInfo, &QAction::triggered, this, [this] { ShowAboutBox(); });
+  connect(m.miHelp, &QAction::triggered, this, [this] { ShowHelp(); });
+  connect(tools.btnHelp, &QToolButton::clicked, this, [this] { ShowHelp(); });
   connect(m.miKorbaltWebsite, &QAction::triggered, this,
           [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), GermanTexts); });
 
@@ -247,7 +247,7 @@ void Tmainform::ConnectActions() {
   connect(m.miNormbook, &QAction::triggered, this, [] { UseBook = true, UsePerfectBook = false; });
   connect(m.miPerfectbook, &QAction::triggered, this, [] { UseBook = true, UsePerfectBook = true; });
   connect(m.miUserbook, &QAction::toggled, this, [](bool on) { UseUserBook = on; });
-  connect(m.miLoadBook, &QAction::triggered, this, [this] { miLoadBookClick(); });
+  connect(m.miLoadBook, &QAction::triggered, this, [this] { ChooseBookFile(); });
   connect(m.miTrenn, &QAction::triggered, this, [this] { ApplySeparator(); });
   connect(m.miSaveSettings, &QAction::triggered, this, [this] { SaveSettings(); });
 }
@@ -371,22 +371,22 @@ void Tmainform::KeyTyped(QChar key) {
   GameController& c = controller;
   const char letter = key.toLower().toLatin1();
   if (tools.btnBack->isEnabled()) {
-    if (letter >= '1' && letter <= '7') return c.btnNumbersClick(letter - '0');
-    if (letter == 'z') return c.btnForceMoveClick();
-    if (letter == 'b') return miBackClick();
-    if (letter == 'f') return btnForClick();
-    if (letter == 'h') return c.miHintClick();
+    if (letter >= '1' && letter <= '7') return c.DropInColumn(letter - '0');
+    if (letter == 'z') return c.ForceEngineMove();
+    if (letter == 'b') return TakeBack();
+    if (letter == 'f') return ReplayNextMove();
+    if (letter == 'h') return c.StartHint();
   } else if (letter == 'a') {
-    return c.btnCancelClick();
+    return c.CancelEngine();
   }
-  if (letter == 'n') return c.btnNewClick();
+  if (letter == 'n') return c.StartNewGame();
   if (letter == 'q') close();
 }
 
 // ---- PositionFileHost and RandomOpeningHost ---------------------------------------------
 
 void Tmainform::ClearTranspositionTable() { ::ClearTranspositionTableShown(); }
-void Tmainform::NewGameFull() { controller.btnNewClick(); }
+void Tmainform::NewGameFull() { controller.StartNewGame(); }
 
 void Tmainform::StartRandomOpening(int randomCount, int randomWanted) {
   if (!engine) return;
@@ -395,23 +395,27 @@ void Tmainform::StartRandomOpening(int randomCount, int randomWanted) {
   controller.StartEngine(CmdRandomOpening);
 }
 
-void Tmainform::mi3newClick() {
+void Tmainform::NewGameWithRandomOpening() {
   // The dialog's title follows the menu entry's caption.
-  randomOpening->mi3newClick(menus.mi3new->text());
+  randomOpening->AskAndStart(menus.mi3new->text());
 }
 
 // ---- Record walks ------------------------------------------------------------------------
 
-void Tmainform::miBackClick() {
+void Tmainform::TakeBack() {
   if (IsActionEnabled(RecordAction::Back)) record.miBackClick();
 }
 
-void Tmainform::btnForClick() {
+void Tmainform::ReplayNextMove() {
   if (IsActionEnabled(RecordAction::Forward)) record.btnForClick();
 }
 
-void Tmainform::miLastClick(int tag) {
-  if (menus.miGegner->isEnabled()) record.miLastClick(tag);
+void Tmainform::GoToFirstMove() {
+  if (menus.miGegner->isEnabled()) record.miLastClick(-1);
+}
+
+void Tmainform::GoToLastMove() {
+  if (menus.miGegner->isEnabled()) record.miLastClick(1);
 }
 
 // ---- Window life ------------------------------------------------------------------------
@@ -453,10 +457,10 @@ void Tmainform::ShowUnusedDatabases() {
 
 void Tmainform::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FirstActivation();
 }
 
-void Tmainform::FormActivate() {
+void Tmainform::FirstActivation() {
   if (activated_) return;
   activated_ = true;
   pnlZeit->PlaceSpinner();
@@ -500,7 +504,7 @@ void Tmainform::ShutDown() {
   }
 }
 
-void Tmainform::miInfoClick() {
+void Tmainform::ShowAboutBox() {
   RestoreKeyFocus();
   if (!AboutBox) {
     // Made when first asked for: it decodes and scales a picture nobody may ever look at.
@@ -512,7 +516,7 @@ void Tmainform::miInfoClick() {
   AboutBox->raise();
 }
 
-void Tmainform::miLoadBookClick() {
+void Tmainform::ChooseBookFile() {
   const QString name = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(ProgramFolder),
                                                     "Eröffnungsbücher (*.sbk);;alle Dateien (*)");
   if (name.isEmpty()) return;
@@ -521,7 +525,7 @@ void Tmainform::miLoadBookClick() {
   RestoreKeyFocus();
 }
 
-void Tmainform::miBackgroundClick() {
+void Tmainform::ApplyBackgroundMode() {
   // Where the platform honours it, the window then takes clicks without becoming active.
   const bool on = menus.miBackground->isChecked();
   const bool visible = isVisible();

@@ -104,24 +104,25 @@ class Tmainform : public QMainWindow,
   int DesignWidthTo(const QWidget* panel) const;
 
   // "Zug zurück", "Zug vor", "erster Zug", "letzter Zug" through their enabled controls.
-  void miBackClick();
-  void btnForClick();
-  void miLastClick(int tag);
+  void TakeBack();
+  void ReplayNextMove();
+  void GoToFirstMove();
+  void GoToLastMove();
 
   bool NetworkAvailable() const { return true; }
 
   // The game review (review_window.cpp): "Partie analysieren" starts it; the engine's
   // review reports fill the list beside the board, which stays until a new game or review.
-  void miReviewClick();
+  void StartReview();
   void ShowReview(const GameReview& review);
   void HideReview();
   void ReviewMoveChosen(int ply);
 
-  void mi3newClick();  // "neu mit &3 HZ": the dialog, then the random opening
+  void NewGameWithRandomOpening();  // "neu mit &3 HZ": the dialog, then the random opening
 
   // Falling discs, sounds, statistics and giving up (window_player_options.cpp).
-  void miGiveUpClick();
-  void miStatisticsClick();
+  void GiveUp();
+  void ShowStatistics();
   void SetAnimation(bool on);
   void SetSound(bool on);
   // The statistics dialog's and the random-opening dialog's texts after a language switch.
@@ -192,17 +193,17 @@ class Tmainform : public QMainWindow,
   std::string TimeFieldText(TimeUnit unit) const;
   void LoadLanguage(const std::string& language);
   void FillLanguageMenu();
-  void miSpracheOnClick(QAction* entry);
+  void ChooseLanguage(QAction* entry);
   bool LoadPictureSet();
   void BuildSetMenu(const std::vector<PictureSetEntry>& sets);
-  void miSetClick(QAction* entry);
+  void ChoosePictureSet(QAction* entry);
   void ApplySeparator();  // lays out the cells for the check mark of "&Trennzeichen"
   std::string CurrentLanguage = "Deutsch";
   std::string CurrentSetName = "Set1";
   std::string PictureFolder = "images/set1/";
   bool GermanTexts = false;  // the About box's language switch
   TAboutBox* AboutBox = nullptr;  // made at its first showing
-  void miHelpClick();  // "&Inhalt" and the help button: the help page in the help window
+  void ShowHelp();  // "&Inhalt" and the help button: the help page in the help window
   HelpWindow* helpWindow = nullptr;  // made at its first showing
   std::string HelpPagePath(bool german) const;  // help/hilfe.htm, or help/help.htm in English
   Settings storedSettings = DefaultSettings();  // also the values of controls still to come
@@ -216,11 +217,11 @@ class Tmainform : public QMainWindow,
  private:
   void BuildPanels();
   void ConnectActions();
-  void FormActivate();
+  void FirstActivation();
   void SetHashSize(QAction* entry);  // the twelve hash-size entries: exponent 16 + the entry's data
-  void miInfoClick();
-  void miLoadBookClick();
-  void miBackgroundClick();
+  void ShowAboutBox();
+  void ChooseBookFile();
+  void ApplyBackgroundMode();
   void ShutDown();
   // The databases' samples and checks, taken off the window's thread once it is shown; a
   // refused file is named in the status bar.

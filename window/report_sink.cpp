@@ -30,7 +30,7 @@ void WindowReportSink::Move(int column, int slot) {
   });
 }
 void WindowReportSink::ClearBoard() { Run([&] { window_.controller.NewGame(false); }); }
-void WindowReportSink::NewGame() { Run([&] { window_.controller.btnNewClick(); }); }
+void WindowReportSink::NewGame() { Run([&] { window_.controller.StartNewGame(); }); }
 void WindowReportSink::BusyCursor() { Run([&] { window_.board->SetBoardCursor(Qt::WaitCursor); }); }
 void WindowReportSink::IdleCursor() { Run([&] { window_.board->SetBoardCursor(Qt::CrossCursor); }); }
 void WindowReportSink::LockControls() { Run([&] { window_.controller.SetIdleControls(false); }); }

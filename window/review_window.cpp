@@ -10,7 +10,7 @@
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
 
-void Tmainform::miReviewClick() {
+void Tmainform::StartReview() {
   RestoreKeyFocus();
   StopAndWaitEngine();
   review->Clear();
@@ -44,12 +44,12 @@ void Tmainform::ReviewMoveChosen(int ply) {
   const int target = ply - 1;
   while (MoveCount > target) {
     const int before = MoveCount;
-    miBackClick();
+    TakeBack();
     if (MoveCount == before) return;  // "Zug zurück" is disabled now
   }
   while (MoveCount < target) {
     const int before = MoveCount;
-    btnForClick();
+    ReplayNextMove();
     if (MoveCount == before) return;
   }
 }

@@ -51,7 +51,7 @@ std::string Tmainform::HelpPagePath(bool german) const {
   return JoinPath(JoinPath(ProgramFolder, "help"), german ? "hilfe.htm" : "help.htm");
 }
 
-void Tmainform::miHelpClick() {
+void Tmainform::ShowHelp() {
   if (!helpWindow) helpWindow = new HelpWindow(this);
   helpWindow->ShowPage(QString::fromStdString(HelpPagePath(GermanTexts)), GermanTexts);
   helpWindow->show();
@@ -62,10 +62,10 @@ void Tmainform::miHelpClick() {
 void Tmainform::FillLanguageMenu() {
   ::FillLanguageMenu(menus.miLang, menus.languages, ListLanguages(ProgramFolder), CurrentLanguage);
   for (QAction* entry : menus.miLang->actions())
-    connect(entry, &QAction::triggered, this, [this, entry] { miSpracheOnClick(entry); });
+    connect(entry, &QAction::triggered, this, [this, entry] { ChooseLanguage(entry); });
 }
 
-void Tmainform::miSpracheOnClick(QAction* entry) {
+void Tmainform::ChooseLanguage(QAction* entry) {
   entry->setChecked(true);
   CurrentLanguage = entry->objectName().toStdString();
   LoadLanguage(CurrentLanguage);

@@ -27,7 +27,7 @@ void Tmainform::ToggleNetworkPlay() {
     SetNetworkMode(false);
     return;
   }
-  controller.miGegnerClick(menus.miSpSp);
+  controller.ChooseMode(menus.miSpSp);
   SetNetworkMode(true);
   tools.btnCancel->setEnabled(false);
   SetClientWidth(DesignWidthTo(net.pnlNetz));
@@ -69,20 +69,20 @@ void Tmainform::NetNewGame() { controller.NewGame(true); }
 // Each tells whether the board changed, by the one count every disc in or out changes.
 bool Tmainform::NetTakeBack() {
   const int before = MoveCount;
-  miBackClick();
+  TakeBack();
   return MoveCount != before;
 }
 
 bool Tmainform::NetForward() {
   const int before = MoveCount;
-  btnForClick();
+  ReplayNextMove();
   return MoveCount != before;
 }
 
 bool Tmainform::NetDropDisc(int column) {
   const int before = MoveCount;
   results->SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
-  controller.btnNumbersClick(column);
+  controller.DropInColumn(column);
   results->SetRemoteMoveArriving(false);
   return MoveCount != before;
 }

@@ -56,12 +56,12 @@ void Tmainform::BuildSetMenu(const std::vector<PictureSetEntry>& sets) {
     entry->setCheckable(true);
     entry->setChecked(caption == QString::fromStdString(CurrentSetName));
     menus.pictureSets->addAction(entry);
-    connect(entry, &QAction::triggered, this, [this, entry] { miSetClick(entry); });
+    connect(entry, &QAction::triggered, this, [this, entry] { ChoosePictureSet(entry); });
     ProcessEvents();
   }
 }
 
-void Tmainform::miSetClick(QAction* entry) {
+void Tmainform::ChoosePictureSet(QAction* entry) {
   entry->setChecked(true);
   const int number = entry->data().toInt();
   CurrentSetName = "set" + std::to_string(number);

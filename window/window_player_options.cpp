@@ -14,8 +14,8 @@
 void Tmainform::ConnectPlayerOptions() {
   connect(menus.miAnimation, &QAction::toggled, this, [this](bool on) { SetAnimation(on); });
   connect(menus.miSound, &QAction::toggled, this, [this](bool on) { SetSound(on); });
-  connect(menus.miGiveUp, &QAction::triggered, this, [this] { miGiveUpClick(); });
-  connect(menus.miStatistics, &QAction::triggered, this, [this] { miStatisticsClick(); });
+  connect(menus.miGiveUp, &QAction::triggered, this, [this] { GiveUp(); });
+  connect(menus.miStatistics, &QAction::triggered, this, [this] { ShowStatistics(); });
 }
 
 void Tmainform::SetAnimation(bool on) {
@@ -29,7 +29,7 @@ void Tmainform::SetSound(bool on) {
   sounds->SetEnabled(on);
 }
 
-void Tmainform::miGiveUpClick() {
+void Tmainform::GiveUp() {
   RestoreKeyFocus();
   StopAndWaitEngine();
   const bool over = GameOver || MoveCount >= 42 || board->BlinkRunning();
@@ -43,7 +43,7 @@ void Tmainform::miGiveUpClick() {
   RefreshStatistics();
 }
 
-void Tmainform::miStatisticsClick() {
+void Tmainform::ShowStatistics() {
   RestoreKeyFocus();
   if (!dlgStatistics) {
     dlgStatistics = new StatisticsDialog(storedSettings.statistics, this);

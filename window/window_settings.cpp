@@ -95,7 +95,7 @@ void Tmainform::LoadSettings() {
   menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << HashExponent, " MByte")));
   ApplySeparator();
   if (auto* entry = menus.miLayout->findChild<QAction*>(QString::fromStdString("mi" + CurrentSetName)))
-    miSetClick(entry);
+    ChoosePictureSet(entry);
   else
     QApplication::beep();
   FillLanguageMenu();

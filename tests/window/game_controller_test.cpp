@@ -133,7 +133,7 @@ void GameControllerTest::fakeViewClickRefusals() {
   FakeViewScope scope;
   FakeView view;
   GameController controller(view);
-  controller.miGegnerClick(view.ModeEntry(refusal == Refusal::EngineMatch ? OpponentKind::EngineEngine
+  controller.ChooseMode(view.ModeEntry(refusal == Refusal::EngineMatch ? OpponentKind::EngineEngine
                                                                            : OpponentKind::TwoPlayers));
   Cell(4, 6) = Red;  // the disc lands on top of it
   EngineBusy = refusal == Refusal::EngineStillBusy;
@@ -143,7 +143,7 @@ void GameControllerTest::fakeViewClickRefusals() {
   view.sent.clear();
 
   QCOMPARE(controller.ClickWouldPlay(4), wouldPlay);
-  controller.BoardOnClick(4, 1);
+  controller.PlayHumanMove(4, 1);
   if (refusal != Refusal::None) {
     QVERIFY(view.played.empty());
     QVERIFY(view.sent.empty());
@@ -201,7 +201,7 @@ void GameControllerTest::fakeViewModeChoiceMarksOneEntry() {
   playerEngine->setChecked(true);
   controller.RememberMode(playerEngine);
 
-  controller.btnSpSpClick();
+  controller.SwitchToTwoPlayers();
   QCOMPARE(controller.Mode(), OpponentKind::TwoPlayers);
   QCOMPARE(view.shownMode, OpponentKind::TwoPlayers);
   QVERIFY(!playerEngine->isChecked());
@@ -210,9 +210,9 @@ void GameControllerTest::fakeViewModeChoiceMarksOneEntry() {
   QCOMPARE(ShownStatus, MessageText("_twoplayers"));
 
   // A second click on the marked entry keeps its mark; network mode opens the network panel.
-  controller.miGegnerClick(view.ModeEntry(OpponentKind::TwoPlayers));
+  controller.ChooseMode(view.ModeEntry(OpponentKind::TwoPlayers));
   QVERIFY(view.ModeEntry(OpponentKind::TwoPlayers)->isChecked());
-  controller.miGegnerClick(view.ModeEntry(OpponentKind::Network));
+  controller.ChooseMode(view.ModeEntry(OpponentKind::Network));
   QCOMPARE(view.networkToggles, 1);
   QVERIFY(!view.ModeEntry(OpponentKind::TwoPlayers)->isChecked());
   QVERIFY(!TwoPlayerMode);
@@ -284,7 +284,7 @@ void GameControllerTest::clickWhileEngineThinksStopsItAndPlaysTheClick() {
   QCOMPARE(Cell(3, 6), Red);
   QTRY_COMPARE(scripted::Starts.load(), 2);
   QTRY_VERIFY(scripted::Thinking);
-  w->controller.btnCancelClick();
+  w->controller.CancelEngine();
   QVERIFY(!scripted::Thinking);
   QCOMPARE(int(MoveCount), 2);
   QVERIFY(w->tools.btnBack->isEnabled());
@@ -314,7 +314,7 @@ void GameControllerTest::keyFieldKeys() {
   QFETCH(int, moveCount);
   QFETCH(bool, open);
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (QChar key : keys) TypeKey(*w, key.toLatin1());
   QCOMPARE(QString::fromStdString(RecordText()), record);
   QCOMPARE(int(MoveCount), moveCount);
@@ -345,7 +345,7 @@ void GameControllerTest::keysOfTheBusyEngine() {
   // "ziehen" while thinking plays the best move so far at once.
   TypeKey(*w, 'z');  // idle in "Spieler - Rechner": the engine moves for red
   QTRY_VERIFY(scripted::Thinking);
-  w->controller.miZiehenClick();
+  w->controller.ForceEngineMove();
   QCOMPARE(RecordText(), std::string("41"));
   // "n" starts a new game even while the engine computes.
   TypeKey(*w, '5');
@@ -386,7 +386,7 @@ void GameControllerTest::takeBackAndReplayDoNotStartTheEngine() {
 
 void GameControllerTest::clicksRefusedDuringBlinkAndAfterWin() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (char key : std::string("1727374")) TypeKey(*w, key);
   QVERIFY(GameOver);
   QVERIFY(w->board->BlinkRunning());
@@ -451,7 +451,7 @@ void GameControllerTest::engineFirstModeMovesAtOnceAndAtEveryNewGame() {
 
 void GameControllerTest::forceMoveInTwoPlayerModeHandsTheSideToMoveToTheEngine() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, '4');
   QTest::mouseClick(w->btnForceMove, Qt::LeftButton);
   QVERIFY(w->menus.miSpRe->isChecked());
@@ -476,7 +476,7 @@ void GameControllerTest::engineMatchPlaysGamesAndStopsWhenAnotherModeIsChosen() 
   QVERIFY(Cell(7, 6) == Empty || MoveCount != beforeClick + 1);
   // The click stopped the match (its cancel step); a full new game resumes it.
   QVERIFY(WaitEngineIdle(*w));
-  w->controller.btnNewClick();
+  w->controller.StartNewGame();
   QTRY_VERIFY_WITH_TIMEOUT(MoveCount > 3, 5000);
   // After the win the engine starts the next game by itself.
   QTRY_VERIFY_WITH_TIMEOUT(GameOver, 5000);
@@ -497,7 +497,7 @@ void GameControllerTest::closeArrivingDuringAWaitRunsAfterIt() {
   QTRY_VERIFY(scripted::Thinking);
   // The timer fires inside the wait for the engine; the engine object must outlive that wait.
   QTimer::singleShot(0, w.get(), &QWidget::close);
-  w->controller.btnCancelClick();
+  w->controller.CancelEngine();
   QVERIFY(!scripted::Thinking);
   QVERIFY(w->engine != nullptr);  // not released under the wait's feet
   QTRY_VERIFY(!w->isVisible());

@@ -80,7 +80,7 @@ class RandomOpeningTest : public QObject {
 
     std::set<int> seen;
     for (int run = 0; run < 300; ++run) {
-      action_->mi3newClick(QStringLiteral("neu mit &3 HZ && mehr"));
+      action_->AskAndStart(QStringLiteral("neu mit &3 HZ && mehr"));
       QCOMPARE(MoveCount, 1);
       const int column = MoveRecord[0].column;
       QVERIFY2(columns.contains(column), qPrintable(QString::number(column)));
@@ -103,7 +103,7 @@ class RandomOpeningTest : public QObject {
   void MorePliesGoToTheEngine() {
     dialog_->SetWanted(true, false, true);
     dialog_->SelectCount(4);
-    action_->mi3newClick(QString());
+    action_->AskAndStart(QString());
     QCOMPARE(host_.newGames, 1);
     QCOMPARE(host_.started.size(), std::size_t{1});
     QCOMPARE(host_.started[0], std::make_pair(4, RandomWantsWin | RandomWantsDraw));
@@ -115,14 +115,14 @@ class RandomOpeningTest : public QObject {
   void CancelChangesNothing() {
     Play("44");
     confirm_ = false;
-    action_->mi3newClick(QString());
+    action_->AskAndStart(QString());
     QCOMPARE(host_.newGames, 0);
     QCOMPARE(MoveCount, 2);
   }
 
   void NoWantedOutcomePlaysNoPly() {
     dialog_->SetWanted(false, false, false);
-    action_->mi3newClick(QString());
+    action_->AskAndStart(QString());
     QCOMPARE(host_.newGames, 1);
     QCOMPARE(MoveCount, 0);
   }

@@ -39,7 +39,7 @@ QString Message(const char* key) { return QString::fromStdString(MessageText(key
 QString RowText(const QTreeWidget* rows, int row, int column) { return rows->topLevelItem(row)->text(column); }
 
 void PlayGame(Tmainform& w) {
-  w.controller.miGegnerClick(w.menus.miSpSp);  // no engine move between the players' moves
+  w.controller.ChooseMode(w.menus.miSpSp);  // no engine move between the players' moves
   for (char key : Game) TypeKey(w, key);
   QCOMPARE(RecordText(), Game);
 }

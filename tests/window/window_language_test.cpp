@@ -198,10 +198,10 @@ void WindowLanguageTest::englishLeavesNoGermanTextAnywhere() {
   w->LoadLanguage("Deutsch");
   w->ShowReview(ReviewOfTwoMoves());
   w->LoadLanguage("English");
-  w->miStatisticsClick();
-  const QString randomTitle = TitleOfNextDialog([&w] { w->mi3newClick(); });
-  const QString loadTitle = TitleOfNextDialog([&w] { w->positionFiles->miLoadPosClick(); });
-  const QString saveTitle = TitleOfNextDialog([&w] { w->positionFiles->miSavePosClick(); });
+  w->ShowStatistics();
+  const QString randomTitle = TitleOfNextDialog([&w] { w->NewGameWithRandomOpening(); });
+  const QString loadTitle = TitleOfNextDialog([&w] { w->positionFiles->LoadWithDialog(); });
+  const QString saveTitle = TitleOfNextDialog([&w] { w->positionFiles->SaveWithDialog(); });
   QCOMPARE(randomTitle, QString("New with 3 random moves"));
   QCOMPARE(loadTitle, QString("Load position"));
   QCOMPARE(saveTitle, QString("Save position"));

@@ -63,7 +63,7 @@ void WindowPlayerOptionsTest::engineMoveAndClockDoNotWaitForTheFall() {
 
 void WindowPlayerOptionsTest::aClickDuringAFallPlays() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   w->board->Fall()->SetSlowMotion(20);
   ClickCell(*w, 3, 1);
   QVERIFY(w->board->Fall()->Running());
@@ -125,7 +125,7 @@ void WindowPlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
 
   // Two players: counted for yellow, in their own row.
   TypeKey(*w, 'n');
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (char key : std::string("1212121")) TypeKey(*w, key);
   QCOMPARE(Counts(*w, StatisticsRow::TwoPlayers), (ResultCounts{1, 0, 0}));
   // The statistics dialog shows what was counted.
@@ -141,7 +141,7 @@ void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   auto w = MakeWindow(-1);  // the engine thinks until it is stopped
   ClickCell(*w, 4, 1);
   QTRY_COMPARE(scripted::Thinking.load(), 1);
-  w->miGiveUpClick();  // stops the engine first; its move is not played
+  w->GiveUp();  // stops the engine first; its move is not played
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(RecordText(), std::string("4"));
   QVERIFY(GameOver);
@@ -150,11 +150,11 @@ void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   // The board takes no more discs, and the game cannot be given up twice.
   ClickCell(*w, 3, 1);
   QCOMPARE(RecordText(), std::string("4"));
-  w->miGiveUpClick();
+  w->GiveUp();
   QCOMPARE(Counts(*w, StatisticsRow::Level5), (ResultCounts{0, 0, 1}));
   // Nothing to give up between two players.
   TypeKey(*w, 'n');
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, '4');
   w->menus.miGiveUp->trigger();
   QVERIFY(!GameOver);
@@ -176,7 +176,7 @@ void WindowPlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
     QVERIFY(w->sounds->Enabled());
     ClickCell(*w, 4, 1);
     QVERIFY(WaitEngineIdle(*w));
-    w->miGiveUpClick();
+    w->GiveUp();
     w->SaveSettings();
   }
   // The next start, with the settings the first one left (MakeWindow would remove them).
@@ -189,7 +189,7 @@ void WindowPlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
   QVERIFY(w->menus.miSound->isChecked());
   QCOMPARE(Counts(*w, StatisticsRow::Level5), (ResultCounts{0, 0, 1}));
   // The reset empties the statistics for good.
-  w->miStatisticsClick();
+  w->ShowStatistics();
   QTest::mouseClick(w->dlgStatistics->resetButton(), Qt::LeftButton);
   QCOMPARE(Counts(*w, StatisticsRow::Level5), ResultCounts{});
   w->menus.miSaveOnExit->setChecked(false);
@@ -201,7 +201,7 @@ void WindowPlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
 void WindowPlayerOptionsTest::soundsFollowTheGame() {
   auto w = MakeWindow();
   QSignalSpy spy(w->sounds, &SoundPlayer::played);
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, '4');
   QCOMPARE(spy.count(), 0);  // off by default
   TypeKey(*w, 'n');
