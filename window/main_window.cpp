@@ -82,12 +82,10 @@ Tmainform::Tmainform(QWidget* parent)
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
-  sounds = new SoundPlayer(this);
-  results = std::make_unique<GameResults>(storedSettings.statistics, *sounds);
+  playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, storedSettings.statistics, this);
   LoadPictureSet();
   BuildNetworkControls();
   ConnectActions();
-  ConnectPlayerOptions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
   StatusTexts.first = ShowStatus1;
@@ -259,7 +257,7 @@ void Tmainform::ShowCell(int column, int slot, int colour) {
   if (colour == Empty) return;  // a disc taken back
   board->Fall()->SetFast(controller.Mode() == OpponentKind::EngineEngine);
   board->AnimateDrop(column, slot, colour);
-  results->DiscPlaced();
+  playerOptions->Results().DiscPlaced();
 }
 void Tmainform::ShowSideToMove(int colour) { board->ShowSideToMove(colour); }
 
@@ -285,8 +283,7 @@ void Tmainform::ClearSearchInfo() { info->ClearSearchInfo(); }
 
 void Tmainform::AppendAutosave(char result) {
   positionFiles->AppendAutosave(result);
-  results->GameEnded(result, controller.Mode(), NetworkModeOn(), static_cast<int>(PlayingStrength.load()));
-  RefreshStatistics();
+  playerOptions->GameEnded(result);
 }
 
 void Tmainform::StopAndWaitEngine() { controller.StopAndWaitEngine(); }
@@ -312,7 +309,8 @@ void Tmainform::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::Al
 // ---- ControllerView ------------------------------------------------------------------------
 
 void Tmainform::PlayHumanDisc(int column, int slot) {
-  GameResults::Placing placing(*results, results->ClickSource());
+  GameResults& results = playerOptions->Results();
+  GameResults::Placing placing(results, results.ClickSource());
   record.ApplyMove(column, slot);
 }
 
@@ -321,7 +319,7 @@ bool Tmainform::WinBlinking() const { return board->BlinkRunning(); }
 void Tmainform::ClearGame() {
   board->ClearLastMove();
   HideReview();
-  results->NewGame();
+  playerOptions->Results().NewGame();
 }
 
 void Tmainform::ShowBoardIdle() {

@@ -13,10 +13,10 @@
 #include "window/about_box.h"
 #include "window/board_view.h"
 #include "window/game_controller.h"
-#include "window/game_results.h"
 #include "game/game_record.h"
 #include "window/info_display.h"
 #include "window/key_field.h"
+#include "window/player_options.h"
 #include "window/menus.h"
 #include "net/network_play.h"
 #include "window/position_files.h"
@@ -120,16 +120,8 @@ class Tmainform : public QMainWindow,
 
   void NewGameWithRandomOpening();  // "neu mit &3 HZ": the dialog, then the random opening
 
-  // Falling discs, sounds, statistics and giving up (window_player_options.cpp).
-  void GiveUp();
-  void ShowStatistics();
-  void SetAnimation(bool on);
-  void SetSound(bool on);
-  // The statistics dialog's and the random-opening dialog's texts after a language switch.
-  void ApplyPlayerTexts();
-  SoundPlayer* sounds = nullptr;
-  std::unique_ptr<GameResults> results;
-  StatisticsDialog* dlgStatistics = nullptr;  // made at its first showing
+  // Falling discs, sounds, statistics and giving up.
+  std::unique_ptr<PlayerOptions> playerOptions;
 
   // Network play (window_network.cpp).
   void ToggleNetworkPlay() override;
@@ -231,8 +223,6 @@ class Tmainform : public QMainWindow,
   QThread* databaseCheck_ = nullptr;
   std::vector<std::string> unusedDatabases_;
   void BuildNetworkControls();
-  void ConnectPlayerOptions();
-  void RefreshStatistics();
   void SetClientWidth(int width);
 
   bool shown_ = false;

@@ -25,7 +25,7 @@ void WindowReportSink::Run(Action action) {
 
 void WindowReportSink::Move(int column, int slot) {
   Run([&] {
-    GameResults::Placing placing(*window_.results, MoveSource::Engine);
+    GameResults::Placing placing(window_.playerOptions->Results(), MoveSource::Engine);
     window_.record.ApplyMove(column, slot);
   });
 }

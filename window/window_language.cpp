@@ -31,7 +31,8 @@ void Tmainform::LoadLanguage(const std::string& language) {
   if (!texts.problem.empty()) ReportFileProblem("_fileunused", LanguageFileName, texts.problem);
   ClearSearchInfo();
   review->ApplyTexts();
-  ApplyPlayerTexts();
+  frmRandomMoves->ApplyTexts();
+  playerOptions->ApplyTexts();
   // The German page, or the English one for every other language when it is there.
   const bool helpAvailable = texts.german || QFileInfo::exists(QString::fromStdString(HelpPagePath(false)));
   menus.miHelp->setEnabled(helpAvailable);

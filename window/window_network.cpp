@@ -81,9 +81,9 @@ bool Tmainform::NetForward() {
 
 bool Tmainform::NetDropDisc(int column) {
   const int before = MoveCount;
-  results->SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
+  playerOptions->Results().SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
   controller.DropInColumn(column);
-  results->SetRemoteMoveArriving(false);
+  playerOptions->Results().SetRemoteMoveArriving(false);
   return MoveCount != before;
 }
 

@@ -100,8 +100,8 @@ void Tmainform::LoadSettings() {
     QApplication::beep();
   FillLanguageMenu();
   SetStrength(s.strength);
-  SetAnimation(s.animation);
-  SetSound(s.sound);
+  playerOptions->SetAnimation(s.animation);
+  playerOptions->SetSound(s.sound);
   // After the language: its texts name the problem, and loading it clears the status bar.
   for (const std::string& line : s.problems) ReportFileProblem("_fileunused", FileNameOfProblem(line), line);
   AnalysisThreads = std::clamp(s.threads, 0, 256);

@@ -198,7 +198,7 @@ void WindowLanguageTest::englishLeavesNoGermanTextAnywhere() {
   w->LoadLanguage("Deutsch");
   w->ShowReview(ReviewOfTwoMoves());
   w->LoadLanguage("English");
-  w->ShowStatistics();
+  w->playerOptions->ShowStatistics();
   const QString randomTitle = TitleOfNextDialog([&w] { w->NewGameWithRandomOpening(); });
   const QString loadTitle = TitleOfNextDialog([&w] { w->positionFiles->LoadWithDialog(); });
   const QString saveTitle = TitleOfNextDialog([&w] { w->positionFiles->SaveWithDialog(); });

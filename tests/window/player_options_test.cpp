@@ -20,7 +20,7 @@ const ResultCounts& Counts(const Tmainform& w, StatisticsRow row) { return w.sto
 
 }  // namespace
 
-class WindowPlayerOptionsTest : public QObject {
+class PlayerOptionsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -34,11 +34,11 @@ class WindowPlayerOptionsTest : public QObject {
 
 // The engine's move arrives, the engine goes idle and the controls come back at the same
 // moment whether discs fall or not: a fall slowed down to seconds is still running then.
-void WindowPlayerOptionsTest::engineMoveAndClockDoNotWaitForTheFall() {
+void PlayerOptionsTest::engineMoveAndClockDoNotWaitForTheFall() {
   qint64 idleAfter[2] = {0, 0};
   for (const bool falling : {false, true}) {
     auto w = MakeWindow(20);
-    w->SetAnimation(falling);
+    w->playerOptions->SetAnimation(falling);
     w->board->Fall()->SetSlowMotion(20);  // about five seconds into the bottom row
     QElapsedTimer clock;
     clock.start();
@@ -61,7 +61,7 @@ void WindowPlayerOptionsTest::engineMoveAndClockDoNotWaitForTheFall() {
            qPrintable(QString("%1 ms against %2 ms").arg(idleAfter[1]).arg(idleAfter[0])));
 }
 
-void WindowPlayerOptionsTest::aClickDuringAFallPlays() {
+void PlayerOptionsTest::aClickDuringAFallPlays() {
   auto w = MakeWindow();
   w->controller.ChooseMode(w->menus.miSpSp);
   w->board->Fall()->SetSlowMotion(20);
@@ -95,7 +95,7 @@ void WindowPlayerOptionsTest::aClickDuringAFallPlays() {
 
 // The player wins with 4444 against the engine's 111, the engine wins with 1111; a win taken
 // back and played again is the same game.
-void WindowPlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
+void PlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
   auto w = MakeWindow();
   w->SetStrength(2);
   for (char key : std::string("444")) {
@@ -131,17 +131,17 @@ void WindowPlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
   // The statistics dialog shows what was counted.
   QTRY_VERIFY_WITH_TIMEOUT(!w->board->BlinkRunning(), 3000);
   w->menus.miStatistics->trigger();
-  QVERIFY(w->dlgStatistics && w->dlgStatistics->isVisible());
-  QCOMPARE(w->dlgStatistics->table()->item(1, 0)->text(), QString("1"));
-  QCOMPARE(w->dlgStatistics->table()->item(1, 2)->text(), QString("1"));
-  QCOMPARE(w->dlgStatistics->table()->item(5, 0)->text(), QString("1"));
+  QVERIFY(w->playerOptions->StatisticsShown() && w->playerOptions->StatisticsShown()->isVisible());
+  QCOMPARE(w->playerOptions->StatisticsShown()->table()->item(1, 0)->text(), QString("1"));
+  QCOMPARE(w->playerOptions->StatisticsShown()->table()->item(1, 2)->text(), QString("1"));
+  QCOMPARE(w->playerOptions->StatisticsShown()->table()->item(5, 0)->text(), QString("1"));
 }
 
-void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
+void PlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   auto w = MakeWindow(-1);  // the engine thinks until it is stopped
   ClickCell(*w, 4, 1);
   QTRY_COMPARE(scripted::Thinking.load(), 1);
-  w->GiveUp();  // stops the engine first; its move is not played
+  w->playerOptions->GiveUp();  // stops the engine first; its move is not played
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(RecordText(), std::string("4"));
   QVERIFY(GameOver);
@@ -150,7 +150,7 @@ void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   // The board takes no more discs, and the game cannot be given up twice.
   ClickCell(*w, 3, 1);
   QCOMPARE(RecordText(), std::string("4"));
-  w->GiveUp();
+  w->playerOptions->GiveUp();
   QCOMPARE(Counts(*w, StatisticsRow::Level5), (ResultCounts{0, 0, 1}));
   // Nothing to give up between two players.
   TypeKey(*w, 'n');
@@ -163,20 +163,20 @@ void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   QCOMPARE(RecordText(), std::string("43"));
 }
 
-void WindowPlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
+void PlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
   {
     auto w = MakeWindow();
     QVERIFY(w->menus.miAnimation->isChecked());  // falling discs on, sounds off at first
     QVERIFY(w->board->Fall()->Enabled());
     QVERIFY(!w->menus.miSound->isChecked());
-    QVERIFY(!w->sounds->Enabled());
+    QVERIFY(!w->playerOptions->Sounds().Enabled());
     w->menus.miAnimation->trigger();
     w->menus.miSound->trigger();
     QVERIFY(!w->board->Fall()->Enabled());
-    QVERIFY(w->sounds->Enabled());
+    QVERIFY(w->playerOptions->Sounds().Enabled());
     ClickCell(*w, 4, 1);
     QVERIFY(WaitEngineIdle(*w));
-    w->GiveUp();
+    w->playerOptions->GiveUp();
     w->SaveSettings();
   }
   // The next start, with the settings the first one left (MakeWindow would remove them).
@@ -189,8 +189,8 @@ void WindowPlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
   QVERIFY(w->menus.miSound->isChecked());
   QCOMPARE(Counts(*w, StatisticsRow::Level5), (ResultCounts{0, 0, 1}));
   // The reset empties the statistics for good.
-  w->ShowStatistics();
-  QTest::mouseClick(w->dlgStatistics->resetButton(), Qt::LeftButton);
+  w->playerOptions->ShowStatistics();
+  QTest::mouseClick(w->playerOptions->StatisticsShown()->resetButton(), Qt::LeftButton);
   QCOMPARE(Counts(*w, StatisticsRow::Level5), ResultCounts{});
   w->menus.miSaveOnExit->setChecked(false);
   w->SaveSettings();
@@ -198,9 +198,9 @@ void WindowPlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
   auto again = MakeWindow();  // removes the file again for the tests after this one
 }
 
-void WindowPlayerOptionsTest::soundsFollowTheGame() {
+void PlayerOptionsTest::soundsFollowTheGame() {
   auto w = MakeWindow();
-  QSignalSpy spy(w->sounds, &SoundPlayer::played);
+  QSignalSpy spy(&w->playerOptions->Sounds(), &SoundPlayer::played);
   w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, '4');
   QCOMPARE(spy.count(), 0);  // off by default
@@ -217,5 +217,5 @@ void WindowPlayerOptionsTest::soundsFollowTheGame() {
   QCOMPARE(spy.count(), 8);
 }
 
-QTEST_MAIN(WindowPlayerOptionsTest)
-#include "window_player_options_test.moc"
+QTEST_MAIN(PlayerOptionsTest)
+#include "player_options_test.moc"
