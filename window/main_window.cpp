@@ -82,6 +82,7 @@ Tmainform::Tmainform(QWidget* parent)
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
+  strength = std::make_unique<StrengthMenu>(menus.miLevels, this);
   playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, storedSettings.statistics, this);
   LoadPictureSet();
   BuildNetworkControls();
@@ -181,8 +182,6 @@ void Tmainform::ConnectActions() {
   board->SetClickWouldPlay([&c](int column) { return c.ClickWouldPlay(column); });
   connect(btnHint, &QToolButton::clicked, this, [&c] { c.StartHint(); });
   connect(m.miHint, &QAction::triggered, this, [&c] { c.StartHint(); });
-  for (QAction* level : m.miLevels)
-    connect(level, &QAction::triggered, this, [this, level] { SetStrength(level->data().toInt()); });
 
   // Tool buttons.
   connect(t.btnNew, &QToolButton::clicked, this, [&c] { c.StartNewGame(); });

@@ -26,6 +26,7 @@
 #include "window/review_list.h"
 #include "window/sound_player.h"
 #include "window/statistics_dialog.h"
+#include "window/strength_menu.h"
 #include "window/time_control.h"
 #include "settings/settings.h"
 #include "window/tool_bar.h"
@@ -92,10 +93,6 @@ class Tmainform : public QMainWindow,
   void NewGameFull() override;
   void StartRandomOpening(int randomCount, int randomWanted) override;
 
-  // "Spielstärke": checks the level's entry, sets the engine's strength and shows a level
-  // below the master in the caption.
-  void SetStrength(int level);
-  void UpdateCaption();
   // The client width of the current mode's design (normal play or network play); a larger
   // window gives the board the room (window_layout.cpp).
   void SetDesignClientWidth(int width);
@@ -122,6 +119,7 @@ class Tmainform : public QMainWindow,
 
   // Falling discs, sounds, statistics and giving up.
   std::unique_ptr<PlayerOptions> playerOptions;
+  std::unique_ptr<StrengthMenu> strength;  // "Spielstärke" and the caption
 
   // Network play (window_network.cpp).
   void ToggleNetworkPlay() override;

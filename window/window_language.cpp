@@ -38,7 +38,7 @@ void Tmainform::LoadLanguage(const std::string& language) {
   menus.miHelp->setEnabled(helpAvailable);
   tools.btnHelp->setEnabled(helpAvailable);
   GermanTexts = texts.german;
-  UpdateCaption();  // a level below the master is named in the language
+  strength->UpdateCaption();  // a level below the master is named in the language
   if (AboutBox) AboutBox->SetGerman(texts.german);
   if (helpWindow && helpWindow->isVisible()) {
     if (helpAvailable)

@@ -99,7 +99,7 @@ void Tmainform::LoadSettings() {
   else
     QApplication::beep();
   FillLanguageMenu();
-  SetStrength(s.strength);
+  strength->SetStrength(s.strength);
   playerOptions->SetAnimation(s.animation);
   playerOptions->SetSound(s.sound);
   // After the language: its texts name the problem, and loading it clears the status bar.

@@ -97,7 +97,7 @@ void PlayerOptionsTest::aClickDuringAFallPlays() {
 // back and played again is the same game.
 void PlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
   auto w = MakeWindow();
-  w->SetStrength(2);
+  w->strength->SetStrength(2);
   for (char key : std::string("444")) {
     TypeKey(*w, key);
     QVERIFY(WaitEngineIdle(*w));
