@@ -84,7 +84,8 @@ Tmainform::Tmainform(QWidget* parent)
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
   strength = std::make_unique<StrengthMenu>(menus.miLevels, this);
   playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, storedSettings.statistics, this);
-  LoadPictureSet();
+  pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [this] { return SettingsStoreOfProgram(); }, this);
+  pictureSets->LoadPictureSet();
   BuildNetworkControls();
   ConnectActions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
@@ -245,7 +246,6 @@ void Tmainform::ConnectActions() {
   connect(m.miPerfectbook, &QAction::triggered, this, [] { UseBook = true, UsePerfectBook = true; });
   connect(m.miUserbook, &QAction::toggled, this, [](bool on) { UseUserBook = on; });
   connect(m.miLoadBook, &QAction::triggered, this, [this] { ChooseBookFile(); });
-  connect(m.miTrenn, &QAction::triggered, this, [this] { ApplySeparator(); });
   connect(m.miSaveSettings, &QAction::triggered, this, [this] { SaveSettings(); });
 }
 

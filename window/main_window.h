@@ -16,6 +16,7 @@
 #include "game/game_record.h"
 #include "window/info_display.h"
 #include "window/key_field.h"
+#include "window/picture_set_menu.h"
 #include "window/player_options.h"
 #include "window/menus.h"
 #include "net/network_play.h"
@@ -120,6 +121,7 @@ class Tmainform : public QMainWindow,
   // Falling discs, sounds, statistics and giving up.
   std::unique_ptr<PlayerOptions> playerOptions;
   std::unique_ptr<StrengthMenu> strength;  // "Spielstärke" and the caption
+  std::unique_ptr<PictureSetMenu> pictureSets;  // "Layout": the board's pictures and separator
 
   // Network play (window_network.cpp).
   void ToggleNetworkPlay() override;
@@ -184,13 +186,7 @@ class Tmainform : public QMainWindow,
   void LoadLanguage(const std::string& language);
   void FillLanguageMenu();
   void ChooseLanguage(QAction* entry);
-  bool LoadPictureSet();
-  void BuildSetMenu(const std::vector<PictureSetEntry>& sets);
-  void ChoosePictureSet(QAction* entry);
-  void ApplySeparator();  // lays out the cells for the check mark of "&Trennzeichen"
   std::string CurrentLanguage = "Deutsch";
-  std::string CurrentSetName = "Set1";
-  std::string PictureFolder = "images/set1/";
   bool GermanTexts = false;  // the About box's language switch
   TAboutBox* AboutBox = nullptr;  // made at its first showing
   void ShowHelp();  // "&Inhalt" and the help button: the help page in the help window
