@@ -84,7 +84,7 @@ Tmainform::Tmainform(QWidget* parent)
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
   strength = std::make_unique<StrengthMenu>(menus.miLevels, this);
   playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, storedSettings.statistics, this);
-  pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [this] { return SettingsStoreOfProgram(); }, this);
+  pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [this] { return SettingsStoreOfProgram(); });
   pictureSets->LoadPictureSet();
   BuildNetworkControls();
   ConnectActions();
@@ -151,10 +151,11 @@ void Tmainform::BuildPanels() {
   btnForceMove->setGeometry(0, 242, 105, 20);
   btnForceMove->setIcon(tools.btnZieh->icon());
 
-  review = new ReviewList(client);
-  review->setGeometry(pnlNormalPlay->geometry().right() + 4, pnlMove->y(), ReviewList::Width,
-                      pnlNormalPlay->geometry().bottom() + 1 - pnlMove->y());
-  review->hide();
+  auto* reviewList = new ReviewList(client);
+  reviewList->setGeometry(pnlNormalPlay->geometry().right() + 4, pnlMove->y(), ReviewList::Width,
+                          pnlNormalPlay->geometry().bottom() + 1 - pnlMove->y());
+  reviewList->hide();
+  review = std::make_unique<ReviewPanel>(reviewList, menus.miReview, tools.btnReview, pnlNormalPlay, controller, *this);
 
   pnlNetz = MakePanel(client, "pnlNetz", pnlNormalPlay->geometry());
   pnlNetz->hide();
@@ -193,7 +194,6 @@ void Tmainform::ConnectActions() {
   connect(t.btnCancel, &QToolButton::clicked, this, [&c] { c.CancelEngine(); });
   connect(t.btnSWe, &QToolButton::clicked, this, [&c] { c.EvaluateAllMoves(); });
   connect(t.btnAllWins, &QToolButton::clicked, this, [&c] { c.SearchAllWinningMoves(); });
-  connect(t.btnReview, &QToolButton::clicked, this, [this] { StartReview(); });
   connect(t.btnSpSp, &QToolButton::clicked, this, [&c] { c.SwitchToTwoPlayers(); });
   connect(t.btnExit, &QToolButton::clicked, this, [this] { close(); });
   connect(t.btnNewX, &QToolButton::clicked, this, [this] { NewGameWithRandomOpening(); });
@@ -224,8 +224,6 @@ void Tmainform::ConnectActions() {
   connect(m.miLast, &QAction::triggered, this, [this] { GoToLastMove(); });
   connect(m.miZiehen, &QAction::triggered, this, [&c] { c.ForceEngineMove(); });
   connect(m.miTheoretic, &QAction::triggered, this, [&c] { c.EvaluateAllMoves(); });
-  connect(m.miReview, &QAction::triggered, this, [this] { StartReview(); });
-  connect(review, &ReviewList::moveChosen, this, [this](int ply) { ReviewMoveChosen(ply); });
   connect(m.miWin, &QAction::triggered, this, [&c] { c.StartWinSearch(); });
   connect(m.miLose, &QAction::triggered, this, [&c] { c.StartLossSearch(); });
   connect(m.miDelHash, &QAction::triggered, this, [this] {
@@ -317,7 +315,7 @@ bool Tmainform::WinBlinking() const { return board->BlinkRunning(); }
 
 void Tmainform::ClearGame() {
   board->ClearLastMove();
-  HideReview();
+  if (review) review->HideReview();
   playerOptions->Results().NewGame();
 }
 
@@ -406,6 +404,8 @@ void Tmainform::TakeBack() {
 void Tmainform::ReplayNextMove() {
   if (IsActionEnabled(RecordAction::Forward)) record.btnForClick();
 }
+
+void Tmainform::FitClientTo(const QWidget* panel) { SetClientWidth(DesignWidthTo(panel)); }
 
 void Tmainform::GoToFirstMove() {
   if (menus.miGegner->isEnabled()) record.miLastClick(-1);

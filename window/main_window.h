@@ -25,6 +25,7 @@
 #include "window/random_opening_action.h"
 #include "window/report_sink.h"
 #include "window/review_list.h"
+#include "window/review_panel.h"
 #include "window/sound_player.h"
 #include "window/statistics_dialog.h"
 #include "window/strength_menu.h"
@@ -49,6 +50,7 @@ class Tmainform : public QMainWindow,
                   public ControllerView,
                   public PositionFileHost,
                   public RandomOpeningHost,
+                  public ReviewHost,
                   public NetworkHost {
   Q_OBJECT
  public:
@@ -102,19 +104,15 @@ class Tmainform : public QMainWindow,
   int DesignWidthTo(const QWidget* panel) const;
 
   // "Zug zurück", "Zug vor", "erster Zug", "letzter Zug" through their enabled controls.
-  void TakeBack();
-  void ReplayNextMove();
+  void TakeBack() override;
+  void ReplayNextMove() override;
   void GoToFirstMove();
   void GoToLastMove();
 
   bool NetworkAvailable() const { return true; }
 
-  // The game review (review_window.cpp): "Partie analysieren" starts it; the engine's
-  // review reports fill the list beside the board, which stays until a new game or review.
-  void StartReview();
-  void ShowReview(const GameReview& review);
-  void HideReview();
-  void ReviewMoveChosen(int ply);
+  // ReviewHost.
+  void FitClientTo(const QWidget* panel) override;
 
   void NewGameWithRandomOpening();  // "neu mit &3 HZ": the dialog, then the random opening
 
@@ -154,7 +152,7 @@ class Tmainform : public QMainWindow,
   QFrame* pnlInfo = nullptr;
   QLabel* lblInfo = nullptr;
   InfoDisplay* info = nullptr;
-  ReviewList* review = nullptr;  // beside pnlNormalPlay, shown while it holds a review
+  std::unique_ptr<ReviewPanel> review;  // its list beside pnlNormalPlay, shown while it holds a review
   QPushButton* btnForceMove = nullptr;
   QFrame* pnlNetz = nullptr;  // network play: the chat panel, hidden outside network mode
   KeyField* edtFocus = nullptr;

@@ -34,9 +34,8 @@ std::function<QImage(int, int)> DrawingOf(const PictureSet& set) {
 
 }  // namespace
 
-PictureSetMenu::PictureSetMenu(const MainMenus& menus, BoardView& board, std::function<SettingsStore()> settingsStore,
-                               QObject* parent)
-    : QObject(parent), menus_(menus), board_(board), settingsStore_(std::move(settingsStore)) {
+PictureSetMenu::PictureSetMenu(const MainMenus& menus, BoardView& board, std::function<SettingsStore()> settingsStore)
+    : menus_(menus), board_(board), settingsStore_(std::move(settingsStore)) {
   connect(menus_.miTrenn, &QAction::triggered, this, [this] { ApplySeparator(); });
 }
 

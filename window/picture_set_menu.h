@@ -19,8 +19,7 @@ struct MainMenus;
 class PictureSetMenu : public QObject {
  public:
   // `settingsStore` names the program's settings, where each set keeps its separator.
-  PictureSetMenu(const MainMenus& menus, BoardView& board, std::function<SettingsStore()> settingsStore,
-                 QObject* parent);
+  PictureSetMenu(const MainMenus& menus, BoardView& board, std::function<SettingsStore()> settingsStore);
 
   // The set of PictureFolder onto the board; false (and the board unchanged) when it cannot
   // be read.

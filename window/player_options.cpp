@@ -18,8 +18,7 @@
 
 PlayerOptions::PlayerOptions(const MainMenus& menus, BoardView& board, GameController& controller,
                              ControllerView& view, GameStatistics& statistics, QWidget* window)
-    : QObject(window),
-      menus_(menus),
+    : menus_(menus),
       board_(board),
       controller_(controller),
       view_(view),

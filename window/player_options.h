@@ -18,7 +18,8 @@ struct MainMenus;
 
 class PlayerOptions : public QObject {
  public:
-  // `statistics` is the settings' part the results count into; `window` parents the dialog.
+  // `statistics` is the settings' part the results count into; `window` parents the dialog
+  // and the sound player.
   PlayerOptions(const MainMenus& menus, BoardView& board, GameController& controller, ControllerView& view,
                 GameStatistics& statistics, QWidget* window);
 

@@ -59,7 +59,7 @@ void WindowReportSink::SideStatus(const std::string& text) {
 void WindowReportSink::Hint(int column) { Run([&] { window_.board->ShowHint(column); }); }
 void WindowReportSink::ColumnLayout() { Run([&] { window_.info->SetInfoLayout(true); }); }
 void WindowReportSink::SearchLayout() { Run([&] { window_.info->SetInfoLayout(false); }); }
-void WindowReportSink::Review(const GameReview& review) { Run([&] { window_.ShowReview(review); }); }
+void WindowReportSink::Review(const GameReview& review) { Run([&] { window_.review->ShowReview(review); }); }
 
 void WindowReportSink::ProcessEvents() {
   // Serves the blocking report the engine thread may be waiting on. Clicks and keys wait

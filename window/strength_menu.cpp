@@ -9,7 +9,7 @@
 #include "window/main_window.h"
 
 StrengthMenu::StrengthMenu(const std::array<QAction*, 5>& levels, QWidget* window)
-    : QObject(window), levels_(levels), window_(window) {
+    : levels_(levels), window_(window) {
   for (QAction* level : levels_)
     connect(level, &QAction::triggered, this, [this, level] { SetStrength(level->data().toInt()); });
 }

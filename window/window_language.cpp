@@ -30,7 +30,7 @@ void Tmainform::LoadLanguage(const std::string& language) {
   SetStatusText2("");
   if (!texts.problem.empty()) ReportFileProblem("_fileunused", LanguageFileName, texts.problem);
   ClearSearchInfo();
-  review->ApplyTexts();
+  review->List()->ApplyTexts();
   frmRandomMoves->ApplyTexts();
   playerOptions->ApplyTexts();
   // The German page, or the English one for every other language when it is there.

@@ -196,7 +196,7 @@ void WindowLanguageTest::englishLeavesNoGermanTextAnywhere() {
   const std::set<QString> german = GermanOnlyTexts();
   QVERIFY(german.count("Stellung laden") && german.count("Abbrechen") && german.count("Gelb"));
   w->LoadLanguage("Deutsch");
-  w->ShowReview(ReviewOfTwoMoves());
+  w->review->ShowReview(ReviewOfTwoMoves());
   w->LoadLanguage("English");
   w->playerOptions->ShowStatistics();
   const QString randomTitle = TitleOfNextDialog([&w] { w->NewGameWithRandomOpening(); });
@@ -234,8 +234,8 @@ void WindowLanguageTest::listsSpeakTheNewLanguageAndShowTheirTextsWhole() {
     const char* moveTitle;
   } cases[] = {{"Deutsch", "Gelb", "Rot", "Zug"}, {"English", "Yellow", "Red", "Move"}, {"Deutsch", "Gelb", "Rot", "Zug"}};
   w->LoadLanguage("Deutsch");
-  w->ShowReview(ReviewOfTwoMoves());
-  const QTreeWidget* rows = w->review->rows();
+  w->review->ShowReview(ReviewOfTwoMoves());
+  const QTreeWidget* rows = w->review->List()->rows();
   for (const auto& c : cases) {
     w->LoadLanguage(c.language);
     QCOMPARE(rows->topLevelItemCount(), 2);
@@ -245,7 +245,7 @@ void WindowLanguageTest::listsSpeakTheNewLanguageAndShowTheirTextsWhole() {
     const QFontMetrics cells(rows->font());
     const QFontMetrics header(rows->header()->font());
     // The last column takes what is left of the list's width.
-    int left = w->review->width() - 4 - 2 * rows->frameWidth();
+    int left = w->review->List()->width() - 4 - 2 * rows->frameWidth();
     for (int column = 0; column < ReviewList::ColumnCount - 1; ++column) left -= rows->columnWidth(column);
     QVERIFY2(left > header.horizontalAdvance(rows->headerItem()->text(ReviewList::ColumnCount - 1)) + 6, c.language);
     for (int column = 0; column < ReviewList::ColumnCount - 1; ++column) {
