@@ -95,11 +95,7 @@ Tmainform::Tmainform(QWidget* parent)
   controller.RememberMode(menus.miSpRe);
   controller.NewGame(true);
   ProcessEvents();
-  // Everything right of the board moves right when the board grows.
-  for (QObject* child : client->children())
-    if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->x() >= pnlMove->x())
-      besideBoard_.emplace_back(widget, widget->geometry());
-  client->installEventFilter(this);
+  clientLayout->Start(pnlMove->x());
 }
 
 Tmainform::~Tmainform() { ShutDown(); }
@@ -134,6 +130,7 @@ void Tmainform::BuildPanels() {
   tools.btnReview->show();
 
   board = new BoardView(client, 2, 36, imgSmall);
+  clientLayout = std::make_unique<ClientLayout>(*this, *client, *board, *tools.Panel1);
 
   pnlNormalPlay = MakePanel(client, "pnlNormalPlay", QRect(358, 99, 105, 262));
   pnlZeit = new TimeControl(pnlNormalPlay);
@@ -405,7 +402,7 @@ void Tmainform::ReplayNextMove() {
   if (IsActionEnabled(RecordAction::Forward)) record.btnForClick();
 }
 
-void Tmainform::FitClientTo(const QWidget* panel) { SetClientWidth(DesignWidthTo(panel)); }
+void Tmainform::FitClientTo(const QWidget* panel) { clientLayout->FitClientTo(panel); }
 
 void Tmainform::GoToFirstMove() {
   if (menus.miGegner->isEnabled()) record.miLastClick(-1);
@@ -421,7 +418,7 @@ void Tmainform::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   LoadSettings();
-  SetDesignClientWidth(DesignWidthTo(pnlNormalPlay));
+  clientLayout->FitClientTo(pnlNormalPlay);
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

@@ -12,6 +12,7 @@
 
 #include "window/about_box.h"
 #include "window/board_view.h"
+#include "window/client_layout.h"
 #include "window/game_controller.h"
 #include "game/game_record.h"
 #include "window/info_display.h"
@@ -96,13 +97,6 @@ class Tmainform : public QMainWindow,
   void NewGameFull() override;
   void StartRandomOpening(int randomCount, int randomWanted) override;
 
-  // The client width of the current mode's design (normal play or network play); a larger
-  // window gives the board the room (window_layout.cpp).
-  void SetDesignClientWidth(int width);
-  void LayOutClient();
-  // The client width that reaches to the right edge of `panel` as designed.
-  int DesignWidthTo(const QWidget* panel) const;
-
   // "Zug zurück", "Zug vor", "erster Zug", "letzter Zug" through their enabled controls.
   void TakeBack() override;
   void ReplayNextMove() override;
@@ -152,6 +146,7 @@ class Tmainform : public QMainWindow,
   QFrame* pnlInfo = nullptr;
   QLabel* lblInfo = nullptr;
   InfoDisplay* info = nullptr;
+  std::unique_ptr<ClientLayout> clientLayout;  // the board and the panels beside it grow with the window
   std::unique_ptr<ReviewPanel> review;  // its list beside pnlNormalPlay, shown while it holds a review
   QPushButton* btnForceMove = nullptr;
   QFrame* pnlNetz = nullptr;  // network play: the chat panel, hidden outside network mode
@@ -195,7 +190,6 @@ class Tmainform : public QMainWindow,
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -215,10 +209,7 @@ class Tmainform : public QMainWindow,
   QThread* databaseCheck_ = nullptr;
   std::vector<std::string> unusedDatabases_;
   void BuildNetworkControls();
-  void SetClientWidth(int width);
 
   bool shown_ = false;
   bool activated_ = false;
-  int designClientWidth_ = WindowDefaults::ClientWidth;
-  std::vector<std::pair<QWidget*, QRect>> besideBoard_;  // the panels right of the board, as designed
 };

@@ -23,14 +23,14 @@ void Tmainform::ToggleNetworkPlay() {
   StopSearch.store(1, std::memory_order_relaxed);
   controller.NewGame(true);  // in network mode this tells the peer first
   if (!net.pnlNetz->isHidden()) {
-    SetClientWidth(DesignWidthTo(pnlNormalPlay));
+    clientLayout->FitClientTo(pnlNormalPlay);
     SetNetworkMode(false);
     return;
   }
   controller.ChooseMode(menus.miSpSp);
   SetNetworkMode(true);
   tools.btnCancel->setEnabled(false);
-  SetClientWidth(DesignWidthTo(net.pnlNetz));
+  clientLayout->FitClientTo(net.pnlNetz);
 }
 
 void Tmainform::SetNetworkMode(bool on) {
@@ -56,11 +56,6 @@ void Tmainform::KeepEngineControlsOff(bool on) {
   // Cancelling is for a running command, and none runs while network mode comes or goes.
   tools.btnCancel->setEnabled(!on && engine && !engine->IsIdle());
   menus.miOptions->menuAction()->setVisible(!on);
-}
-
-void Tmainform::SetClientWidth(int width) {
-  // The width of the mode's design; a larger window keeps its size and lays out the board in it.
-  SetDesignClientWidth(width);
 }
 
 // ---- NetworkHost ---------------------------------------------------------------------------
