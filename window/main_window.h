@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tmainform, the main window: it owns the widgets, the game record, the engine thread and
-// the report sink, and wires the menus, buttons and keys to the game controller.
+// the report sink, and wires the menus, buttons and keys to the game controller. Its roles
+// beside the game are small classes it composes (position files, random opening, player
+// options, strength menu, picture sets, review panel, client layout); the controller sees it
+// only as a ControllerView.
 #pragma once
 
 #include <QLabel>
@@ -163,8 +166,7 @@ class Tmainform : public QMainWindow,
   NetworkPanels net;
   std::unique_ptr<NetworkPlay> network;
 
-  // Settings, language and picture sets (window_settings.cpp, window_language.cpp,
-  // window_picture_sets.cpp).
+  // Settings and language (window_settings.cpp, window_language.cpp).
   void LoadSettings();
   // False when the settings could not be written anywhere; the status bar and standard
   // error then say why (`problem` gets the line).
