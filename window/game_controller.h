@@ -6,54 +6,58 @@
 #pragma once
 
 #include <QAction>
-#include <QChar>
 #include <cstdint>
 
 #include "engine/services/engine_options.h"
 #include "engine/services/move_computation.h"
-
-class Tmainform;
+#include "window/controller_view.h"
 
 class GameController {
  public:
-  explicit GameController(Tmainform& window);
+  explicit GameController(ControllerView& view);
 
   // Engine start and stop. While the window waits it serves the engine's reports.
   void StopAndWaitEngine();
   void StartEngine(int32_t command);
   bool Waiting() const { return waiting_ > 0; }
 
-  void BoardOnClick(int column, int slot);
-  void btnNumbersClick(int column);
+  // A click on the board's cell: stops the engine, plays the human's disc into the column and
+  // lets the engine answer. The column buttons and digit keys name only the column.
+  void PlayHumanMove(int column, int slot);
+  void DropInColumn(int column);
+  // `full` is the user's new game; without it the engine clears the board inside its command.
   void NewGame(bool full);
-  void btnNewClick() { NewGame(true); }
+  void StartNewGame() { NewGame(true); }
   void SetIdleControls(bool idle);
 
   // Start-up: the default mode entry, marked without the actions of choosing it.
   void RememberMode(QAction* entry) { markedMode_ = entry; }
-  void miGegnerClick(QAction* entry);
+  void ChooseMode(QAction* entry);
   OpponentKind Mode() const { return Options.OpponentMode; }
   QAction* MarkedMode() const { return markedMode_; }
-  void btnSpSpClick();
-  void miZiehenClick();
-  void btnForceMoveClick();
-  void btnCancelClick();
+  void SwitchToTwoPlayers();
+  // "ziehen": a thinking engine plays its best move now; an idle one takes over the side to move.
+  void ForceEngineMove();
+  void CancelEngine();
 
-  void miTheoreticClick();
-  void btnAllWinsClick();
-  void miLoseClick(int tag);
-
-  void edtFocusKeyPress(QChar key);
+  // The analysis commands: every column's value, the tool bar's search for all winning moves
+  // and the menu's searches for a forced win or loss.
+  void EvaluateAllMoves();
+  void SearchAllWinningMoves();
+  void StartWinSearch();
+  void StartLossSearch();
 
   // "Tipp": the engine's column for the side to move, marked on the board (CmdHint).
-  void miHintClick();
+  void StartHint();
   // Whether a click into `column` would play a disc now (the board's faint disc).
   bool ClickWouldPlay(int column) const;
 
  private:
   OpponentKind KindOf(QAction* entry) const;
+  bool EngineIdle();  // also without an engine
+  void StartWinLossSearch(int32_t command);
 
-  Tmainform& w_;
+  ControllerView& view_;
   QAction* markedMode_ = nullptr;
   bool firstNewGame_ = true;
   int waiting_ = 0;

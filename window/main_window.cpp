@@ -83,12 +83,12 @@ Tmainform::Tmainform(QWidget* parent)
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
-  sounds = new SoundPlayer(this);
-  results = std::make_unique<GameResults>(storedSettings.statistics, *sounds);
-  LoadPictureSet();
+  strength = std::make_unique<StrengthMenu>(menus.miLevels, this);
+  playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, storedSettings.statistics, this);
+  pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [this] { return SettingsStoreOfProgram(); });
+  pictureSets->LoadPictureSet();
   BuildNetworkControls();
   ConnectActions();
-  ConnectPlayerOptions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
   StatusTexts.first = ShowStatus1;
@@ -96,11 +96,7 @@ Tmainform::Tmainform(QWidget* parent)
   controller.RememberMode(menus.miSpRe);
   controller.NewGame(true);
   ProcessEvents();
-  // Everything right of the board moves right when the board grows.
-  for (QObject* child : client->children())
-    if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->x() >= pnlMove->x())
-      besideBoard_.emplace_back(widget, widget->geometry());
-  client->installEventFilter(this);
+  clientLayout->Start(pnlMove->x());
 }
 
 Tmainform::~Tmainform() { ShutDown(); }
@@ -135,6 +131,7 @@ void Tmainform::BuildPanels() {
   tools.btnReview->show();
 
   board = new BoardView(client, 2, 36, imgSmall);
+  clientLayout = std::make_unique<ClientLayout>(*this, *client, *board, *tools.Panel1);
 
   pnlNormalPlay = MakePanel(client, "pnlNormalPlay", QRect(358, 99, 105, 262));
   pnlZeit = new TimeControl(pnlNormalPlay);
@@ -152,10 +149,11 @@ void Tmainform::BuildPanels() {
   btnForceMove->setGeometry(0, 242, 105, 20);
   btnForceMove->setIcon(tools.btnZieh->icon());
 
-  review = new ReviewList(client);
-  review->setGeometry(pnlNormalPlay->geometry().right() + 4, pnlMove->y(), ReviewList::Width,
-                      pnlNormalPlay->geometry().bottom() + 1 - pnlMove->y());
-  review->hide();
+  auto* reviewList = new ReviewList(client);
+  reviewList->setGeometry(pnlNormalPlay->geometry().right() + 4, pnlMove->y(), ReviewList::Width,
+                          pnlNormalPlay->geometry().bottom() + 1 - pnlMove->y());
+  reviewList->hide();
+  review = std::make_unique<ReviewPanel>(reviewList, menus.miReview, tools.btnReview, pnlNormalPlay, controller, *this);
 
   pnlNetz = MakePanel(client, "pnlNetz", pnlNormalPlay->geometry());
   pnlNetz->hide();
@@ -172,36 +170,33 @@ void Tmainform::ConnectActions() {
   const MainMenus& m = menus;
   const ToolBar& t = tools;
 
-  connect(board, &BoardView::cellClicked, this, [&c](int column, int slot) { c.BoardOnClick(column, slot); });
-  connect(board, &BoardView::columnButtonClicked, this, [&c](int column) { c.btnNumbersClick(column); });
+  connect(board, &BoardView::cellClicked, this, [&c](int column, int slot) { c.PlayHumanMove(column, slot); });
+  connect(board, &BoardView::columnButtonClicked, this, [&c](int column) { c.DropInColumn(column); });
   connect(board, &BoardView::takeBackAvailable, this, [this](bool available) {
     menus.miBack->setEnabled(available);
     tools.btnBack->setEnabled(available);
   });
   connect(board, &BoardView::blinkRunningChanged, this,
           [](bool running) { Flags.WinBlinkRunning.store(running ? 1 : 0, std::memory_order_relaxed); });
-  connect(edtFocus, &KeyField::typed, this, [&c](QChar key) { c.edtFocusKeyPress(key); });
+  connect(edtFocus, &KeyField::typed, this, [this](QChar key) { KeyTyped(key); });
   board->SetClickWouldPlay([&c](int column) { return c.ClickWouldPlay(column); });
-  connect(btnHint, &QToolButton::clicked, this, [&c] { c.miHintClick(); });
-  connect(m.miHint, &QAction::triggered, this, [&c] { c.miHintClick(); });
-  for (QAction* level : m.miLevels)
-    connect(level, &QAction::triggered, this, [this, level] { SetStrength(level->data().toInt()); });
+  connect(btnHint, &QToolButton::clicked, this, [&c] { c.StartHint(); });
+  connect(m.miHint, &QAction::triggered, this, [&c] { c.StartHint(); });
 
   // Tool buttons.
-  connect(t.btnNew, &QToolButton::clicked, this, [&c] { c.btnNewClick(); });
-  connect(t.btnBack, &QToolButton::clicked, this, [this] { miBackClick(); });
-  connect(t.btnFor, &QToolButton::clicked, this, [this] { btnForClick(); });
-  connect(t.btnZieh, &QToolButton::clicked, this, [&c] { c.btnForceMoveClick(); });
-  connect(btnForceMove, &QPushButton::clicked, this, [&c] { c.btnForceMoveClick(); });
-  connect(t.btnCancel, &QToolButton::clicked, this, [&c] { c.btnCancelClick(); });
-  connect(t.btnSWe, &QToolButton::clicked, this, [&c] { c.miTheoreticClick(); });
-  connect(t.btnAllWins, &QToolButton::clicked, this, [&c] { c.btnAllWinsClick(); });
-  connect(t.btnReview, &QToolButton::clicked, this, [this] { miReviewClick(); });
-  connect(t.btnSpSp, &QToolButton::clicked, this, [&c] { c.btnSpSpClick(); });
+  connect(t.btnNew, &QToolButton::clicked, this, [&c] { c.StartNewGame(); });
+  connect(t.btnBack, &QToolButton::clicked, this, [this] { TakeBack(); });
+  connect(t.btnFor, &QToolButton::clicked, this, [this] { ReplayNextMove(); });
+  connect(t.btnZieh, &QToolButton::clicked, this, [&c] { c.ForceEngineMove(); });
+  connect(btnForceMove, &QPushButton::clicked, this, [&c] { c.ForceEngineMove(); });
+  connect(t.btnCancel, &QToolButton::clicked, this, [&c] { c.CancelEngine(); });
+  connect(t.btnSWe, &QToolButton::clicked, this, [&c] { c.EvaluateAllMoves(); });
+  connect(t.btnAllWins, &QToolButton::clicked, this, [&c] { c.SearchAllWinningMoves(); });
+  connect(t.btnSpSp, &QToolButton::clicked, this, [&c] { c.SwitchToTwoPlayers(); });
   connect(t.btnExit, &QToolButton::clicked, this, [this] { close(); });
-  connect(t.btnNewX, &QToolButton::clicked, this, [this] { mi3newClick(); });
-  connect(t.btnLoad, &QToolButton::clicked, this, [this] { positionFiles->miLoadPosClick(); });
-  connect(t.btnSave, &QToolButton::clicked, this, [this] { positionFiles->miSavePosClick(); });
+  connect(t.btnNewX, &QToolButton::clicked, this, [this] { NewGameWithRandomOpening(); });
+  connect(t.btnLoad, &QToolButton::clicked, this, [this] { positionFiles->LoadWithDialog(); });
+  connect(t.btnSave, &QToolButton::clicked, this, [this] { positionFiles->SaveWithDialog(); });
 
   // Time panel: the engine reads the time when a computation starts.
   connect(pnlZeit, &TimeControl::timePerMoveChanged, this, [](quint32 hundredths) { Options.TimePerMove = hundredths; });
@@ -209,37 +204,35 @@ void Tmainform::ConnectActions() {
   connect(pnlZeit, &TimeControl::restoreKeyFocus, this, [this] { RestoreKeyFocus(); });
 
   // Menus.
-  connect(m.miNew, &QAction::triggered, this, [&c] { c.btnNewClick(); });
-  connect(m.mi3new, &QAction::triggered, this, [this] { mi3newClick(); });
-  connect(m.miLoadPos, &QAction::triggered, this, [this] { positionFiles->miLoadPosClick(); });
-  connect(m.miSavePos, &QAction::triggered, this, [this] { positionFiles->miSavePosClick(); });
-  connect(m.miFastLoad, &QAction::triggered, this, [this] { positionFiles->miFastLoadClick(); });
-  connect(m.miFastSave, &QAction::triggered, this, [this] { positionFiles->miFastSaveClick(); });
+  connect(m.miNew, &QAction::triggered, this, [&c] { c.StartNewGame(); });
+  connect(m.mi3new, &QAction::triggered, this, [this] { NewGameWithRandomOpening(); });
+  connect(m.miLoadPos, &QAction::triggered, this, [this] { positionFiles->LoadWithDialog(); });
+  connect(m.miSavePos, &QAction::triggered, this, [this] { positionFiles->SaveWithDialog(); });
+  connect(m.miFastLoad, &QAction::triggered, this, [this] { positionFiles->QuickLoad(); });
+  connect(m.miFastSave, &QAction::triggered, this, [this] { positionFiles->QuickSave(); });
   connect(m.miAutosave, &QAction::toggled, this, [this](bool on) { positionFiles->SetAutosaveEnabled(on); });
   connect(m.miExit, &QAction::triggered, this, [this] { close(); });
   for (QAction* mode : {m.miSpRe, m.miReSp, m.miSpSp, m.miReRe, m.miNetz})
-    connect(mode, &QAction::triggered, this, [&c, mode] { c.miGegnerClick(mode); });
+    connect(mode, &QAction::triggered, this, [&c, mode] { c.ChooseMode(mode); });
   connect(m.miShowMove, &QAction::triggered, this, [this](bool on) { board->SetShowLastMove(on); });
-  connect(m.miBackground, &QAction::triggered, this, [this] { miBackgroundClick(); });
-  connect(m.miFirst, &QAction::triggered, this, [this] { miLastClick(-1); });
-  connect(m.miBack, &QAction::triggered, this, [this] { miBackClick(); });
-  connect(m.miFor, &QAction::triggered, this, [this] { btnForClick(); });
-  connect(m.miLast, &QAction::triggered, this, [this] { miLastClick(1); });
-  connect(m.miZiehen, &QAction::triggered, this, [&c] { c.miZiehenClick(); });
-  connect(m.miTheoretic, &QAction::triggered, this, [&c] { c.miTheoreticClick(); });
-  connect(m.miReview, &QAction::triggered, this, [this] { miReviewClick(); });
-  connect(review, &ReviewList::moveChosen, this, [this](int ply) { ReviewMoveChosen(ply); });
-  connect(m.miWin, &QAction::triggered, this, [&c] { c.miLoseClick(1); });
-  connect(m.miLose, &QAction::triggered, this, [&c] { c.miLoseClick(0); });
+  connect(m.miBackground, &QAction::triggered, this, [this] { ApplyBackgroundMode(); });
+  connect(m.miFirst, &QAction::triggered, this, [this] { GoToFirstMove(); });
+  connect(m.miBack, &QAction::triggered, this, [this] { TakeBack(); });
+  connect(m.miFor, &QAction::triggered, this, [this] { ReplayNextMove(); });
+  connect(m.miLast, &QAction::triggered, this, [this] { GoToLastMove(); });
+  connect(m.miZiehen, &QAction::triggered, this, [&c] { c.ForceEngineMove(); });
+  connect(m.miTheoretic, &QAction::triggered, this, [&c] { c.EvaluateAllMoves(); });
+  connect(m.miWin, &QAction::triggered, this, [&c] { c.StartWinSearch(); });
+  connect(m.miLose, &QAction::triggered, this, [&c] { c.StartLossSearch(); });
   connect(m.miDelHash, &QAction::triggered, this, [this] {
     StopAndWaitEngine();
     ::ClearTranspositionTableShown();
   });
   for (QAction* size : m.hashSizes->actions())
     connect(size, &QAction::triggered, this, [this, size] { SetHashSize(size); });
-  connect(m.miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
-  connect(m.miHelp, &QAction::triggered, this, [this] { miHelpClick(); });
-  connect(tools.btnHelp, &QToolButton::clicked, this, [this] { miHelpClick(); });
+  connect(m.miInfo, &QAction::triggered, this, [this] { ShowAboutBox(); });
+  connect(m.miHelp, &QAction::triggered, this, [this] { ShowHelp(); });
+  connect(tools.btnHelp, &QToolButton::clicked, this, [this] { ShowHelp(); });
   connect(m.miKorbaltWebsite, &QAction::triggered, this,
           [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), GermanTexts); });
 
@@ -248,8 +241,7 @@ void Tmainform::ConnectActions() {
   connect(m.miNormbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, Options.UsePerfectBook = false; });
   connect(m.miPerfectbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, Options.UsePerfectBook = true; });
   connect(m.miUserbook, &QAction::toggled, this, [](bool on) { Options.UseUserBook = on; });
-  connect(m.miLoadBook, &QAction::triggered, this, [this] { miLoadBookClick(); });
-  connect(m.miTrenn, &QAction::triggered, this, [this] { ApplySeparator(); });
+  connect(m.miLoadBook, &QAction::triggered, this, [this] { ChooseBookFile(); });
   connect(m.miSaveSettings, &QAction::triggered, this, [this] { SaveSettings(); });
 }
 
@@ -260,7 +252,7 @@ void Tmainform::ShowCell(int column, int slot, int colour) {
   if (colour == Empty) return;  // a disc taken back
   board->Fall()->SetFast(controller.Mode() == OpponentKind::EngineEngine);
   board->AnimateDrop(column, slot, colour);
-  results->DiscPlaced();
+  playerOptions->Results().DiscPlaced();
 }
 void Tmainform::ShowSideToMove(int colour) { board->ShowSideToMove(colour); }
 
@@ -286,8 +278,7 @@ void Tmainform::ClearSearchInfo() { info->ClearSearchInfo(); }
 
 void Tmainform::AppendAutosave(char result) {
   positionFiles->AppendAutosave(result);
-  results->GameEnded(result, controller.Mode(), NetworkModeOn(), static_cast<int>(Options.PlayingStrength.load()));
-  RefreshStatistics();
+  playerOptions->GameEnded(result);
 }
 
 void Tmainform::StopAndWaitEngine() { controller.StopAndWaitEngine(); }
@@ -310,8 +301,85 @@ bool Tmainform::IsActionEnabled(RecordAction action) const {
 
 void Tmainform::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+// ---- ControllerView ------------------------------------------------------------------------
+
+void Tmainform::PlayHumanDisc(int column, int slot) {
+  GameResults& results = playerOptions->Results();
+  GameResults::Placing placing(results, results.ClickSource());
+  record.ApplyMove(column, slot);
+}
+
+bool Tmainform::WinBlinking() const { return board->BlinkRunning(); }
+
+void Tmainform::ClearGame() {
+  board->ClearLastMove();
+  if (review) review->HideReview();
+  playerOptions->Results().NewGame();
+}
+
+void Tmainform::ShowBoardIdle() {
+  board->SetBoardCursor(Qt::CrossCursor);
+  board->StopWinBlink();
+}
+
+void Tmainform::ShowNewBoard() {
+  board->ShowSideToMove(Yellow);
+  imgSmall->setVisible(true);
+  board->RedrawBoard(true);
+}
+
+void Tmainform::SetIdleControls(bool idle) {
+  const MainMenus& m = menus;
+  for (QAction* entry : {m.miLoadPos, m.miSavePos, m.miNew, m.mi3new}) entry->setEnabled(idle);
+  for (QMenu* menu : {m.miOptions, m.miGegner}) {
+    menu->setEnabled(idle);
+    menu->menuAction()->setEnabled(idle);
+  }
+  const ToolBar& t = tools;
+  for (QToolButton* button : {t.btnLoad, t.btnSave, t.btnBack, t.btnFor, t.btnNew, t.btnSWe, t.btnAllWins, t.btnReview})
+    button->setEnabled(idle);
+  t.btnNetz->setEnabled(idle && NetworkAvailable());
+  t.btnCancel->setEnabled(!idle);
+  btnHint->setEnabled(idle);
+  if (NetworkModeOn()) KeepEngineControlsOff(true);
+}
+
+QAction* Tmainform::ModeEntry(OpponentKind kind) const {
+  switch (kind) {
+    case OpponentKind::PlayerEngine: return menus.miSpRe;
+    case OpponentKind::EnginePlayer: return menus.miReSp;
+    case OpponentKind::TwoPlayers: return menus.miSpSp;
+    case OpponentKind::EngineEngine: return menus.miReRe;
+    case OpponentKind::Network: return menus.miNetz;
+  }
+  return menus.miSpRe;
+}
+
+void Tmainform::ShowMode(OpponentKind kind) {
+  tools.btnSpSp->setEnabled(kind != OpponentKind::TwoPlayers);
+  board->RefreshOverlay();  // the mode decides whether a click would play
+}
+
+void Tmainform::KeyTyped(QChar key) {
+  GameController& c = controller;
+  const char letter = key.toLower().toLatin1();
+  if (tools.btnBack->isEnabled()) {
+    if (letter >= '1' && letter <= '7') return c.DropInColumn(letter - '0');
+    if (letter == 'z') return c.ForceEngineMove();
+    if (letter == 'b') return TakeBack();
+    if (letter == 'f') return ReplayNextMove();
+    if (letter == 'h') return c.StartHint();
+  } else if (letter == 'a') {
+    return c.CancelEngine();
+  }
+  if (letter == 'n') return c.StartNewGame();
+  if (letter == 'q') close();
+}
+
+// ---- PositionFileHost and RandomOpeningHost ---------------------------------------------
+
 void Tmainform::ClearTranspositionTable() { ::ClearTranspositionTableShown(); }
-void Tmainform::NewGameFull() { controller.btnNewClick(); }
+void Tmainform::NewGameFull() { controller.StartNewGame(); }
 
 void Tmainform::StartRandomOpening(int randomCount, int randomWanted) {
   if (!engine) return;
@@ -320,23 +388,29 @@ void Tmainform::StartRandomOpening(int randomCount, int randomWanted) {
   controller.StartEngine(CmdRandomOpening);
 }
 
-void Tmainform::mi3newClick() {
+void Tmainform::NewGameWithRandomOpening() {
   // The dialog's title follows the menu entry's caption.
-  randomOpening->mi3newClick(menus.mi3new->text());
+  randomOpening->AskAndStart(menus.mi3new->text());
 }
 
 // ---- Record walks ------------------------------------------------------------------------
 
-void Tmainform::miBackClick() {
+void Tmainform::TakeBack() {
   if (IsActionEnabled(RecordAction::Back)) record.miBackClick();
 }
 
-void Tmainform::btnForClick() {
+void Tmainform::ReplayNextMove() {
   if (IsActionEnabled(RecordAction::Forward)) record.btnForClick();
 }
 
-void Tmainform::miLastClick(int tag) {
-  if (menus.miGegner->isEnabled()) record.miLastClick(tag);
+void Tmainform::FitClientTo(const QWidget* panel) { clientLayout->FitClientTo(panel); }
+
+void Tmainform::GoToFirstMove() {
+  if (menus.miGegner->isEnabled()) record.miLastClick(-1);
+}
+
+void Tmainform::GoToLastMove() {
+  if (menus.miGegner->isEnabled()) record.miLastClick(1);
 }
 
 // ---- Window life ------------------------------------------------------------------------
@@ -345,7 +419,7 @@ void Tmainform::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   LoadSettings();
-  SetDesignClientWidth(DesignWidthTo(pnlNormalPlay));
+  clientLayout->FitClientTo(pnlNormalPlay);
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -378,10 +452,10 @@ void Tmainform::ShowUnusedDatabases() {
 
 void Tmainform::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FirstActivation();
 }
 
-void Tmainform::FormActivate() {
+void Tmainform::FirstActivation() {
   if (activated_) return;
   activated_ = true;
   pnlZeit->PlaceSpinner();
@@ -425,7 +499,7 @@ void Tmainform::ShutDown() {
   }
 }
 
-void Tmainform::miInfoClick() {
+void Tmainform::ShowAboutBox() {
   RestoreKeyFocus();
   if (!AboutBox) {
     // Made when first asked for: it decodes and scales a picture nobody may ever look at.
@@ -437,7 +511,7 @@ void Tmainform::miInfoClick() {
   AboutBox->raise();
 }
 
-void Tmainform::miLoadBookClick() {
+void Tmainform::ChooseBookFile() {
   const QString name = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(ProgramFolder),
                                                     "Eröffnungsbücher (*.sbk);;alle Dateien (*)");
   if (name.isEmpty()) return;
@@ -446,7 +520,7 @@ void Tmainform::miLoadBookClick() {
   RestoreKeyFocus();
 }
 
-void Tmainform::miBackgroundClick() {
+void Tmainform::ApplyBackgroundMode() {
   // Where the platform honours it, the window then takes clicks without becoming active.
   const bool on = menus.miBackground->isChecked();
   const bool visible = isVisible();

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tmainform, the main window: it owns the widgets, the game record, the engine thread and
-// the report sink, and wires the menus, buttons and keys to the game controller.
+// the report sink, and wires the menus, buttons and keys to the game controller. Its roles
+// beside the game are small classes it composes (position files, random opening, player
+// options, strength menu, picture sets, review panel, client layout); the controller sees it
+// only as a ControllerView.
 #pragma once
 
 #include <QLabel>
@@ -13,11 +16,13 @@
 #include "engine/services/main_engine.h"
 #include "window/about_box.h"
 #include "window/board_view.h"
+#include "window/client_layout.h"
 #include "window/game_controller.h"
-#include "window/game_results.h"
 #include "game/game_record.h"
 #include "window/info_display.h"
 #include "window/key_field.h"
+#include "window/picture_set_menu.h"
+#include "window/player_options.h"
 #include "window/menus.h"
 #include "net/network_play.h"
 #include "window/position_files.h"
@@ -25,8 +30,10 @@
 #include "window/random_opening_action.h"
 #include "window/report_sink.h"
 #include "window/review_list.h"
+#include "window/review_panel.h"
 #include "window/sound_player.h"
 #include "window/statistics_dialog.h"
+#include "window/strength_menu.h"
 #include "window/time_control.h"
 #include "settings/settings.h"
 #include "window/tool_bar.h"
@@ -45,8 +52,10 @@ struct WindowDefaults {
 
 class Tmainform : public QMainWindow,
                   public GameView,
+                  public ControllerView,
                   public PositionFileHost,
                   public RandomOpeningHost,
+                  public ReviewHost,
                   public NetworkHost {
   Q_OBJECT
  public:
@@ -66,57 +75,54 @@ class Tmainform : public QMainWindow,
   void StopAndWaitEngine() override;
   bool IsEngineMatchMode() const override;
   void SendIfNetworkGame(const std::string& text, bool turnFlag) override;
-  bool RemoteToMove() const override;
+  bool RemoteToMove() const override;  // also ControllerView
   bool IsActionEnabled(RecordAction action) const override;
   void ProcessEvents() override;
+
+  // ControllerView (RestoreKeyFocus, ClearSearchInfo and the network calls are shared with
+  // GameView above).
+  cKorbalt* Engine() override { return engine.get(); }
+  bool InEngineReport() const override { return sink.InReport(); }
+  void PlayHumanDisc(int column, int slot) override;
+  bool WinBlinking() const override;
+  void ClearGame() override;
+  void ShowBoardIdle() override;
+  void ShowNewBoard() override;
+  void SetIdleControls(bool idle) override;
+  QAction* ModeEntry(OpponentKind kind) const override;
+  void ShowMode(OpponentKind kind) override;
+
+  // The key field: digits play, letters command (b back, f forward, z move, h hint, a cancel,
+  // n new game, q quit).
+  void KeyTyped(QChar key);
 
   // PositionFileHost and RandomOpeningHost (the rest is shared with GameView above).
   void ClearTranspositionTable() override;
   void NewGameFull() override;
   void StartRandomOpening(int randomCount, int randomWanted) override;
 
-  // "Spielstärke": checks the level's entry, sets the engine's strength and shows a level
-  // below the master in the caption.
-  void SetStrength(int level);
-  void UpdateCaption();
-  // The client width of the current mode's design (normal play or network play); a larger
-  // window gives the board the room (window_layout.cpp).
-  void SetDesignClientWidth(int width);
-  void LayOutClient();
-  // The client width that reaches to the right edge of `panel` as designed.
-  int DesignWidthTo(const QWidget* panel) const;
-
   // "Zug zurück", "Zug vor", "erster Zug", "letzter Zug" through their enabled controls.
-  void miBackClick();
-  void btnForClick();
-  void miLastClick(int tag);
+  void TakeBack() override;
+  void ReplayNextMove() override;
+  void GoToFirstMove();
+  void GoToLastMove();
 
   bool NetworkAvailable() const { return true; }
 
-  // The game review (review_window.cpp): "Partie analysieren" starts it; the engine's
-  // review reports fill the list beside the board, which stays until a new game or review.
-  void miReviewClick();
-  void ShowReview(const GameReview& review);
-  void HideReview();
-  void ReviewMoveChosen(int ply);
+  // ReviewHost.
+  void FitClientTo(const QWidget* panel) override;
 
-  void mi3newClick();  // "neu mit &3 HZ": the dialog, then the random opening
+  void NewGameWithRandomOpening();  // "neu mit &3 HZ": the dialog, then the random opening
 
-  // Falling discs, sounds, statistics and giving up (window_player_options.cpp).
-  void miGiveUpClick();
-  void miStatisticsClick();
-  void SetAnimation(bool on);
-  void SetSound(bool on);
-  // The statistics dialog's and the random-opening dialog's texts after a language switch.
-  void ApplyPlayerTexts();
-  SoundPlayer* sounds = nullptr;
-  std::unique_ptr<GameResults> results;
-  StatisticsDialog* dlgStatistics = nullptr;  // made at its first showing
+  // Falling discs, sounds, statistics and giving up.
+  std::unique_ptr<PlayerOptions> playerOptions;
+  std::unique_ptr<StrengthMenu> strength;  // "Spielstärke" and the caption
+  std::unique_ptr<PictureSetMenu> pictureSets;  // "Layout": the board's pictures and separator
 
   // Network play (window_network.cpp).
-  void btnNetzClick();
+  void ToggleNetworkPlay() override;
   void SetNetworkMode(bool on);
-  bool NetworkModeOn() const;
+  bool NetworkModeOn() const override;
   void KeepEngineControlsOff(bool on);  // the engine's commands stay off in network mode
   void NetNewGame() override;
   bool NetTakeBack() override;
@@ -144,7 +150,8 @@ class Tmainform : public QMainWindow,
   QFrame* pnlInfo = nullptr;
   QLabel* lblInfo = nullptr;
   InfoDisplay* info = nullptr;
-  ReviewList* review = nullptr;  // beside pnlNormalPlay, shown while it holds a review
+  std::unique_ptr<ClientLayout> clientLayout;  // the board and the panels beside it grow with the window
+  std::unique_ptr<ReviewPanel> review;  // its list beside pnlNormalPlay, shown while it holds a review
   QPushButton* btnForceMove = nullptr;
   QFrame* pnlNetz = nullptr;  // network play: the chat panel, hidden outside network mode
   KeyField* edtFocus = nullptr;
@@ -160,8 +167,7 @@ class Tmainform : public QMainWindow,
   NetworkPanels net;
   std::unique_ptr<NetworkPlay> network;
 
-  // Settings, language and picture sets (window_settings.cpp, window_language.cpp,
-  // window_picture_sets.cpp).
+  // Settings and language (window_settings.cpp, window_language.cpp).
   void LoadSettings();
   // False when the settings could not be written anywhere; the status bar and standard
   // error then say why (`problem` gets the line).
@@ -175,17 +181,11 @@ class Tmainform : public QMainWindow,
   std::string TimeFieldText(TimeUnit unit) const;
   void LoadLanguage(const std::string& language);
   void FillLanguageMenu();
-  void miSpracheOnClick(QAction* entry);
-  bool LoadPictureSet();
-  void BuildSetMenu(const std::vector<PictureSetEntry>& sets);
-  void miSetClick(QAction* entry);
-  void ApplySeparator();  // lays out the cells for the check mark of "&Trennzeichen"
+  void ChooseLanguage(QAction* entry);
   std::string CurrentLanguage = "Deutsch";
-  std::string CurrentSetName = "Set1";
-  std::string PictureFolder = "images/set1/";
   bool GermanTexts = false;  // the About box's language switch
   TAboutBox* AboutBox = nullptr;  // made at its first showing
-  void miHelpClick();  // "&Inhalt" and the help button: the help page in the help window
+  void ShowHelp();  // "&Inhalt" and the help button: the help page in the help window
   HelpWindow* helpWindow = nullptr;  // made at its first showing
   std::string HelpPagePath(bool german) const;  // help/hilfe.htm, or help/help.htm in English
   Settings storedSettings = DefaultSettings();  // also the values of controls still to come
@@ -193,17 +193,16 @@ class Tmainform : public QMainWindow,
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildPanels();
   void ConnectActions();
-  void FormActivate();
+  void FirstActivation();
   void SetHashSize(QAction* entry);  // the twelve hash-size entries: exponent 16 + the entry's data
-  void miInfoClick();
-  void miLoadBookClick();
-  void miBackgroundClick();
+  void ShowAboutBox();
+  void ChooseBookFile();
+  void ApplyBackgroundMode();
   void ShutDown();
   // The databases' samples and checks, taken off the window's thread once it is shown; a
   // refused file is named in the status bar.
@@ -213,12 +212,7 @@ class Tmainform : public QMainWindow,
   QThread* databaseCheck_ = nullptr;
   std::vector<std::string> unusedDatabases_;
   void BuildNetworkControls();
-  void ConnectPlayerOptions();
-  void RefreshStatistics();
-  void SetClientWidth(int width);
 
   bool shown_ = false;
   bool activated_ = false;
-  int designClientWidth_ = WindowDefaults::ClientWidth;
-  std::vector<std::pair<QWidget*, QRect>> besideBoard_;  // the panels right of the board, as designed
 };

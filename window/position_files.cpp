@@ -115,7 +115,7 @@ void PositionFiles::LoadPosition(const QString& name) {
   SetStatusText(MessageText("_loaded"));
 }
 
-void PositionFiles::miSavePosClick() {
+void PositionFiles::SaveWithDialog() {
   const QString name = dialogs_.chooseSaveName(dialogParent_);
   if (name.isEmpty()) return;
   // The file that would be replaced is the one with the extension the save adds.
@@ -124,16 +124,16 @@ void PositionFiles::miSavePosClick() {
   SavePosition(target);
 }
 
-void PositionFiles::miLoadPosClick() {
+void PositionFiles::LoadWithDialog() {
   const QString name = dialogs_.chooseOpenName(dialogParent_);
   if (!name.isEmpty()) LoadPosition(name);
 }
 
-void PositionFiles::miFastSaveClick() {
+void PositionFiles::QuickSave() {
   if (EnsureFolder(QuickSaveFolder())) SavePosition(QuickSaveFile());
 }
 
-void PositionFiles::miFastLoadClick() {
+void PositionFiles::QuickLoad() {
   if (EnsureFolder(QuickSaveFolder())) LoadPosition(QuickSaveFile());
 }
 

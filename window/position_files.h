@@ -52,10 +52,10 @@ class PositionFiles {
   static bool EnsureFolder(const QString& folder);
 
   // Menu and tool-bar actions.
-  void miSavePosClick();
-  void miLoadPosClick();
-  void miFastSaveClick();
-  void miFastLoadClick();
+  void SaveWithDialog();
+  void LoadWithDialog();
+  void QuickSave();
+  void QuickLoad();
 
   // Called when a game ends with '+', '-' or '='; writes only while autosave is on.
   void AppendAutosave(char result);

@@ -62,7 +62,7 @@ TfrmRandomMoves::TfrmRandomMoves(QWidget* parent)
     // One ply is the window's own choice; the engine values two to eight plies through the
     // 8-disc database and nine plies through the 10-disc one.
     button->setEnabled(tag == 0 || (tag < 8 ? hasDatabase8_ : hasDatabase10_));
-    connect(button, &QRadioButton::clicked, this, [this, tag] { rdbNumbersClick(tag); });
+    connect(button, &QRadioButton::clicked, this, [this, tag] { SetChosenCount(tag); });
     rdbNumbers[tag] = button;
   }
 
@@ -101,12 +101,12 @@ void TfrmRandomMoves::changeEvent(QEvent* event) {
   }
 }
 
-void TfrmRandomMoves::rdbNumbersClick(int tag) { chosenCount_ = tag; }
+void TfrmRandomMoves::SetChosenCount(int tag) { chosenCount_ = tag; }
 
 void TfrmRandomMoves::SelectCount(int tag) {
   if (tag < 0 || tag >= PlyChoices) return;
   rdbNumbers[tag]->setChecked(true);
-  rdbNumbersClick(tag);
+  SetChosenCount(tag);
 }
 
 int TfrmRandomMoves::RandomWanted() const {

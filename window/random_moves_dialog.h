@@ -52,7 +52,7 @@ class TfrmRandomMoves : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
-  void rdbNumbersClick(int tag);
+  void SetChosenCount(int tag);
   void UpdateOk();
 
   bool hasDatabase8_;

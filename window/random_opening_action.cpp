@@ -30,7 +30,7 @@ QString WithoutAccessKey(const QString& caption) {
 
 }  // namespace
 
-void RandomOpening::mi3newClick(const QString& caption) {
+void RandomOpening::AskAndStart(const QString& caption) {
   dialog_.setWindowTitle(WithoutAccessKey(caption));
   if (!showDialog_()) return;
 

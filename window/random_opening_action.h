@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "neu mit &3 HZ" (mi3newClick): asks the dialog, starts a new game and opens it with random
+// "neu mit &3 HZ": asks the dialog, starts a new game and opens it with random
 // plies of the wanted outcome; one ply is chosen here, more by the engine's random-opening
 // command. Afterwards the engine makes no move by itself: the human plays the side to move.
 #pragma once
@@ -30,7 +30,7 @@ class RandomOpening {
   void SetShowDialog(std::function<bool()> show) { showDialog_ = std::move(show); }
 
   // `caption` is the current caption of the menu entry "neu mit &3 HZ".
-  void mi3newClick(const QString& caption);
+  void AskAndStart(const QString& caption);
 
  private:
   RandomOpeningHost& host_;

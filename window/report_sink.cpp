@@ -26,12 +26,12 @@ void WindowReportSink::Run(Action action) {
 
 void WindowReportSink::Move(int column, int slot) {
   Run([&] {
-    GameResults::Placing placing(*window_.results, MoveSource::Engine);
+    GameResults::Placing placing(window_.playerOptions->Results(), MoveSource::Engine);
     window_.record.ApplyMove(column, slot);
   });
 }
 void WindowReportSink::ClearBoard() { Run([&] { window_.controller.NewGame(false); }); }
-void WindowReportSink::NewGame() { Run([&] { window_.controller.btnNewClick(); }); }
+void WindowReportSink::NewGame() { Run([&] { window_.controller.StartNewGame(); }); }
 void WindowReportSink::BusyCursor() { Run([&] { window_.board->SetBoardCursor(Qt::WaitCursor); }); }
 void WindowReportSink::IdleCursor() { Run([&] { window_.board->SetBoardCursor(Qt::CrossCursor); }); }
 void WindowReportSink::LockControls() { Run([&] { window_.controller.SetIdleControls(false); }); }
@@ -60,7 +60,7 @@ void WindowReportSink::SideStatus(const std::string& text) {
 void WindowReportSink::Hint(int column) { Run([&] { window_.board->ShowHint(column); }); }
 void WindowReportSink::ColumnLayout() { Run([&] { window_.info->SetInfoLayout(true); }); }
 void WindowReportSink::SearchLayout() { Run([&] { window_.info->SetInfoLayout(false); }); }
-void WindowReportSink::Review(const GameReview& review) { Run([&] { window_.ShowReview(review); }); }
+void WindowReportSink::Review(const GameReview& review) { Run([&] { window_.review->ShowReview(review); }); }
 
 void WindowReportSink::ProcessEvents() {
   // Serves the blocking report the engine thread may be waiting on. Clicks and keys wait

@@ -31,7 +31,7 @@ class TimeControl : public QWidget {
   // spinner works on the seconds.
   void LoadSettings(const QString& hours, const QString& minutes, const QString& seconds, bool unlimited);
 
-  // The unit menu (miSecClick, miMinClick, miHourClick).
+  // The unit menu: seconds, minutes or hours.
   void SetSpin(TimeUnit unit);
   // Steps the spinner as its arrows do, followed by the release of the mouse button.
   void StepSpinner(int steps);

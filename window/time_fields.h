@@ -31,13 +31,13 @@ class TimeFields {
   // Whether a typed character may enter a field: digits and backspace only.
   static bool AcceptsKey(char key) { return (key >= '0' && key <= '9') || key == '\b'; }
 
-  // The field's text changed by typing, deleting or pasting (edtHourChange and friends).
+  // The field's text changed by typing, deleting or pasting.
   void Edit(TimeUnit unit, const std::string& text);
-  // The field lost the focus (edtHourExit and friends): pads to two characters.
+  // The field lost the focus: pads to two characters.
   void Leave(TimeUnit unit);
   // The spinner's arrows: `steps` up (positive) or down, within -1..99, no wrap-around.
   void Step(int steps);
-  // The mouse button was released on the spinner (spnSecMouseUp): pads the attached field.
+  // The mouse button was released on the spinner: pads the attached field.
   void SpinnerReleased();
   // Attaches the spinner to another field (the unit menu); all three values stay.
   void SetSpin(TimeUnit unit);

@@ -31,14 +31,15 @@ void Tmainform::LoadLanguage(const std::string& language) {
   SetStatusText2("");
   if (!texts.problem.empty()) ReportFileProblem("_fileunused", LanguageFileName, texts.problem);
   ClearSearchInfo();
-  review->ApplyTexts();
-  ApplyPlayerTexts();
+  review->List()->ApplyTexts();
+  frmRandomMoves->ApplyTexts();
+  playerOptions->ApplyTexts();
   // The German page, or the English one for every other language when it is there.
   const bool helpAvailable = texts.german || QFileInfo::exists(QString::fromStdString(HelpPagePath(false)));
   menus.miHelp->setEnabled(helpAvailable);
   tools.btnHelp->setEnabled(helpAvailable);
   GermanTexts = texts.german;
-  UpdateCaption();  // a level below the master is named in the language
+  strength->UpdateCaption();  // a level below the master is named in the language
   if (AboutBox) AboutBox->SetGerman(texts.german);
   if (helpWindow && helpWindow->isVisible()) {
     if (helpAvailable)
@@ -52,7 +53,7 @@ std::string Tmainform::HelpPagePath(bool german) const {
   return JoinPath(JoinPath(ProgramFolder, "help"), german ? "hilfe.htm" : "help.htm");
 }
 
-void Tmainform::miHelpClick() {
+void Tmainform::ShowHelp() {
   if (!helpWindow) helpWindow = new HelpWindow(this);
   helpWindow->ShowPage(QString::fromStdString(HelpPagePath(GermanTexts)), GermanTexts);
   helpWindow->show();
@@ -63,10 +64,10 @@ void Tmainform::miHelpClick() {
 void Tmainform::FillLanguageMenu() {
   ::FillLanguageMenu(menus.miLang, menus.languages, ListLanguages(ProgramFolder), CurrentLanguage);
   for (QAction* entry : menus.miLang->actions())
-    connect(entry, &QAction::triggered, this, [this, entry] { miSpracheOnClick(entry); });
+    connect(entry, &QAction::triggered, this, [this, entry] { ChooseLanguage(entry); });
 }
 
-void Tmainform::miSpracheOnClick(QAction* entry) {
+void Tmainform::ChooseLanguage(QAction* entry) {
   entry->setChecked(true);
   CurrentLanguage = entry->objectName().toStdString();
   LoadLanguage(CurrentLanguage);

@@ -13,25 +13,25 @@ void Tmainform::BuildNetworkControls() {
   net = BuildNetworkPanels(pnlNetz, client);
   network = std::make_unique<NetworkPlay>(*this);
   network->AttachPanels(net);
-  connect(tools.btnNetz, &QToolButton::clicked, this, [this] { btnNetzClick(); });
+  connect(tools.btnNetz, &QToolButton::clicked, this, [this] { ToggleNetworkPlay(); });
   connect(tools.btnConnect, &QPushButton::clicked, this, [this] { network->btnConnectClick(); });
   connect(tools.btnDisconnect, &QPushButton::clicked, this, [this] { network->btnDisconnectClick(); });
 }
 
 bool Tmainform::NetworkModeOn() const { return network && network->NetworkMode(); }
 
-void Tmainform::btnNetzClick() {
+void Tmainform::ToggleNetworkPlay() {
   MainEngine.StopSearch.store(1, std::memory_order_relaxed);
   controller.NewGame(true);  // in network mode this tells the peer first
   if (!net.pnlNetz->isHidden()) {
-    SetClientWidth(DesignWidthTo(pnlNormalPlay));
+    clientLayout->FitClientTo(pnlNormalPlay);
     SetNetworkMode(false);
     return;
   }
-  controller.miGegnerClick(menus.miSpSp);
+  controller.ChooseMode(menus.miSpSp);
   SetNetworkMode(true);
   tools.btnCancel->setEnabled(false);
-  SetClientWidth(DesignWidthTo(net.pnlNetz));
+  clientLayout->FitClientTo(net.pnlNetz);
 }
 
 void Tmainform::SetNetworkMode(bool on) {
@@ -59,32 +59,27 @@ void Tmainform::KeepEngineControlsOff(bool on) {
   menus.miOptions->menuAction()->setVisible(!on);
 }
 
-void Tmainform::SetClientWidth(int width) {
-  // The width of the mode's design; a larger window keeps its size and lays out the board in it.
-  SetDesignClientWidth(width);
-}
-
 // ---- NetworkHost ---------------------------------------------------------------------------
 
 void Tmainform::NetNewGame() { controller.NewGame(true); }
 // Each tells whether the board changed, by the one count every disc in or out changes.
 bool Tmainform::NetTakeBack() {
   const int before = MainEngine.MoveCount;
-  miBackClick();
+  TakeBack();
   return MainEngine.MoveCount != before;
 }
 
 bool Tmainform::NetForward() {
   const int before = MainEngine.MoveCount;
-  btnForClick();
+  ReplayNextMove();
   return MainEngine.MoveCount != before;
 }
 
 bool Tmainform::NetDropDisc(int column) {
   const int before = MainEngine.MoveCount;
-  results->SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
-  controller.btnNumbersClick(column);
-  results->SetRemoteMoveArriving(false);
+  playerOptions->Results().SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
+  controller.DropInColumn(column);
+  playerOptions->Results().SetRemoteMoveArriving(false);
   return MainEngine.MoveCount != before;
 }
 

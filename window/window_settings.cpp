@@ -79,9 +79,9 @@ void Tmainform::LoadSettings() {
   if (!s.languageStored) s.language = FirstStartLanguage(SystemLanguages(), ListLanguages(ProgramFolder));
   CurrentLanguage = s.language;
   Options.LearnThreshold = s.learnThreshold;
-  CurrentSetName = "Set" + std::to_string(s.currentSet);
+  pictureSets->CurrentSetName = "Set" + std::to_string(s.currentSet);
   menus.miTrenn->setChecked(s.cellGap != 0);
-  BuildSetMenu(s.pictureSets);
+  pictureSets->BuildSetMenu(s.pictureSets);
   LoadLanguage(CurrentLanguage);
   network->SetPort(s.port);  // both network sockets
   network->SetListenAddress(s.listenAddress);
@@ -93,15 +93,15 @@ void Tmainform::LoadSettings() {
   // window shows at once whatever the size.
   if (exponent != MainEngine.HashExponent) MainEngine.RequestTranspositionTable(exponent, s.memTest);
   menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << MainEngine.HashExponent, " MByte")));
-  ApplySeparator();
-  if (auto* entry = menus.miLayout->findChild<QAction*>(QString::fromStdString("mi" + CurrentSetName)))
-    miSetClick(entry);
+  pictureSets->ApplySeparator();
+  if (auto* entry = menus.miLayout->findChild<QAction*>(QString::fromStdString("mi" + pictureSets->CurrentSetName)))
+    pictureSets->ChoosePictureSet(entry);
   else
     QApplication::beep();
   FillLanguageMenu();
-  SetStrength(s.strength);
-  SetAnimation(s.animation);
-  SetSound(s.sound);
+  strength->SetStrength(s.strength);
+  playerOptions->SetAnimation(s.animation);
+  playerOptions->SetSound(s.sound);
   // After the language: its texts name the problem, and loading it clears the status bar.
   for (const std::string& line : s.problems) ReportFileProblem("_fileunused", FileNameOfProblem(line), line);
   Options.AnalysisThreads = std::clamp(s.threads, 0, 256);
@@ -128,7 +128,7 @@ bool Tmainform::SaveSettings(std::string* problem) {
   s.showMove = menus.miShowMove->isChecked();
   s.hashIndex = MainEngine.HashExponent;
   s.language = CurrentLanguage;
-  s.currentSet = std::atoi(CurrentSetName.c_str() + 3);  // after "set" / "Set"
+  s.currentSet = std::atoi(pictureSets->CurrentSetName.c_str() + 3);  // after "set" / "Set"
   s.randomMoves = frmRandomMoves->ChosenCount() + 1;
   s.randomWin = frmRandomMoves->chkWin->isChecked();
   s.randomLost = frmRandomMoves->chkLost->isChecked();

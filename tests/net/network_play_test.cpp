@@ -532,7 +532,7 @@ class NetworkPlayTest : public QObject {
   void oneReadIsDrawnOnce() {
     Player a;
     Open(a);
-    a.w->SetAnimation(false);  // a falling disc paints every frame; this counts the reads' redraws
+    a.w->playerOptions->SetAnimation(false);  // a falling disc paints every frame; this counts the reads' redraws
     EnterNetworkMode(a);
     QTcpSocket peer;
     peer.connectToHost(Loopback, port_);

@@ -90,7 +90,7 @@ void BoardViewTest::geometry() {
 
 void BoardViewTest::markerFollowsTheLastDisc() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   QVERIFY(MarkedCells(*w).empty());
   TypeKey(*w, '4');
   TypeKey(*w, '4');
@@ -112,7 +112,7 @@ void BoardViewTest::markerFollowsTheLastDisc() {
 
 void BoardViewTest::markerSwitchedOffAndOn() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (char key : std::string("4435")) TypeKey(*w, key);
   QTest::keyClick(w->edtFocus, Qt::Key_F9);
   QVERIFY(!w->menus.miShowMove->isChecked());
@@ -126,7 +126,7 @@ void BoardViewTest::markerSwitchedOffAndOn() {
 
 void BoardViewTest::winBlinkHidesFirstAndShowsLast() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (char key : std::string("172737")) TypeKey(*w, key);
   const BoardPictures& pictures = w->board->Pictures();
   QElapsedTimer clock;
@@ -153,7 +153,7 @@ void BoardViewTest::winBlinkHidesFirstAndShowsLast() {
 // such a click would play.
 void BoardViewTest::hoverDiscWhereAClickWouldPlay() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   const auto hover = [&w] { return w->board->Overlay()->HoverCell(); };
   using Place = BoardOverlay::CellPlace;
   QTest::mouseMove(w->board->Cell(3, 1));
@@ -170,9 +170,9 @@ void BoardViewTest::hoverDiscWhereAClickWouldPlay() {
   QTest::mouseMove(w->board->Cell(1, 4));
   QTRY_COMPARE(hover(), Place(1, 6));
   // The engine's match refuses clicks: no disc.
-  w->controller.miGegnerClick(w->menus.miReRe);
+  w->controller.ChooseMode(w->menus.miReRe);
   QCOMPARE(hover(), Place(0, 0));
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, 'n');
   for (char key : std::string("1212121")) TypeKey(*w, key);  // yellow's four: the game is over
   QVERIFY(MainEngine.GameOver);
@@ -207,7 +207,7 @@ void BoardViewTest::noHoverDiscWhileTheEngineThinks() {
 // mark goes with the next move.
 void BoardViewTest::hintMarksTheEnginesColumnWithoutPlayingIt() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (char key : std::string("44")) TypeKey(*w, key);
   const uint32_t key = MainEngine.HashKey;
   const int starts = scripted::Starts;
@@ -238,7 +238,7 @@ void BoardViewTest::hintMarksTheEnginesColumnWithoutPlayingIt() {
 // A hint is cancelled like any computation: no mark, no move.
 void BoardViewTest::cancelledHintMarksNothing() {
   auto w = MakeWindow(-1);  // thinks until stopped
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, '4');
   TypeKey(*w, 'h');
   QTRY_VERIFY(scripted::Thinking.load() == 1);
@@ -255,7 +255,7 @@ void BoardViewTest::cancelledHintMarksNothing() {
 // left over goes to both sides alike, and back at the design's size everything is as designed.
 void BoardViewTest::boardGrowsWithTheWindow() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, '4');
   const QSize design = w->size();
   QVERIFY(w->minimumSize().width() <= design.width());

@@ -1,18 +1,95 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game controller driven through the real window: board clicks, keys, opponent modes,
-// the engine's start and stop, and closing while the engine thinks.
+// the engine's start and stop, and closing while the engine thinks. A few cases run it
+// against a fake view, where what it asks of the window can be seen call by call.
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <array>
+#include <vector>
 
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
+#include "engine/services/status_text.h"
+#include "net/net_message.h"
 #include "tests/window/window_fixture.h"
+#include "window/controller_view.h"
+
+namespace {
+
+// A view without a window and without an engine: it notes what the controller asks of it.
+class FakeView : public ControllerView {
+ public:
+  FakeView() {
+    for (QAction& entry : entries) entry.setCheckable(true);
+  }
+
+  cKorbalt* Engine() override { return nullptr; }
+  bool InEngineReport() const override { return inReport; }
+  void PlayHumanDisc(int column, int slot) override { played.emplace_back(column, slot); }
+  bool WinBlinking() const override { return blinking; }
+  void RestoreKeyFocus() override {}
+  void ClearGame() override { calls << "ClearGame"; }
+  void ClearSearchInfo() override { calls << "ClearSearchInfo"; }
+  void ShowBoardIdle() override { calls << "ShowBoardIdle"; }
+  void ShowNewBoard() override { calls << "ShowNewBoard"; }
+  void SetIdleControls(bool idle) override { calls << (idle ? "SetIdleControls(on)" : "SetIdleControls(off)"); }
+  QAction* ModeEntry(OpponentKind kind) const override { return &entries[static_cast<int>(kind)]; }
+  void ShowMode(OpponentKind kind) override { shownMode = kind; }
+  bool NetworkModeOn() const override { return networkMode; }
+  bool RemoteToMove() const override { return remoteToMove; }
+  void SendIfNetworkGame(const std::string& text, bool) override { sent.push_back(text); }
+  void ToggleNetworkPlay() override { ++networkToggles; }
+
+  mutable std::array<QAction, 5> entries;  // in the order of OpponentKind
+  bool inReport = false;
+  bool blinking = false;
+  bool networkMode = false;
+  bool remoteToMove = false;
+  QStringList calls;
+  std::vector<std::pair<int, int>> played;
+  std::vector<std::string> sent;
+  OpponentKind shownMode = OpponentKind::PlayerEngine;
+  int networkToggles = 0;
+};
+
+std::string ShownStatus;
+
+// The engine's shared state as a fresh program has it, and the status bar captured.
+class FakeViewScope {
+ public:
+  FakeViewScope() : saved_(StatusTexts) {
+    ResetGameState();
+    MainEngine.GameOver = false;
+    Flags.EngineBusy = 0;
+    Flags.RandomOpeningRunning = 0;
+    ShownStatus.clear();
+    StatusTexts.first = [](const std::string& text) { ShownStatus = text; };
+    StatusTexts.second = [](const std::string&) {};
+  }
+  ~FakeViewScope() {
+    StatusTexts = saved_;
+    ResetGameState();
+    MainEngine.GameOver = false;
+    Flags.EngineBusy = 0;
+    Options.OpponentMode = OpponentKind::PlayerEngine;
+  }
+
+ private:
+  StatusTextSink saved_;
+};
+
+enum class Refusal { None, EngineStillBusy, WinBlink, GameOver, EngineMatch, PeerToMove };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Refusal)
 
 class GameControllerTest : public QObject {
   Q_OBJECT
@@ -33,7 +110,117 @@ class GameControllerTest : public QObject {
   void closeArrivingDuringAWaitRunsAfterIt();
   void closingWhileEngineThinksEndsWithinTheWait_data();
   void closingWhileEngineThinksEndsWithinTheWait();
+  void fakeViewClickRefusals_data();
+  void fakeViewClickRefusals();
+  void fakeViewNewGame_data();
+  void fakeViewNewGame();
+  void fakeViewModeChoiceMarksOneEntry();
 };
+
+void GameControllerTest::fakeViewClickRefusals_data() {
+  QTest::addColumn<Refusal>("refusal");
+  QTest::addColumn<bool>("wouldPlay");  // the board's faint disc
+  QTest::newRow("accepted") << Refusal::None << true;
+  // An engine that did not stop within the wait keeps the position; the faint disc cannot
+  // know that the stop will fail.
+  QTest::newRow("engine still busy") << Refusal::EngineStillBusy << true;
+  QTest::newRow("win blink") << Refusal::WinBlink << false;
+  QTest::newRow("game over") << Refusal::GameOver << false;
+  QTest::newRow("engine against engine") << Refusal::EngineMatch << false;
+  QTest::newRow("network peer to move") << Refusal::PeerToMove << false;
+}
+
+void GameControllerTest::fakeViewClickRefusals() {
+  QFETCH(Refusal, refusal);
+  QFETCH(bool, wouldPlay);
+  FakeViewScope scope;
+  FakeView view;
+  GameController controller(view);
+  controller.ChooseMode(view.ModeEntry(refusal == Refusal::EngineMatch ? OpponentKind::EngineEngine
+                                                                           : OpponentKind::TwoPlayers));
+  MainEngine.Cell(4, 6) = Red;  // the disc lands on top of it
+  Flags.EngineBusy = refusal == Refusal::EngineStillBusy;
+  view.blinking = refusal == Refusal::WinBlink;
+  MainEngine.GameOver = refusal == Refusal::GameOver;
+  view.networkMode = view.remoteToMove = refusal == Refusal::PeerToMove;
+  view.sent.clear();
+
+  QCOMPARE(controller.ClickWouldPlay(4), wouldPlay);
+  controller.PlayHumanMove(4, 1);
+  if (refusal != Refusal::None) {
+    QVERIFY(view.played.empty());
+    QVERIFY(view.sent.empty());
+    return;
+  }
+  QCOMPARE(view.played, (std::vector<std::pair<int, int>>{{4, 5}}));
+  QCOMPARE(view.sent, std::vector<std::string>{MoveMessage(4)});
+}
+
+void GameControllerTest::fakeViewNewGame_data() {
+  QTest::addColumn<bool>("full");
+  QTest::addColumn<bool>("inReport");
+  QTest::addColumn<QStringList>("calls");
+  QTest::addColumn<bool>("toldPeer");
+  const QStringList cleared = {"ClearGame", "ShowNewBoard"};
+  const QStringList full = {"ClearGame", "ClearSearchInfo", "SetIdleControls(on)", "ShowBoardIdle", "ShowNewBoard"};
+  QTest::newRow("the user's new game") << true << false << full << true;
+  QTest::newRow("the engine's match, inside its report") << true << true << full << true;
+  // The engine clears the board inside its own command: the controls stay locked and what it
+  // shows of its search stays.
+  QTest::newRow("the engine's cleared board") << false << true << cleared << false;
+}
+
+void GameControllerTest::fakeViewNewGame() {
+  QFETCH(bool, full);
+  QFETCH(bool, inReport);
+  QFETCH(QStringList, calls);
+  QFETCH(bool, toldPeer);
+  FakeViewScope scope;
+  FakeView view;
+  GameController controller(view);
+  controller.RememberMode(view.ModeEntry(OpponentKind::PlayerEngine));
+  MainEngine.Cell(3, 6) = Yellow;
+  MainEngine.Cell(3, 5) = Red;
+  MainEngine.MoveCount = 2;
+  MainEngine.GameOver = true;
+  Flags.EngineBusy = 1;
+  view.inReport = inReport;
+
+  controller.NewGame(full);
+  QCOMPARE(view.calls, calls);
+  QCOMPARE(int(MainEngine.MoveCount), 0);
+  QCOMPARE(MainEngine.Cell(3, 6), Empty);
+  QVERIFY(!MainEngine.GameOver);
+  QVERIFY(!Flags.EngineBusy);
+  QCOMPARE(ShownStatus, MessageText("_newgame"));
+  QCOMPARE(view.sent, toldPeer ? std::vector<std::string>{"N"} : std::vector<std::string>{});
+}
+
+void GameControllerTest::fakeViewModeChoiceMarksOneEntry() {
+  FakeViewScope scope;
+  FakeView view;
+  GameController controller(view);
+  QAction* playerEngine = view.ModeEntry(OpponentKind::PlayerEngine);
+  playerEngine->setChecked(true);
+  controller.RememberMode(playerEngine);
+
+  controller.SwitchToTwoPlayers();
+  QCOMPARE(controller.Mode(), OpponentKind::TwoPlayers);
+  QCOMPARE(view.shownMode, OpponentKind::TwoPlayers);
+  QVERIFY(!playerEngine->isChecked());
+  QVERIFY(view.ModeEntry(OpponentKind::TwoPlayers)->isChecked());
+  QVERIFY(Flags.TwoPlayerMode);
+  QCOMPARE(ShownStatus, MessageText("_twoplayers"));
+
+  // A second click on the marked entry keeps its mark; network mode opens the network panel.
+  controller.ChooseMode(view.ModeEntry(OpponentKind::TwoPlayers));
+  QVERIFY(view.ModeEntry(OpponentKind::TwoPlayers)->isChecked());
+  controller.ChooseMode(view.ModeEntry(OpponentKind::Network));
+  QCOMPARE(view.networkToggles, 1);
+  QVERIFY(!view.ModeEntry(OpponentKind::TwoPlayers)->isChecked());
+  QVERIFY(!Flags.TwoPlayerMode);
+  QCOMPARE(ShownStatus, std::string());
+}
 
 void GameControllerTest::humanAgainstEngineFromBoardClicks() {
   auto w = MakeWindow(30);
@@ -100,7 +287,7 @@ void GameControllerTest::clickWhileEngineThinksStopsItAndPlaysTheClick() {
   QCOMPARE(MainEngine.Cell(3, 6), Red);
   QTRY_COMPARE(scripted::Starts.load(), 2);
   QTRY_VERIFY(scripted::Thinking);
-  w->controller.btnCancelClick();
+  w->controller.CancelEngine();
   QVERIFY(!scripted::Thinking);
   QCOMPARE(int(MainEngine.MoveCount), 2);
   QVERIFY(w->tools.btnBack->isEnabled());
@@ -130,7 +317,7 @@ void GameControllerTest::keyFieldKeys() {
   QFETCH(int, moveCount);
   QFETCH(bool, open);
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (QChar key : keys) TypeKey(*w, key.toLatin1());
   QCOMPARE(QString::fromStdString(RecordText()), record);
   QCOMPARE(int(MainEngine.MoveCount), moveCount);
@@ -161,7 +348,7 @@ void GameControllerTest::keysOfTheBusyEngine() {
   // "ziehen" while thinking plays the best move so far at once.
   TypeKey(*w, 'z');  // idle in "Spieler - Rechner": the engine moves for red
   QTRY_VERIFY(scripted::Thinking);
-  w->controller.miZiehenClick();
+  w->controller.ForceEngineMove();
   QCOMPARE(RecordText(), std::string("41"));
   // "n" starts a new game even while the engine computes.
   TypeKey(*w, '5');
@@ -202,7 +389,7 @@ void GameControllerTest::takeBackAndReplayDoNotStartTheEngine() {
 
 void GameControllerTest::clicksRefusedDuringBlinkAndAfterWin() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (char key : std::string("1727374")) TypeKey(*w, key);
   QVERIFY(MainEngine.GameOver);
   QVERIFY(w->board->BlinkRunning());
@@ -267,7 +454,7 @@ void GameControllerTest::engineFirstModeMovesAtOnceAndAtEveryNewGame() {
 
 void GameControllerTest::forceMoveInTwoPlayerModeHandsTheSideToMoveToTheEngine() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, '4');
   QTest::mouseClick(w->btnForceMove, Qt::LeftButton);
   QVERIFY(w->menus.miSpRe->isChecked());
@@ -292,7 +479,7 @@ void GameControllerTest::engineMatchPlaysGamesAndStopsWhenAnotherModeIsChosen() 
   QVERIFY(MainEngine.Cell(7, 6) == Empty || MainEngine.MoveCount != beforeClick + 1);
   // The click stopped the match (its cancel step); a full new game resumes it.
   QVERIFY(WaitEngineIdle(*w));
-  w->controller.btnNewClick();
+  w->controller.StartNewGame();
   QTRY_VERIFY_WITH_TIMEOUT(MainEngine.MoveCount > 3, 5000);
   // After the win the engine starts the next game by itself.
   QTRY_VERIFY_WITH_TIMEOUT(MainEngine.GameOver, 5000);
@@ -313,7 +500,7 @@ void GameControllerTest::closeArrivingDuringAWaitRunsAfterIt() {
   QTRY_VERIFY(scripted::Thinking);
   // The timer fires inside the wait for the engine; the engine object must outlive that wait.
   QTimer::singleShot(0, w.get(), &QWidget::close);
-  w->controller.btnCancelClick();
+  w->controller.CancelEngine();
   QVERIFY(!scripted::Thinking);
   QVERIFY(w->engine != nullptr);  // not released under the wait's feet
   QTRY_VERIFY(!w->isVisible());

@@ -68,7 +68,7 @@ void MainWindowTest::timePanelSetsTheEnginesTime() {
 void MainWindowTest::quickSaveAndQuickLoadThroughTheirKeys() {
   auto w = MakeWindow();
   ProgramFolder = JoinPath(folder_->path().toStdString(), "");
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (char key : std::string("44537b")) TypeKey(*w, key);
   const uint32_t key = MainEngine.HashKey;
   QTest::keyClick(w->edtFocus, Qt::Key_F2);
@@ -90,7 +90,7 @@ void MainWindowTest::quickSaveAndQuickLoadThroughTheirKeys() {
 void MainWindowTest::autosaveAppendsAFinishedGame() {
   auto w = MakeWindow();
   ProgramFolder = JoinPath(folder_->path().toStdString(), "");
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   w->menus.miAutosave->trigger();
   for (char key : std::string("1727374")) TypeKey(*w, key);
   QVERIFY(MainEngine.GameOver);
@@ -194,7 +194,7 @@ void MainWindowTest::networkEntryOfTheOpponentMenu() {
 // Wherever the time panel, "unendlich" or F11 leave the keyboard, the board's keys play.
 void MainWindowTest::boardKeysAfterTheTimePanelAndBackgroundOperation() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   const auto typeToFocus = [](char key) {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus != nullptr);

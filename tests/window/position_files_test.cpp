@@ -184,16 +184,16 @@ class PositionFilesTest : public QObject {
 
   void QuickSaveAndQuickLoad() {
     QDir(PositionFiles::QuickSaveFolder()).removeRecursively();
-    files_.miFastLoadClick();  // creates the work folder; the file is not there yet
+    files_.QuickLoad();  // creates the work folder; the file is not there yet
     QCOMPARE(StatusShown, MessageText("_loaderror"));
 
     Play("1234");
-    files_.miFastSaveClick();
-    files_.miFastSaveClick();  // replaced without a question
+    files_.QuickSave();
+    files_.QuickSave();  // replaced without a question
     QCOMPARE(replaceQuestions_, 0);
     QCOMPARE(ReadAll(Path("work/tmppos1.4gp")), QByteArray("21234"));
     Play("7");
-    files_.miFastLoadClick();
+    files_.QuickLoad();
     QCOMPARE(FormatPositionFile(), std::string("21234"));
     QCOMPARE(StatusShown, MessageText("_loaded"));
   }
@@ -203,28 +203,28 @@ class PositionFilesTest : public QObject {
     chosenName_ = Path("kept.4gp");
     Play("5");
     replaceAnswer_ = false;
-    files_.miSavePosClick();
+    files_.SaveWithDialog();
     QCOMPARE(replaceQuestions_, 1);
     QCOMPARE(ReadAll(Path("kept.4gp")), QByteArray("277"));
     replaceAnswer_ = true;
-    files_.miSavePosClick();
+    files_.SaveWithDialog();
     QCOMPARE(ReadAll(Path("kept.4gp")), QByteArray("25"));
 
     chosenName_ = Path("fresh");
-    files_.miSavePosClick();
+    files_.SaveWithDialog();
     QCOMPARE(replaceQuestions_, 2);
     QCOMPARE(ReadAll(Path("fresh.4gp")), QByteArray("25"));
     // The same name typed again names the file saved with the extension: it asks first.
     Play("33");
     replaceAnswer_ = false;
-    files_.miSavePosClick();
+    files_.SaveWithDialog();
     QCOMPARE(replaceQuestions_, 3);
     QCOMPARE(ReadAll(Path("fresh.4gp")), QByteArray("25"));
 
     chosenName_.clear();  // cancelled
     StatusShown.clear();
-    files_.miSavePosClick();
-    files_.miLoadPosClick();
+    files_.SaveWithDialog();
+    files_.LoadWithDialog();
     QVERIFY(StatusShown.empty());
   }
 
@@ -241,7 +241,7 @@ class PositionFilesTest : public QObject {
   void LoadDialogReplaysTheChosenFile() {
     WriteFile(Path("chosen.4gp"), "2617");
     chosenName_ = Path("chosen.4gp");
-    files_.miLoadPosClick();
+    files_.LoadWithDialog();
     QCOMPARE(FormatPositionFile(), std::string("2617"));
   }
 

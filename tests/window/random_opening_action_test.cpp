@@ -81,7 +81,7 @@ class RandomOpeningTest : public QObject {
 
     std::set<int> seen;
     for (int run = 0; run < 300; ++run) {
-      action_->mi3newClick(QStringLiteral("neu mit &3 HZ && mehr"));
+      action_->AskAndStart(QStringLiteral("neu mit &3 HZ && mehr"));
       QCOMPARE(MainEngine.MoveCount, 1);
       const int column = MainEngine.MoveRecord[0].column;
       QVERIFY2(columns.contains(column), qPrintable(QString::number(column)));
@@ -104,7 +104,7 @@ class RandomOpeningTest : public QObject {
   void MorePliesGoToTheEngine() {
     dialog_->SetWanted(true, false, true);
     dialog_->SelectCount(4);
-    action_->mi3newClick(QString());
+    action_->AskAndStart(QString());
     QCOMPARE(host_.newGames, 1);
     QCOMPARE(host_.started.size(), std::size_t{1});
     QCOMPARE(host_.started[0], std::make_pair(4, RandomWantsWin | RandomWantsDraw));
@@ -116,14 +116,14 @@ class RandomOpeningTest : public QObject {
   void CancelChangesNothing() {
     Play("44");
     confirm_ = false;
-    action_->mi3newClick(QString());
+    action_->AskAndStart(QString());
     QCOMPARE(host_.newGames, 0);
     QCOMPARE(MainEngine.MoveCount, 2);
   }
 
   void NoWantedOutcomePlaysNoPly() {
     dialog_->SetWanted(false, false, false);
-    action_->mi3newClick(QString());
+    action_->AskAndStart(QString());
     QCOMPARE(host_.newGames, 1);
     QCOMPARE(MainEngine.MoveCount, 0);
   }

@@ -40,7 +40,7 @@ QString Message(const char* key) { return QString::fromStdString(MessageText(key
 QString RowText(const QTreeWidget* rows, int row, int column) { return rows->topLevelItem(row)->text(column); }
 
 void PlayGame(Tmainform& w) {
-  w.controller.miGegnerClick(w.menus.miSpSp);  // no engine move between the players' moves
+  w.controller.ChooseMode(w.menus.miSpSp);  // no engine move between the players' moves
   for (char key : Game) TypeKey(w, key);
   QCOMPARE(RecordText(), Game);
 }
@@ -76,12 +76,12 @@ void ReviewListTest::reviewListsEveryMoveAndARowShowsItsPosition() {
   }
   PlayGame(*w);
   const int narrow = w->width();
-  QVERIFY(w->review->isHidden());
+  QVERIFY(w->review->List()->isHidden());
 
   w->menus.miReview->trigger();
   QVERIFY(WaitEngineIdle(*w, 60000));
-  const QTreeWidget* rows = w->review->rows();
-  QVERIFY(w->review->isVisible());
+  const QTreeWidget* rows = w->review->List()->rows();
+  QVERIFY(w->review->List()->isVisible());
   QCOMPARE(w->width(), narrow + ReviewList::Width + 3);
   QCOMPARE(rows->topLevelItemCount(), 8);
   QCOMPARE(RowText(rows, 0, ReviewList::Colour), Message("_yellow"));
@@ -112,7 +112,7 @@ void ReviewListTest::reviewListsEveryMoveAndARowShowsItsPosition() {
   QCOMPARE(RecordText(), std::string("44444423"));
 
   TypeKey(*w, 'n');
-  QVERIFY(w->review->isHidden());
+  QVERIFY(w->review->List()->isHidden());
   QCOMPARE(rows->topLevelItemCount(), 0);
   QTRY_COMPARE(w->width(), narrow);  // a resizable window changes its size asynchronously
 
@@ -128,14 +128,14 @@ void ReviewListTest::controlsLockWhileItRunsAndCancelLeavesTheRestUndecided() {
   QVERIFY(!w->tools.btnReview->isEnabled());
   QVERIFY(!w->menus.miGegner->isEnabled());  // the analysis entries, "Partie analysieren" among them
   QVERIFY(!w->tools.btnBack->isEnabled());
-  QTRY_COMPARE(w->review->rows()->topLevelItemCount(), 8);
+  QTRY_COMPARE(w->review->List()->rows()->topLevelItemCount(), 8);
 
   w->tools.btnCancel->click();
   QVERIFY(WaitEngineIdle(*w));
   QVERIFY(w->tools.btnReview->isEnabled());
   QVERIFY(!w->tools.btnCancel->isEnabled());
   QCOMPARE(w->status->Text1(), " " + Message("_cancel"));
-  const QTreeWidget* rows = w->review->rows();
+  const QTreeWidget* rows = w->review->List()->rows();
   QCOMPARE(rows->topLevelItemCount(), 8);
   QCOMPARE(RowText(rows, 0, ReviewList::Before), QString("?"));  // the start position was not reached
 }

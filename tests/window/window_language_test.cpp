@@ -196,12 +196,12 @@ void WindowLanguageTest::englishLeavesNoGermanTextAnywhere() {
   const std::set<QString> german = GermanOnlyTexts();
   QVERIFY(german.count("Stellung laden") && german.count("Abbrechen") && german.count("Gelb"));
   w->LoadLanguage("Deutsch");
-  w->ShowReview(ReviewOfTwoMoves());
+  w->review->ShowReview(ReviewOfTwoMoves());
   w->LoadLanguage("English");
-  w->miStatisticsClick();
-  const QString randomTitle = TitleOfNextDialog([&w] { w->mi3newClick(); });
-  const QString loadTitle = TitleOfNextDialog([&w] { w->positionFiles->miLoadPosClick(); });
-  const QString saveTitle = TitleOfNextDialog([&w] { w->positionFiles->miSavePosClick(); });
+  w->playerOptions->ShowStatistics();
+  const QString randomTitle = TitleOfNextDialog([&w] { w->NewGameWithRandomOpening(); });
+  const QString loadTitle = TitleOfNextDialog([&w] { w->positionFiles->LoadWithDialog(); });
+  const QString saveTitle = TitleOfNextDialog([&w] { w->positionFiles->SaveWithDialog(); });
   QCOMPARE(randomTitle, QString("New with 3 random moves"));
   QCOMPARE(loadTitle, QString("Load position"));
   QCOMPARE(saveTitle, QString("Save position"));
@@ -234,8 +234,8 @@ void WindowLanguageTest::listsSpeakTheNewLanguageAndShowTheirTextsWhole() {
     const char* moveTitle;
   } cases[] = {{"Deutsch", "Gelb", "Rot", "Zug"}, {"English", "Yellow", "Red", "Move"}, {"Deutsch", "Gelb", "Rot", "Zug"}};
   w->LoadLanguage("Deutsch");
-  w->ShowReview(ReviewOfTwoMoves());
-  const QTreeWidget* rows = w->review->rows();
+  w->review->ShowReview(ReviewOfTwoMoves());
+  const QTreeWidget* rows = w->review->List()->rows();
   for (const auto& c : cases) {
     w->LoadLanguage(c.language);
     QCOMPARE(rows->topLevelItemCount(), 2);
@@ -245,7 +245,7 @@ void WindowLanguageTest::listsSpeakTheNewLanguageAndShowTheirTextsWhole() {
     const QFontMetrics cells(rows->font());
     const QFontMetrics header(rows->header()->font());
     // The last column takes what is left of the list's width.
-    int left = w->review->width() - 4 - 2 * rows->frameWidth();
+    int left = w->review->List()->width() - 4 - 2 * rows->frameWidth();
     for (int column = 0; column < ReviewList::ColumnCount - 1; ++column) left -= rows->columnWidth(column);
     QVERIFY2(left > header.horizontalAdvance(rows->headerItem()->text(ReviewList::ColumnCount - 1)) + 6, c.language);
     for (int column = 0; column < ReviewList::ColumnCount - 1; ++column) {

@@ -152,7 +152,7 @@ class WindowSettingsTest : public QObject {
       QVERIFY(ini.Save(program.SettingsFile()));
     }
     for (QAction* entry : w->menus.pictureSets->actions()) delete entry;
-    w->BuildSetMenu({{1, 0}, {2, 1}});
+    w->pictureSets->BuildSetMenu({{1, 0}, {2, 1}});
     auto* set1 = w->menus.miLayout->findChild<QAction*>("miSet1");
     auto* set2 = w->menus.miLayout->findChild<QAction*>("miSet2");
     QVERIFY(set1 && set2);
@@ -186,14 +186,14 @@ class WindowSettingsTest : public QObject {
     auto w = MakeWindow();
     ProgramCopy program;
     for (int set = 1; set <= 3; ++set) {
-      w->PictureFolder = PictureFolderOf(set);
-      QVERIFY(w->LoadPictureSet());
+      w->pictureSets->PictureFolder = PictureFolderOf(set);
+      QVERIFY(w->pictureSets->LoadPictureSet());
       QVERIFY2(w->board->Pictures().draw != nullptr, qPrintable(QString("set %1").arg(set)));
     }
     QImage painted(program.root.string().c_str() + QString("/images/set3/Red.bmp"));
     painted.setPixel(25, 25, qRgb(1, 2, 3));
     QVERIFY(painted.save(program.root.string().c_str() + QString("/images/set3/Red.bmp"), "BMP"));
-    QVERIFY(w->LoadPictureSet());
+    QVERIFY(w->pictureSets->LoadPictureSet());
     QVERIFY(w->board->Pictures().draw == nullptr);
     w->board->RedrawBoard(false);
     QCOMPARE(w->board->Cell(1, 1)->pixmap().toImage(), w->board->Pictures().back.toImage());

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's size: the design's client area is the smallest; whatever the user adds goes
-// to the board, whose cells stay square, and to the panels beside it, which grow alike.
+#include "window/client_layout.h"
+
 #include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
 #include <algorithm>
 #include <cmath>
-#include <QLayout>
 
+#include "window/board_view.h"
 #include "window/main_window.h"
 #include "window/panel_scaler.h"
 
@@ -24,51 +26,62 @@ constexpr double HeightPerCellPixel = 6.5;
 
 }  // namespace
 
-int Tmainform::DesignWidthTo(const QWidget* panel) const {
+ClientLayout::ClientLayout(QMainWindow& window, QWidget& client, BoardView& board, QWidget& toolPanel)
+    : window_(window), client_(client), board_(board), toolPanel_(toolPanel), designClientWidth_(WindowDefaults::ClientWidth) {}
+
+void ClientLayout::Start(int besideBoardX) {
+  // Everything right of the board moves right when the board grows.
+  for (QObject* child : client_.children())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->x() >= besideBoardX)
+      besideBoard_.emplace_back(widget, widget->geometry());
+  client_.installEventFilter(this);
+}
+
+int ClientLayout::DesignWidthTo(const QWidget* panel) const {
   for (const auto& [widget, design] : besideBoard_)
     if (widget == panel) return design.x() + design.width() + RightMargin;
   return panel->geometry().right() + 1 + 3;
 }
 
-void Tmainform::SetDesignClientWidth(int width) {
+void ClientLayout::SetDesignClientWidth(int width) {
   designClientWidth_ = width;
-  client->setMinimumSize(designClientWidth_, DesignClientHeight);
+  client_.setMinimumSize(designClientWidth_, DesignClientHeight);
   // The window's own minimum follows when its layout next runs; a narrower mode's resize
   // below would be held at the old minimum until then.
-  layout()->activate();
+  window_.layout()->activate();
   // A window at the design's size follows the mode's width, as a fixed window would.
-  if (!isMaximized() && !isFullScreen() && board->CellSize() == BoardView::DesignCellSize)
-    resize(designClientWidth_, height());
+  if (!window_.isMaximized() && !window_.isFullScreen() && board_.CellSize() == BoardView::DesignCellSize)
+    window_.resize(designClientWidth_, window_.height());
   LayOutClient();
 }
 
-void Tmainform::LayOutClient() {
+void ClientLayout::LayOutClient() {
   // The board and the panels beside it grow together, the cells square and whole; what is
   // left of the width goes to both sides alike, so a maximised window has the game centred.
   const int panelsWidth = designClientWidth_ - PanelsLeft - RightMargin;
-  const int spareWidth = client->width() - designClientWidth_;
-  const int spareHeight = client->height() - DesignClientHeight;
+  const int spareWidth = client_.width() - designClientWidth_;
+  const int spareHeight = client_.height() - DesignClientHeight;
   const double widthPerCellPixel = 7 + double(panelsWidth) / BoardView::DesignCellSize;
   const int growth = std::max(0, std::min(int(spareWidth / widthPerCellPixel), int(spareHeight / HeightPerCellPixel)));
-  board->SetCellSize(BoardView::DesignCellSize + growth);
-  board->FollowPixelRatio();  // a window moved to another screen is laid out anew
-  const int cell = board->CellSize();
+  board_.SetCellSize(BoardView::DesignCellSize + growth);
+  board_.FollowPixelRatio();  // a window moved to another screen is laid out anew
+  const int cell = board_.CellSize();
   const double factor = double(cell) / BoardView::DesignCellSize;
   const int contentWidth =
       PanelsLeft + 7 * (cell - BoardView::DesignCellSize) + int(std::lround(panelsWidth * factor)) + RightMargin;
-  const int margin = std::max(0, (client->width() - contentWidth) / 2);
-  board->MoveTo(QPoint(BoardLeft + margin, BoardTop));
-  const int panelsLeft = board->geometry().right() + 1 + 2;
+  const int margin = std::max(0, (client_.width() - contentWidth) / 2);
+  board_.MoveTo(QPoint(BoardLeft + margin, BoardTop));
+  const int panelsLeft = board_.geometry().right() + 1 + 2;
   for (const auto& [widget, design] : besideBoard_) {
     const int left = panelsLeft + int(std::lround((design.x() - PanelsLeft) * factor));
     const int top = BoardTop + int(std::lround((design.y() - BoardTop) * factor));
     widget->setGeometry(left, top, int(std::lround(design.width() * factor)), int(std::lround(design.height() * factor)));
     ScalePanelContents(widget, factor);
   }
-  tools.Panel1->resize(std::max(WindowDefaults::ClientWidth, client->width()), tools.Panel1->height());
+  toolPanel_.resize(std::max(WindowDefaults::ClientWidth, client_.width()), toolPanel_.height());
 }
 
-bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client && event->type() == QEvent::Resize) LayOutClient();
-  return QMainWindow::eventFilter(watched, event);
+bool ClientLayout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &client_ && event->type() == QEvent::Resize) LayOutClient();
+  return QObject::eventFilter(watched, event);
 }

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board picture sets of the main window: loading a set's five pictures, the set menu,
-// choosing a set, and the separator lines between the cells.
+#include "window/picture_set_menu.h"
+
 #include <QApplication>
 
-#include "window/main_window.h"
+#include "window/board_view.h"
+#include "window/menus.h"
 #include "engine/services/paths.h"
 #include "window/drawings/board_pictures.h"
 #include "settings/picture_set.h"
@@ -33,7 +34,12 @@ std::function<QImage(int, int)> DrawingOf(const PictureSet& set) {
 
 }  // namespace
 
-bool Tmainform::LoadPictureSet() {
+PictureSetMenu::PictureSetMenu(const MainMenus& menus, BoardView& board, std::function<SettingsStore()> settingsStore)
+    : menus_(menus), board_(board), settingsStore_(std::move(settingsStore)) {
+  connect(menus_.miTrenn, &QAction::triggered, this, [this] { ApplySeparator(); });
+}
+
+bool PictureSetMenu::LoadPictureSet() {
   const auto set = ::LoadPictureSet(ProgramFolder, PictureFolder);
   if (!set) return false;  // the board keeps the pictures it shows
   BoardPictures pictures;
@@ -43,39 +49,39 @@ bool Tmainform::LoadPictureSet() {
   pictures.smallRed = QPixmap::fromImage(set->smallRed);
   pictures.smallYellow = QPixmap::fromImage(set->smallYellow);
   pictures.draw = DrawingOf(*set);
-  board->SetPictures(pictures);
+  board_.SetPictures(pictures);
   return true;
 }
 
-void Tmainform::BuildSetMenu(const std::vector<PictureSetEntry>& sets) {
+void PictureSetMenu::BuildSetMenu(const std::vector<PictureSetEntry>& sets) {
   for (const PictureSetEntry& set : sets) {
     const QString caption = QString("Set%1").arg(set.number);
-    QAction* entry = menus.miLayout->addAction(caption);
+    QAction* entry = menus_.miLayout->addAction(caption);
     entry->setObjectName("mi" + caption);
     entry->setData(set.number);
     entry->setCheckable(true);
     entry->setChecked(caption == QString::fromStdString(CurrentSetName));
-    menus.pictureSets->addAction(entry);
-    connect(entry, &QAction::triggered, this, [this, entry] { miSetClick(entry); });
-    ProcessEvents();
+    menus_.pictureSets->addAction(entry);
+    connect(entry, &QAction::triggered, this, [this, entry] { ChoosePictureSet(entry); });
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
 }
 
-void Tmainform::miSetClick(QAction* entry) {
+void PictureSetMenu::ChoosePictureSet(QAction* entry) {
   entry->setChecked(true);
   const int number = entry->data().toInt();
   CurrentSetName = "set" + std::to_string(number);
   PictureFolder = PictureFolderOf(number);
-  const int gap = ReadPictureSetGap(SettingsStoreOfProgram(), number);
+  const int gap = ReadPictureSetGap(settingsStore_(), number);
   LoadPictureSet();
-  if (gap != board->CellGap()) {
-    menus.miTrenn->setChecked(!menus.miTrenn->isChecked());
+  if (gap != board_.CellGap()) {
+    menus_.miTrenn->setChecked(!menus_.miTrenn->isChecked());
     ApplySeparator();
   }
-  board->RedrawBoard(false);
+  board_.RedrawBoard(false);
 }
 
-void Tmainform::ApplySeparator() {
-  board->SetCellGap(menus.miTrenn->isChecked() ? 1 : 0);
-  board->RedrawBoard(false);
+void PictureSetMenu::ApplySeparator() {
+  board_.SetCellGap(menus_.miTrenn->isChecked() ? 1 : 0);
+  board_.RedrawBoard(false);
 }

@@ -14,7 +14,7 @@
 #include "engine/services/strength_level.h"
 #include "tests/window/window_fixture.h"
 
-class WindowStrengthTest : public QObject {
+class StrengthMenuTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -26,7 +26,7 @@ class WindowStrengthTest : public QObject {
   void levelIsKeptInTheSettings();
 };
 
-void WindowStrengthTest::masterByDefaultAndLowerLevelsInTheCaption() {
+void StrengthMenuTest::masterByDefaultAndLowerLevelsInTheCaption() {
   auto w = MakeWindow();
   const std::string folder = ProgramFolder;
   ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
@@ -45,7 +45,7 @@ void WindowStrengthTest::masterByDefaultAndLowerLevelsInTheCaption() {
   ProgramFolder = folder;
 }
 
-void WindowStrengthTest::levelIsKeptInTheSettings() {
+void StrengthMenuTest::levelIsKeptInTheSettings() {
   const QString settings = QCoreApplication::applicationDirPath() + "/" +
                            QString::fromStdString(SettingsFileName(
                                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
@@ -70,5 +70,5 @@ void WindowStrengthTest::levelIsKeptInTheSettings() {
   QFile::remove(settings);
 }
 
-QTEST_MAIN(WindowStrengthTest)
-#include "window_strength_test.moc"
+QTEST_MAIN(StrengthMenuTest)
+#include "strength_menu_test.moc"

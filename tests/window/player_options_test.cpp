@@ -22,7 +22,7 @@ const ResultCounts& Counts(const Tmainform& w, StatisticsRow row) { return w.sto
 
 }  // namespace
 
-class WindowPlayerOptionsTest : public QObject {
+class PlayerOptionsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -36,11 +36,11 @@ class WindowPlayerOptionsTest : public QObject {
 
 // The engine's move arrives, the engine goes idle and the controls come back at the same
 // moment whether discs fall or not: a fall slowed down to seconds is still running then.
-void WindowPlayerOptionsTest::engineMoveAndClockDoNotWaitForTheFall() {
+void PlayerOptionsTest::engineMoveAndClockDoNotWaitForTheFall() {
   qint64 idleAfter[2] = {0, 0};
   for (const bool falling : {false, true}) {
     auto w = MakeWindow(20);
-    w->SetAnimation(falling);
+    w->playerOptions->SetAnimation(falling);
     w->board->Fall()->SetSlowMotion(20);  // about five seconds into the bottom row
     QElapsedTimer clock;
     clock.start();
@@ -63,9 +63,9 @@ void WindowPlayerOptionsTest::engineMoveAndClockDoNotWaitForTheFall() {
            qPrintable(QString("%1 ms against %2 ms").arg(idleAfter[1]).arg(idleAfter[0])));
 }
 
-void WindowPlayerOptionsTest::aClickDuringAFallPlays() {
+void PlayerOptionsTest::aClickDuringAFallPlays() {
   auto w = MakeWindow();
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   w->board->Fall()->SetSlowMotion(20);
   ClickCell(*w, 3, 1);
   QVERIFY(w->board->Fall()->Running());
@@ -97,9 +97,9 @@ void WindowPlayerOptionsTest::aClickDuringAFallPlays() {
 
 // The player wins with 4444 against the engine's 111, the engine wins with 1111; a win taken
 // back and played again is the same game.
-void WindowPlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
+void PlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
   auto w = MakeWindow();
-  w->SetStrength(2);
+  w->strength->SetStrength(2);
   for (char key : std::string("444")) {
     TypeKey(*w, key);
     QVERIFY(WaitEngineIdle(*w));
@@ -127,23 +127,23 @@ void WindowPlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
 
   // Two players: counted for yellow, in their own row.
   TypeKey(*w, 'n');
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   for (char key : std::string("1212121")) TypeKey(*w, key);
   QCOMPARE(Counts(*w, StatisticsRow::TwoPlayers), (ResultCounts{1, 0, 0}));
   // The statistics dialog shows what was counted.
   QTRY_VERIFY_WITH_TIMEOUT(!w->board->BlinkRunning(), 3000);
   w->menus.miStatistics->trigger();
-  QVERIFY(w->dlgStatistics && w->dlgStatistics->isVisible());
-  QCOMPARE(w->dlgStatistics->table()->item(1, 0)->text(), QString("1"));
-  QCOMPARE(w->dlgStatistics->table()->item(1, 2)->text(), QString("1"));
-  QCOMPARE(w->dlgStatistics->table()->item(5, 0)->text(), QString("1"));
+  QVERIFY(w->playerOptions->StatisticsShown() && w->playerOptions->StatisticsShown()->isVisible());
+  QCOMPARE(w->playerOptions->StatisticsShown()->table()->item(1, 0)->text(), QString("1"));
+  QCOMPARE(w->playerOptions->StatisticsShown()->table()->item(1, 2)->text(), QString("1"));
+  QCOMPARE(w->playerOptions->StatisticsShown()->table()->item(5, 0)->text(), QString("1"));
 }
 
-void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
+void PlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   auto w = MakeWindow(-1);  // the engine thinks until it is stopped
   ClickCell(*w, 4, 1);
   QTRY_COMPARE(scripted::Thinking.load(), 1);
-  w->miGiveUpClick();  // stops the engine first; its move is not played
+  w->playerOptions->GiveUp();  // stops the engine first; its move is not played
   QVERIFY(WaitEngineIdle(*w));
   QCOMPARE(RecordText(), std::string("4"));
   QVERIFY(MainEngine.GameOver);
@@ -152,11 +152,11 @@ void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   // The board takes no more discs, and the game cannot be given up twice.
   ClickCell(*w, 3, 1);
   QCOMPARE(RecordText(), std::string("4"));
-  w->miGiveUpClick();
+  w->playerOptions->GiveUp();
   QCOMPARE(Counts(*w, StatisticsRow::Level5), (ResultCounts{0, 0, 1}));
   // Nothing to give up between two players.
   TypeKey(*w, 'n');
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, '4');
   w->menus.miGiveUp->trigger();
   QVERIFY(!MainEngine.GameOver);
@@ -165,20 +165,20 @@ void WindowPlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   QCOMPARE(RecordText(), std::string("43"));
 }
 
-void WindowPlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
+void PlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
   {
     auto w = MakeWindow();
     QVERIFY(w->menus.miAnimation->isChecked());  // falling discs on, sounds off at first
     QVERIFY(w->board->Fall()->Enabled());
     QVERIFY(!w->menus.miSound->isChecked());
-    QVERIFY(!w->sounds->Enabled());
+    QVERIFY(!w->playerOptions->Sounds().Enabled());
     w->menus.miAnimation->trigger();
     w->menus.miSound->trigger();
     QVERIFY(!w->board->Fall()->Enabled());
-    QVERIFY(w->sounds->Enabled());
+    QVERIFY(w->playerOptions->Sounds().Enabled());
     ClickCell(*w, 4, 1);
     QVERIFY(WaitEngineIdle(*w));
-    w->miGiveUpClick();
+    w->playerOptions->GiveUp();
     w->SaveSettings();
   }
   // The next start, with the settings the first one left (MakeWindow would remove them).
@@ -191,8 +191,8 @@ void WindowPlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
   QVERIFY(w->menus.miSound->isChecked());
   QCOMPARE(Counts(*w, StatisticsRow::Level5), (ResultCounts{0, 0, 1}));
   // The reset empties the statistics for good.
-  w->miStatisticsClick();
-  QTest::mouseClick(w->dlgStatistics->resetButton(), Qt::LeftButton);
+  w->playerOptions->ShowStatistics();
+  QTest::mouseClick(w->playerOptions->StatisticsShown()->resetButton(), Qt::LeftButton);
   QCOMPARE(Counts(*w, StatisticsRow::Level5), ResultCounts{});
   w->menus.miSaveOnExit->setChecked(false);
   w->SaveSettings();
@@ -200,10 +200,10 @@ void WindowPlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
   auto again = MakeWindow();  // removes the file again for the tests after this one
 }
 
-void WindowPlayerOptionsTest::soundsFollowTheGame() {
+void PlayerOptionsTest::soundsFollowTheGame() {
   auto w = MakeWindow();
-  QSignalSpy spy(w->sounds, &SoundPlayer::played);
-  w->controller.miGegnerClick(w->menus.miSpSp);
+  QSignalSpy spy(&w->playerOptions->Sounds(), &SoundPlayer::played);
+  w->controller.ChooseMode(w->menus.miSpSp);
   TypeKey(*w, '4');
   QCOMPARE(spy.count(), 0);  // off by default
   TypeKey(*w, 'n');
@@ -219,5 +219,5 @@ void WindowPlayerOptionsTest::soundsFollowTheGame() {
   QCOMPARE(spy.count(), 8);
 }
 
-QTEST_MAIN(WindowPlayerOptionsTest)
-#include "window_player_options_test.moc"
+QTEST_MAIN(PlayerOptionsTest)
+#include "player_options_test.moc"

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Korbalt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's size: the design's client area is the smallest; whatever the user adds goes
+// to the board, whose cells stay square, and to the panels beside it, which grow alike.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <utility>
+#include <vector>
+
+class BoardView;
+class QMainWindow;
+class QWidget;
+
+class ClientLayout : public QObject {
+ public:
+  // `toolPanel` is the tool bar's panel, as wide as the client.
+  ClientLayout(QMainWindow& window, QWidget& client, BoardView& board, QWidget& toolPanel);
+
+  // Takes the client's widgets from `besideBoardX` rightwards, as they are placed now, as the
+  // design beside the board; from then on every resize of the client lays them out.
+  void Start(int besideBoardX);
+
+  // The client width of the current mode's design (normal play or network play); a larger
+  // window gives the board the room.
+  void SetDesignClientWidth(int width);
+  // The client width that reaches to the right edge of `panel` as designed.
+  int DesignWidthTo(const QWidget* panel) const;
+  void FitClientTo(const QWidget* panel) { SetDesignClientWidth(DesignWidthTo(panel)); }
+  void LayOutClient();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QMainWindow& window_;
+  QWidget& client_;
+  BoardView& board_;
+  QWidget& toolPanel_;
+  int designClientWidth_;
+  std::vector<std::pair<QWidget*, QRect>> besideBoard_;  // the panels right of the board, as designed
+};
