@@ -36,7 +36,9 @@ TEST(ReadSmallRegularFile, ReadsRegularFilesUpToTheLimitAndRefusesTheRest) {
     SCOPED_TRACE(c.situation);
     const std::filesystem::path path = folder.Path() / (std::string("f") + std::to_string(&c - cases));
     if (c.kind == File) folder.Write(path.filename().string(), c.bytes);
-    if (c.kind == Fifo) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    if (c.kind == Fifo) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
     if (c.kind == Folder) std::filesystem::create_directory(path);
     std::string bytes = "left over";
     const std::string why = ReadSmallRegularFile(path, Limit, bytes);
