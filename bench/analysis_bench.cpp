@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -22,22 +23,21 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "engine/services/engine_flags.h"
-#include "engine/services/engine_options.h"
-#include "engine/services/main_engine.h"
-#include "tests/support/engine_position.h"
-#include "engine/services/evaluate_all.h"
-#include "engine/services/exact_analysis.h"
-#include "engine/services/paths.h"
 #include "engine/core/position.h"
-#include "engine/services/reports.h"
 #include "engine/core/search.h"
 #include "engine/core/transposition_table.h"
-#include "engine/services/win_loss_search.h"
 #include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
+#include "engine/services/evaluate_all.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/services/main_engine.h"
+#include "engine/services/paths.h"
+#include "engine/services/reports.h"
+#include "engine/services/win_loss_search.h"
+#include "tests/support/engine_position.h"
 
 namespace {
 
@@ -117,8 +117,9 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 void SetSuiteCounters(benchmark::State& state, uint64_t nodes, int wrong) {
   state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
   state.counters["wrong"] = wrong;
-  state.counters["per_position"] = benchmark::Counter(std::size(kAnalysisSuite) * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_position"] =
+      benchmark::Counter(std::size(kAnalysisSuite) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Every position as `korbalt-cli evaluate` answers it, the table cleared before each.
@@ -207,7 +208,8 @@ struct ChildRun {
 };
 
 ChildRun RunProcess(const std::string& command, const std::vector<SetLine>& positions) {
-  const std::string input = (std::filesystem::temp_directory_path() / ("korbalt-bench-" + std::to_string(getpid()))).string();
+  const std::string input =
+      (std::filesystem::temp_directory_path() / ("korbalt-bench-" + std::to_string(getpid()))).string();
   {
     std::ofstream out(input);
     for (const auto& position : positions) out << position.moves << "\n";
@@ -275,7 +277,8 @@ ChildRun RunReference(const std::string& options, const std::vector<SetLine>& po
   return total;
 }
 
-void SetComparison(benchmark::State& state, size_t count, double ours, double reference, int wrong, int referenceWrong) {
+void SetComparison(benchmark::State& state, size_t count, double ours, double reference, int wrong,
+                   int referenceWrong) {
   state.counters["positions"] = static_cast<double>(count);
   state.counters["ours_ms"] = 1000 * ours / count;
   state.counters["ref_ms"] = 1000 * reference / count;
@@ -352,8 +355,10 @@ void BM_SolveVsReference(benchmark::State& state) {
         SearchWinLoss(win);
         const bool expected = win ? position.score > 0 : position.score < 0;
         if (repeat != 0) continue;
-        if (LastWinLossResult.proven != expected) ++wrong;
-        else if (expected && LastWinLossResult.value != exact::SearchValue(position.score, MainEngine.MoveCount)) ++wrong;
+        if (LastWinLossResult.proven != expected)
+          ++wrong;
+        else if (expected && LastWinLossResult.value != exact::SearchValue(position.score, MainEngine.MoveCount))
+          ++wrong;
       }
       if (repeat >= 0) ours += ProcessSeconds() - start;
     }
@@ -363,10 +368,7 @@ void BM_SolveVsReference(benchmark::State& state) {
     SetComparison(state, positions.size(), ours, reference.seconds, wrong, ReferenceWrong(reference, positions));
   }
 }
-BENCHMARK(BM_SolveVsReference)
-    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveVsReference)->ArgsProduct({{0, 1, 2, 3}, {1, 0}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The whole `korbalt-cli score` process (per column, and --position) against the reference
 // process (-a, and plain), both fed the set on standard input. `wrong` compares with the set.
@@ -374,7 +376,8 @@ void BM_ScoreVsReference(benchmark::State& state) {
   const std::vector<SetLine> positions = LoadSet(static_cast<int>(state.range(0)));
   if (positions.empty()) return state.SkipWithError("test set not found");
   const bool columns = state.range(1) == 1;
-  const std::string cli = std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli --hash 16 score" + (columns ? "" : " --position");
+  const std::string cli =
+      std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli --hash 16 score" + (columns ? "" : " --position");
   for (auto _ : state) {
     ChildRun ours;
     for (int repeat = 0; repeat < Repeats(positions.size()); ++repeat) {
@@ -386,7 +389,8 @@ void BM_ScoreVsReference(benchmark::State& state) {
     if (reference.lines.empty()) return state.SkipWithError("reference solver not found: set KORBALT_REFERENCE_SOLVER");
     int wrong = ReferenceWrong(ours, positions);
     if (columns) wrong += ours.lines != reference.lines;  // the very same lines
-    SetComparison(state, positions.size(), ours.seconds, reference.seconds, wrong, ReferenceWrong(reference, positions));
+    SetComparison(state, positions.size(), ours.seconds, reference.seconds, wrong,
+                  ReferenceWrong(reference, positions));
   }
 }
 BENCHMARK(BM_ScoreVsReference)->ArgsProduct({{0, 1, 2, 3}, {1, 0}})->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
-#include "tests/support/engine_position.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
 #include "engine/services/reports.h"
-#include "engine/core/search.h"
-#include "engine/core/search_state.h"
-#include "engine/core/transposition_table.h"
+#include "tests/support/engine_position.h"
 
 namespace {
 

@@ -14,20 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
-#include "engine/services/main_engine.h"
-#include "tests/support/engine_position.h"
 #include "engine/services/exact_analysis.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
 #include "engine/services/proven_move.h"
 #include "engine/services/reports.h"
-#include "engine/core/search.h"
 #include "engine/services/strength_level.h"
-#include "engine/core/transposition_table.h"
+#include "tests/support/engine_position.h"
 
 namespace {
 

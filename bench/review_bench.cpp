@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
 #include "engine/services/database.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/game_review.h"
-#include "engine/core/position.h"
-#include "engine/core/search.h"
 
 namespace {
 

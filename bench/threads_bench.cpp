@@ -26,13 +26,31 @@ namespace {
 
 // The middle games of the analysis suite (analysis_bench.cpp), 15 to 28 discs.
 const char* const kMiddleGames[] = {
-    "5554224333234511764415115", "71521736623715176174362", "1224277247774721613545115", "47254525565152712",
-    "1463662446336421315265524145", "1727575555222572716342", "5563232617432661324324", "56377543127623374272",
-    "1251211227266116753723435", "13547614515777224", "341756577731526635547163374", "512312223264253653513371756",
-    "1451667413611331645775", "3564157743133353261257214", "376256261132251421617765761", "664111771115734446237",
-    "4161341713167472314367264532", "245776334746176123325632131", "516436557745441644225521271",
-    "774426431223741314777421", "2556433363141147", "6662373667117511555163", "4571124431732377666537612",
-    "1466612767136176535", "2154774463455122166533155663",
+    "5554224333234511764415115",
+    "71521736623715176174362",
+    "1224277247774721613545115",
+    "47254525565152712",
+    "1463662446336421315265524145",
+    "1727575555222572716342",
+    "5563232617432661324324",
+    "56377543127623374272",
+    "1251211227266116753723435",
+    "13547614515777224",
+    "341756577731526635547163374",
+    "512312223264253653513371756",
+    "1451667413611331645775",
+    "3564157743133353261257214",
+    "376256261132251421617765761",
+    "664111771115734446237",
+    "4161341713167472314367264532",
+    "245776334746176123325632131",
+    "516436557745441644225521271",
+    "774426431223741314777421",
+    "2556433363141147",
+    "6662373667117511555163",
+    "4571124431732377666537612",
+    "1466612767136176535",
+    "2154774463455122166533155663",
 };
 
 std::vector<std::string> Positions(int set) {
@@ -73,7 +91,8 @@ ProcessRun RunCli(const std::string& arguments, const std::vector<std::string>& 
   ProcessRun run;
   const double cpuBefore = ChildrenCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
-  const std::string command = std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli " + arguments + " < " + input + " 2>/dev/null";
+  const std::string command =
+      std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli " + arguments + " < " + input + " 2>/dev/null";
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[256];
     std::string line;
@@ -169,9 +188,7 @@ void BM_EvaluateThreads(benchmark::State& state) { CompareThreads(state, "--no-u
 BENCHMARK(BM_EvaluateThreads)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // Second argument: 0 per column, 1 the position's own score (--position).
-void BM_ScoreThreads(benchmark::State& state) {
-  CompareThreads(state, state.range(1) ? "score --position" : "score");
-}
+void BM_ScoreThreads(benchmark::State& state) { CompareThreads(state, state.range(1) ? "score --position" : "score"); }
 BENCHMARK(BM_ScoreThreads)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // Second argument: 1 --win, 0 --loss.

@@ -14,15 +14,15 @@
 #include "cli/command_progress.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
+#include "cli/json_text.h"
+#include "cli/position_argument.h"
+#include "cli/position_lines.h"
+#include "engine/core/move_record.h"
+#include "engine/core/position.h"
+#include "engine/services/analysis_threads.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/evaluate_all.h"
-#include "cli/json_text.h"
-#include "engine/core/move_record.h"
-#include "engine/core/position.h"
-#include "cli/position_argument.h"
-#include "cli/position_lines.h"
-#include "engine/services/analysis_threads.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/main_engine.h"
 
@@ -97,8 +97,14 @@ void AnswerFromThePool(CliContext& context, const std::string& command, const st
       lines.push_back(std::move(line));
       changed.notify_one();
     };
-    ForEachPosition(words, context.in, [&](const std::string& word) { hand({word, false, ""}); },
-                    [&](const std::string& shown, const std::string& sentence) { hand({shown, true, sentence}); });
+    ForEachPosition(
+        words, context.in,
+        [&](const std::string& word) {
+          hand({word, false, ""});
+        },
+        [&](const std::string& shown, const std::string& sentence) {
+          hand({shown, true, sentence});
+        });
     std::lock_guard lock(mutex);
     inputEnded = true;
     changed.notify_one();
@@ -195,15 +201,21 @@ int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, c
       work.answer(Milliseconds(Clock::now() - start));
       context.out.flush();
     };
-    ForEachPosition(options.words, context.in, [&](const std::string& word) { answerNow({word, false, ""}); },
-                    [&](const std::string& shown, const std::string& sentence) { answerNow({shown, true, sentence}); });
+    ForEachPosition(
+        options.words, context.in,
+        [&](const std::string& word) {
+          answerNow({word, false, ""});
+        },
+        [&](const std::string& shown, const std::string& sentence) {
+          answerNow({shown, true, sentence});
+        });
   }
   return failed ? 2 : 0;
 }
 
-int AnalyseEachPosition(CliContext& context, const std::string& command, const std::vector<std::string>& args,
-                        std::string problem,
-                        const std::function<void(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>& analyse) {
+int AnalyseEachPosition(
+    CliContext& context, const std::string& command, const std::vector<std::string>& args, std::string problem,
+    const std::function<void(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>& analyse) {
   EngineCommandOptions options;
   if (!CheckArguments(context, command, args, problem, options)) return 2;
   PrepareEngine(context.options, options);
@@ -212,19 +224,22 @@ int AnalyseEachPosition(CliContext& context, const std::string& command, const s
   cKorbalt engine(reports);
 
   bool failed = false;
-  ForEachPosition(options.words, context.in, [&](const std::string& word) {
-    const std::string moves(MovesDigits(word));
-    const std::string bad = SetUpAnalysedPosition(moves);
-    if (!bad.empty()) {
-      AnswerPositionError(context, command, moves, bad);
-      failed = true;
-      return;
-    }
-    analyse(engine, reports, moves);
-    context.out.flush();
-  }, [&](const std::string& shown, const std::string& sentence) {
-    AnswerPositionError(context, command, shown, sentence);
-    failed = true;
-  });
+  ForEachPosition(
+      options.words, context.in,
+      [&](const std::string& word) {
+        const std::string moves(MovesDigits(word));
+        const std::string bad = SetUpAnalysedPosition(moves);
+        if (!bad.empty()) {
+          AnswerPositionError(context, command, moves, bad);
+          failed = true;
+          return;
+        }
+        analyse(engine, reports, moves);
+        context.out.flush();
+      },
+      [&](const std::string& shown, const std::string& sentence) {
+        AnswerPositionError(context, command, shown, sentence);
+        failed = true;
+      });
   return failed ? 2 : 0;
 }

@@ -21,9 +21,9 @@ class ConsoleReports;
 // position that can be analysed, with the position on the board. A bad game, a game already
 // won or a full board is answered with its error instead. Answers the exit code: 0, or 2 when
 // an argument or a position was bad.
-int AnalyseEachPosition(CliContext& context, const std::string& command, const std::vector<std::string>& args,
-                        std::string problem,
-                        const std::function<void(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>& analyse);
+int AnalyseEachPosition(
+    CliContext& context, const std::string& command, const std::vector<std::string>& args, std::string problem,
+    const std::function<void(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>& analyse);
 
 // One position's share of a run that answers several positions at once: jobs for the analysis
 // threads (each on its own bitboards, never the shared position) and the answer, written on

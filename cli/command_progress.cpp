@@ -16,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto QuietStart = std::chrono::seconds(1);  // a short command shows nothing
 constexpr auto TerminalStep = std::chrono::milliseconds(250);
-constexpr auto LineStep = std::chrono::seconds(1);    // lines: at most one a second for a new depth,
+constexpr auto LineStep = std::chrono::seconds(1);        // lines: at most one a second for a new depth,
 constexpr auto LineHeartbeat = std::chrono::seconds(10);  // and one every ten seconds regardless
 constexpr int PollMs = 50;
 
@@ -45,9 +45,9 @@ int DepthInReport(const std::string& text) {
 
 void ProgressDisplay::Show(int depth, int attempts, Clock::duration elapsed) {
   if (!context_.options.progress || elapsed < QuietStart) return;
-  const bool due = context_.errIsTerminal
-                       ? elapsed - lastShown_ >= TerminalStep
-                       : (depth != shownDepth_ && elapsed - lastShown_ >= LineStep) || elapsed - lastShown_ >= LineHeartbeat;
+  const bool due = context_.errIsTerminal ? elapsed - lastShown_ >= TerminalStep
+                                          : (depth != shownDepth_ && elapsed - lastShown_ >= LineStep) ||
+                                                elapsed - lastShown_ >= LineHeartbeat;
   if (!due) return;
   if (context_.errIsTerminal) {
     context_.err << '\r' << ProgressText(name_, depth, attempts, elapsed) << "\x1b[K" << std::flush;

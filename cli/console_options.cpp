@@ -6,13 +6,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/transposition_table.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
-#include "engine/core/transposition_table.h"
 
 namespace {
 
@@ -23,14 +23,12 @@ bool ParseInteger(const std::string& text, int& value) {
 
 bool ParseSeconds(const std::string& text, double& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
-         value >= 0 && value < 1e7;
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= 0 && value < 1e7;
 }
 
 }  // namespace
 
-std::string ParseEngineCommandOptions(const std::vector<std::string>& args,
-                                      const std::vector<std::string>& allowed,
+std::string ParseEngineCommandOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                                       EngineCommandOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (!args[i].starts_with("--")) {
@@ -63,7 +61,8 @@ std::string ParseEngineCommandOptions(const std::vector<std::string>& args,
 }
 
 void PrepareEngine(const CliOptions& global, const EngineCommandOptions& options) {
-  MainEngine.RequestTranspositionTable(global.hashExponent, true);  // built by the engine thread when a command needs it
+  MainEngine.RequestTranspositionTable(global.hashExponent,
+                                       true);  // built by the engine thread when a command needs it
   for (auto& list : OpeningBook) list.clear();
   if (MainEngine.UseBook) LoadBook(BookFilePath("sbk"));
   // The window never goes below 0.2 s either.

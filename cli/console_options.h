@@ -20,8 +20,7 @@ struct EngineCommandOptions {
 
 // Reads the command's own arguments; `allowed` lists the options it takes ("--time",
 // "--infinite", "--games"). Answers an empty text or what is wrong.
-std::string ParseEngineCommandOptions(const std::vector<std::string>& args,
-                                      const std::vector<std::string>& allowed,
+std::string ParseEngineCommandOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                                       EngineCommandOptions& options);
 
 // Sizes the transposition table, loads the opening book of the program folder (unless the

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "game/game_record.h"
 #include "engine/services/reports.h"
+#include "game/game_record.h"
 
 class ConsoleReports : public ReportSink, public NullGameView {
  public:

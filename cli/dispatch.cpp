@@ -8,17 +8,16 @@
 #include <iostream>
 #include <system_error>
 
+#include "cli/console_language.h"
 #include "cli/node_clock.h"
 #include "engine/core/search.h"
 #include "engine/services/analysis_threads.h"
 #include "engine/services/database.h"
-#include "engine/services/engine_options.h"
-#include "engine/services/learned_positions.h"
 #include "engine/services/engine_flags.h"
-#include "cli/console_language.h"
-#include "engine/services/main_engine.h"
-#include "korbalt_version.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/exact_analysis.h"
+#include "engine/services/learned_positions.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/paths.h"
 #include "engine/services/proven_move.h"
@@ -165,15 +164,18 @@ void ApplyGlobalOptions(const CliOptions& options) {
 }
 
 void PrintUsage(std::span<const CliCommand> commands, std::ostream& out) {
-  out << "Usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] [--no-proof]"
+  out << "Usage: korbalt-cli [--data DIR] [--hash K] [--book none|wide|perfect] [--no-userbook] [--no-learn] "
+         "[--no-proof]"
          " [--json] [--progress] [--seed N] [--threads N] [--lang de|en] COMMAND [options] [MOVES]\n"
          "commands:\n";
   // A summary that does not fit beside its command goes below it, in the summaries' column.
   constexpr size_t SummaryColumn = 29;
   for (const CliCommand& command : commands) {
     std::string head = std::string(command.name) + " " + std::string(command.arguments);
-    if (head.size() + 2 > SummaryColumn) head += "\n  " + std::string(SummaryColumn, ' ');
-    else head.resize(SummaryColumn, ' ');
+    if (head.size() + 2 > SummaryColumn)
+      head += "\n  " + std::string(SummaryColumn, ' ');
+    else
+      head.resize(SummaryColumn, ' ');
     out << "  " << head << command.summary << '\n';
   }
   out << "options:\n"

@@ -13,18 +13,18 @@
 #include <vector>
 
 struct CliOptions {
-  std::string dataDir;        // --data: the program folder (books, work); default: the executable's folder
-  int hashExponent = 24;      // --hash: 2^K table entries, fitted to memory by the engine
+  std::string dataDir;           // --data: the program folder (books, work); default: the executable's folder
+  int hashExponent = 24;         // --hash: 2^K table entries, fitted to memory by the engine
   std::string book = "perfect";  // --book: none | wide | perfect
-  bool userBook = true;       // cleared by --no-userbook
-  bool json = false;          // --json: one JSON object per answer
-  bool learn = true;          // cleared by --no-learn: move and match store no learned positions
-  bool proof = true;          // cleared by --no-proof: the master's moves are the heuristic search's alone
-  bool progress = false;      // --progress, or standard error is a terminal: depth and time of long commands
+  bool userBook = true;          // cleared by --no-userbook
+  bool json = false;             // --json: one JSON object per answer
+  bool learn = true;             // cleared by --no-learn: move and match store no learned positions
+  bool proof = true;             // cleared by --no-proof: the master's moves are the heuristic search's alone
+  bool progress = false;         // --progress, or standard error is a terminal: depth and time of long commands
   std::optional<uint64_t> seed;  // --seed N: the random source starts here and the clock stays out of it
-  bool dataGiven = false;     // the folder was named with --data
-  bool german = false;        // --lang de, or a German locale: German texts, decimal comma
-  int threads = 0;            // --threads N: analysis threads; 0 one per processor core
+  bool dataGiven = false;        // the folder was named with --data
+  bool german = false;           // --lang de, or a German locale: German texts, decimal comma
+  int threads = 0;               // --threads N: analysis threads; 0 one per processor core
 };
 
 // What a command gets: the options and the three streams (standard ones in the program,

@@ -9,16 +9,16 @@
 #include "cli/analysis_positions.h"
 #include "cli/command_progress.h"
 #include "cli/console_reports.h"
-#include "engine/services/engine_clock.h"
-#include "engine/services/engine_thread.h"
-#include "engine/services/evaluate_all.h"
 #include "cli/json_text.h"
 #include "cli/position_argument.h"
-#include "engine/services/analysis_threads.h"
-#include "engine/services/exact_analysis.h"
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
 #include "engine/core/search.h"
+#include "engine/services/analysis_threads.h"
+#include "engine/services/engine_clock.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/evaluate_all.h"
+#include "engine/services/exact_analysis.h"
 #include "engine/services/main_engine.h"
 
 namespace {
@@ -65,14 +65,13 @@ int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
       return work;
     });
   }
-  return AnalyseEachPosition(context, "evaluate", args, "",
-                             [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
-                               reports.infoFields.fill("?");
-                               MainEngine.NodeCount = 0;
-                               const auto start = std::chrono::steady_clock::now();
-                               RunEngineCommand(context, engine, reports, CmdEvaluateAll, "evaluate");
-                               const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::steady_clock::now() - start);
-                               AnswerEvaluation(context, moves, {reports.infoFields, ms.count(), MainEngine.NodeCount});
-                             });
+  return AnalyseEachPosition(
+      context, "evaluate", args, "", [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
+        reports.infoFields.fill("?");
+        MainEngine.NodeCount = 0;
+        const auto start = std::chrono::steady_clock::now();
+        RunEngineCommand(context, engine, reports, CmdEvaluateAll, "evaluate");
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        AnswerEvaluation(context, moves, {reports.infoFields, ms.count(), MainEngine.NodeCount});
+      });
 }

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/console_language.h"
 #include "cli/dispatch.h"
 #include "cli/evaluate_command.h"
 #include "cli/match_command.h"
 #include "cli/move_command.h"
-#include "engine/services/paths.h"
 #include "cli/play.h"
 #include "cli/random_command.h"
 #include "cli/review_command.h"
 #include "cli/score_command.h"
 #include "cli/solve_command.h"
-#include "cli/console_language.h"
+#include "engine/services/paths.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ const CliCommand Commands[] = {
      "  --time S       leave a column (or the position) not finished after S seconds as \"?\"\n"
      "                 (default: no limit)\n"
      "  --position     the position's own score instead of one per column\n"},
-    {"review", "[MOVES]", "where the game was thrown away: each move's value before and after, mistakes, better columns",
-     RunReview},
+    {"review", "[MOVES]",
+     "where the game was thrown away: each move's value before and after, mistakes, better columns", RunReview},
     {"move", "[--time S | --infinite] [MOVES]", "the engine's move, value, depth, nodes, time", RunMove,
      "  --time S       thinking time per move in seconds, at least 0.2 (default 10)\n"
      "  --infinite     think until the result is proven (or the process is stopped)\n"},
@@ -47,7 +47,7 @@ const CliCommand Commands[] = {
     {"random", "--plies N [--want +-=] [--time S]", "a random opening with a wanted outcome (default: any)", RunRandom,
      "  --plies N      random plies from the empty board, 1 to 10\n"
      "  --want +-=     the outcomes to accept for the side then to move: + won, - lost, = drawn\n"
-      "                 (default: any of the three)\n"
+     "                 (default: any of the three)\n"
      "  --time S       give up after S seconds (default: no limit)\n"},
     {"play", "", "a two-player shell: type columns, b (back), f (forward), n (new), q (quit)", RunPlay},
 };

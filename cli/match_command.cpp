@@ -8,20 +8,18 @@
 
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
+#include "cli/json_text.h"
+#include "engine/core/position.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/main_engine.h"
-#include "game/game_record.h"
-#include "cli/json_text.h"
 #include "engine/services/move_computation.h"
-#include "engine/core/position.h"
 #include "engine/services/strength_level.h"
+#include "game/game_record.h"
 
 namespace {
 
-const char* ResultWords(char result) {
-  return result == '+' ? "yellow wins" : result == '-' ? "red wins" : "draw";
-}
+const char* ResultWords(char result) { return result == '+' ? "yellow wins" : result == '-' ? "red wins" : "draw"; }
 
 // One side of a level match: a strength level, or 0 for a player of random legal columns.
 using MatchPlayer = int;
@@ -111,9 +109,12 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
     ++played;
     // In a level match the first player is yellow in the odd games.
     const int yellow = (played - 1) % 2;
-    const std::string colours = levelMatch ? "yellow " + PlayerName(Players[yellow]) + ", red " + PlayerName(Players[1 - yellow]) : "";
-    if (result == '=') ++draws;
-    else ++wins[result == '+' ? yellow : 1 - yellow];
+    const std::string colours =
+        levelMatch ? "yellow " + PlayerName(Players[yellow]) + ", red " + PlayerName(Players[1 - yellow]) : "";
+    if (result == '=')
+      ++draws;
+    else
+      ++wins[result == '+' ? yellow : 1 - yellow];
     if (context.options.json) {
       context.out << "{\"game\":" << played << ",\"moves\":" << JsonString(moves)
                   << ",\"result\":" << JsonString(std::string(1, result));
@@ -141,8 +142,7 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
   }
   Options.OpponentMode = OpponentKind::PlayerEngine;
   if (played < options.games) {
-    context.err << "korbalt-cli match: the match ended after " << played << " of " << options.games
-                << " games\n";
+    context.err << "korbalt-cli match: the match ended after " << played << " of " << options.games << " games\n";
     return 2;
   }
   if (levelMatch && !context.options.json) {

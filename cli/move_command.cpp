@@ -7,15 +7,15 @@
 #include "cli/command_progress.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
-#include "engine/services/engine_options.h"
-#include "engine/services/engine_thread.h"
 #include "cli/json_text.h"
-#include "engine/services/main_engine.h"
-#include "engine/services/move_computation.h"
-#include "engine/core/position.h"
 #include "cli/position_argument.h"
 #include "cli/position_lines.h"
+#include "engine/core/position.h"
 #include "engine/core/transposition_table.h"
+#include "engine/services/engine_options.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/main_engine.h"
+#include "engine/services/move_computation.h"
 
 namespace {
 
@@ -32,14 +32,13 @@ void AnswerError(CliContext& context, const std::string& moves, const std::strin
 
 void AnswerMove(CliContext& context, const std::string& moves, const ComputedMove& move) {
   if (context.options.json) {
-    context.out << "{\"moves\":" << JsonString(moves) << ",\"column\":" << move.column
-                << ",\"value\":" << move.value << ",\"depth\":" << move.depth
-                << ",\"book\":" << (move.book ? "true" : "false") << ",\"ms\":" << move.ms
-                << ",\"nodes\":" << move.nodes << "}\n";
+    context.out << "{\"moves\":" << JsonString(moves) << ",\"column\":" << move.column << ",\"value\":" << move.value
+                << ",\"depth\":" << move.depth << ",\"book\":" << (move.book ? "true" : "false")
+                << ",\"ms\":" << move.ms << ",\"nodes\":" << move.nodes << "}\n";
   } else {
-    context.out << Shown(moves) << "  column " << move.column << "  value " << move.value
-                << "  depth " << move.depth << (move.book ? "  book" : "") << "  time "
-                << TimeText(move.ms) << " nodes " << NodesText(move.nodes) << "\n";
+    context.out << Shown(moves) << "  column " << move.column << "  value " << move.value << "  depth " << move.depth
+                << (move.book ? "  book" : "") << "  time " << TimeText(move.ms) << " nodes " << NodesText(move.nodes)
+                << "\n";
   }
 }
 
@@ -59,29 +58,32 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
   cKorbalt engine(reports);
 
   bool failed = false;
-  ForEachPosition(options.words, context.in, [&](const std::string& word) {
-    const std::string moves(MovesDigits(word));
-    std::string problem = SetUpPosition(moves);
-    if (problem.empty() && MainEngine.GameOver) problem = "the game is over: the last move made four in a row";
-    if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = "the board is full";
-    if (!problem.empty()) {
-      AnswerError(context, moves, problem);
-      failed = true;
-      return;
-    }
-    // Each position is answered on its own, whatever the lines before it were.
-    MainEngine.ClearTranspositionTable();
-    RunEngineCommand(context, engine, reports, CmdComputeMove, "move");
-    if (engine.MoveResult.column == 0) {
-      AnswerError(context, moves, "the engine played no move");
-      failed = true;
-      return;
-    }
-    AnswerMove(context, moves, engine.MoveResult);
-    context.out.flush();
-  }, [&](const std::string& shown, const std::string& sentence) {
-    AnswerError(context, shown, sentence);
-    failed = true;
-  });
+  ForEachPosition(
+      options.words, context.in,
+      [&](const std::string& word) {
+        const std::string moves(MovesDigits(word));
+        std::string problem = SetUpPosition(moves);
+        if (problem.empty() && MainEngine.GameOver) problem = "the game is over: the last move made four in a row";
+        if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = "the board is full";
+        if (!problem.empty()) {
+          AnswerError(context, moves, problem);
+          failed = true;
+          return;
+        }
+        // Each position is answered on its own, whatever the lines before it were.
+        MainEngine.ClearTranspositionTable();
+        RunEngineCommand(context, engine, reports, CmdComputeMove, "move");
+        if (engine.MoveResult.column == 0) {
+          AnswerError(context, moves, "the engine played no move");
+          failed = true;
+          return;
+        }
+        AnswerMove(context, moves, engine.MoveResult);
+        context.out.flush();
+      },
+      [&](const std::string& shown, const std::string& sentence) {
+        AnswerError(context, shown, sentence);
+        failed = true;
+      });
   return failed ? 2 : 0;
 }

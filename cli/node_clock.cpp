@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/services/engine_clock.h"
 #include "engine/core/search.h"
+#include "engine/services/engine_clock.h"
 #include "engine/services/main_engine.h"
 
 namespace {

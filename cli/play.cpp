@@ -5,11 +5,11 @@
 #include <istream>
 #include <ostream>
 
-#include "engine/services/main_engine.h"
-#include "game/game_record.h"
-#include "engine/services/message_texts.h"
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
+#include "engine/services/message_texts.h"
 #include "engine/services/status_text.h"
+#include "game/game_record.h"
 
 namespace {
 
@@ -110,7 +110,8 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
       MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
       record.ApplyMove(column, slot);
     } else {
-      err << "Not understood: \"" << word << "\". Type a column 1-7, b (back), f (forward), n (new game) or q (quit).\n";
+      err << "Not understood: \"" << word
+          << "\". Type a column 1-7, b (back), f (forward), n (new game) or q (quit).\n";
       continue;
     }
     PrintState(out, status);

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/position_argument.h"
 
+#include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
-#include "engine/core/position.h"
 
 std::string_view MovesDigits(std::string_view moves) { return moves == "-" ? std::string_view{} : moves; }
 

@@ -42,8 +42,8 @@ void ForEachPosition(const std::vector<std::string>& words, std::istream& in,
     if (first.starts_with('#')) continue;
     if (overlong) {
       const std::string shown = first.size() > ShownBytes ? first.substr(0, ShownBytes) + "..." : first;
-      refuse(shown, "the line is longer than " + std::to_string(MaxPositionLineBytes) +
-                        " bytes, longer than any position");
+      refuse(shown,
+             "the line is longer than " + std::to_string(MaxPositionLineBytes) + " bytes, longer than any position");
       continue;
     }
     if (!first.empty()) answer(first);

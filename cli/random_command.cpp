@@ -11,13 +11,13 @@
 #include "cli/command_progress.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
+#include "cli/json_text.h"
+#include "engine/core/position.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/evaluate_all.h"
-#include "cli/json_text.h"
-#include "engine/core/position.h"
 
 namespace {
 
@@ -43,8 +43,10 @@ std::string ParseRandomOptions(const std::vector<std::string>& args, RandomOptio
         return "--plies takes a number of plies from 1 to 10, not \"" + text + "\"";
     } else if (word == "--want") {
       for (char outcome : text) {
-        const int32_t bit = outcome == '+' ? RandomWantsWin : outcome == '-' ? RandomWantsLoss
-                          : outcome == '=' ? RandomWantsDraw : 0;
+        const int32_t bit = outcome == '+'   ? RandomWantsWin
+                            : outcome == '-' ? RandomWantsLoss
+                            : outcome == '=' ? RandomWantsDraw
+                                             : 0;
         if (bit == 0) return "--want takes the outcomes + (won), - (lost) and = (drawn), not \"" + text + "\"";
         options.wanted |= bit;
       }
@@ -92,7 +94,8 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
   const bool found =
       RunEngineCommand(context, engine, reports, CmdRandomOpening, "random", options.seconds) && !reports.moves.empty();
   Flags.RandomOpeningRunning = 0;
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   const int value = found ? *std::max_element(ColumnValue + 1, ColumnValue + 8) : -NoValue;
 
   if (context.options.json) {

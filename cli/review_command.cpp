@@ -7,13 +7,13 @@
 #include "cli/analysis_positions.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
+#include "cli/json_text.h"
+#include "cli/position_argument.h"
+#include "cli/position_lines.h"
+#include "engine/core/position.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/game_review.h"
-#include "cli/json_text.h"
-#include "engine/core/position.h"
-#include "cli/position_argument.h"
-#include "cli/position_lines.h"
 
 namespace {
 
@@ -83,26 +83,29 @@ int RunReview(CliContext& context, const std::vector<std::string>& args) {
   cKorbalt engine(reports);
 
   bool failed = false;
-  ForEachPosition(options.words, context.in, [&](const std::string& word) {
-    const std::string moves(MovesDigits(word));
-    // A finished game is what a review is for: only a game that cannot be played is refused.
-    const std::string bad = SetUpPosition(moves);
-    if (!bad.empty()) {
-      AnswerError(context, moves, bad);
-      failed = true;
-      return;
-    }
-    engine.StartEngine(CmdReviewGame);
-    engine.WaitUntilIdle(-1);
-    if (context.options.json) {
-      AnswerJson(context.out, LastGameReview);
-    } else {
-      AnswerText(context.out, LastGameReview);
-    }
-    context.out.flush();
-  }, [&](const std::string& shown, const std::string& sentence) {
-    AnswerError(context, shown, sentence);
-    failed = true;
-  });
+  ForEachPosition(
+      options.words, context.in,
+      [&](const std::string& word) {
+        const std::string moves(MovesDigits(word));
+        // A finished game is what a review is for: only a game that cannot be played is refused.
+        const std::string bad = SetUpPosition(moves);
+        if (!bad.empty()) {
+          AnswerError(context, moves, bad);
+          failed = true;
+          return;
+        }
+        engine.StartEngine(CmdReviewGame);
+        engine.WaitUntilIdle(-1);
+        if (context.options.json) {
+          AnswerJson(context.out, LastGameReview);
+        } else {
+          AnswerText(context.out, LastGameReview);
+        }
+        context.out.flush();
+      },
+      [&](const std::string& shown, const std::string& sentence) {
+        AnswerError(context, shown, sentence);
+        failed = true;
+      });
   return failed ? 2 : 0;
 }

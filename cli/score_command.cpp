@@ -107,7 +107,8 @@ void AnswerScores(CliContext& context, const std::string& moves, const Scores& s
 
 // The scores of one position as jobs: one for the position's own score, or one per column to
 // search.
-PositionWork ScoreWork(CliContext& context, const std::string& moves, const solver::Bitboard& board, bool wholePosition) {
+PositionWork ScoreWork(CliContext& context, const std::string& moves, const solver::Bitboard& board,
+                       bool wholePosition) {
   struct Shared {
     Scores scores;
     std::vector<int> searched;  // columns, or -1 for the position itself
@@ -155,16 +156,20 @@ void AnswerScores(CliContext& context, const std::string& moves, const Scores& s
     context.out << "{\"moves\":" << JsonString(moves) << (wholePosition ? ",\"score\":" : ",\"scores\":[");
     for (int i = 0; i < scores.count; ++i) {
       if (i > 0) context.out << ",";
-      if (scores.values[i]) context.out << *scores.values[i];
-      else context.out << "null";
+      if (scores.values[i])
+        context.out << *scores.values[i];
+      else
+        context.out << "null";
     }
     context.out << (wholePosition ? "" : "]") << ",\"ms\":" << scores.ms << ",\"nodes\":" << scores.nodes << "}\n";
     return;
   }
   context.out << ShownMoves(moves);
   for (int i = 0; i < scores.count; ++i) {
-    if (scores.values[i]) context.out << ' ' << *scores.values[i];
-    else context.out << " ?";
+    if (scores.values[i])
+      context.out << ' ' << *scores.values[i];
+    else
+      context.out << " ?";
   }
   context.out << "\n";
 }
@@ -195,18 +200,19 @@ int RunScore(CliContext& context, const std::vector<std::string>& args) {
   if (limit) {
     // A time limit stops every solver at once: the positions go one after the other, each
     // with its columns spread over the threads.
-    return AnalyseEachPosition(context, "score", options.words, "", [&](cKorbalt&, ConsoleReports&, const std::string& moves) {
-      MainEngine.StopSearch = 0;
-      const auto start = std::chrono::steady_clock::now();
-      Scores scores;
-      {
-        StopWatchdog watchdog(limit);
-        scores = ScoreColumns(exact::CurrentBoard(), wholePosition);
-      }
-      MainEngine.StopSearch = 0;
-      scores.ms = MillisecondsSince(start);
-      AnswerScores(context, moves, scores, wholePosition);
-    });
+    return AnalyseEachPosition(context, "score", options.words, "",
+                               [&](cKorbalt&, ConsoleReports&, const std::string& moves) {
+                                 MainEngine.StopSearch = 0;
+                                 const auto start = std::chrono::steady_clock::now();
+                                 Scores scores;
+                                 {
+                                   StopWatchdog watchdog(limit);
+                                   scores = ScoreColumns(exact::CurrentBoard(), wholePosition);
+                                 }
+                                 MainEngine.StopSearch = 0;
+                                 scores.ms = MillisecondsSince(start);
+                                 AnswerScores(context, moves, scores, wholePosition);
+                               });
   }
   return AnalyseEachPositionAtOnce(context, "score", options.words, "", [&](const std::string& moves) {
     return ScoreWork(context, moves, exact::CurrentBoard(), wholePosition);

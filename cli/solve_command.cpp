@@ -9,11 +9,11 @@
 #include "cli/command_progress.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
+#include "cli/json_text.h"
 #include "cli/position_argument.h"
 #include "engine/services/analysis_threads.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_thread.h"
-#include "cli/json_text.h"
 #include "engine/services/value_text.h"
 #include "engine/services/win_loss_search.h"
 
@@ -72,8 +72,9 @@ int RunSolve(CliContext& context, const std::vector<std::string>& args) {
   }
   return AnalyseEachPosition(context, "solve", timeOption.words, problem,
                              [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
-    LastWinLossResult = {};
-    RunEngineCommand(context, engine, reports, wins ? CmdSearchWin : CmdSearchLoss, "solve", seconds);
-    AnswerSolve(context, moves, LastWinLossResult);
-  });
+                               LastWinLossResult = {};
+                               RunEngineCommand(context, engine, reports, wins ? CmdSearchWin : CmdSearchLoss, "solve",
+                                                seconds);
+                               AnswerSolve(context, moves, LastWinLossResult);
+                             });
 }

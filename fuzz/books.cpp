@@ -8,17 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "engine/services/engine_options.h"
 #include "engine/services/engine_flags.h"
-#include "engine/services/main_engine.h"
-#include "fuzz/fuzzed_game.h"
-#include "fuzz/game_check.h"
-#include "game/game_record.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/learned_positions.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/opening_book.h"
 #include "engine/services/perfect_book.h"
-#include "fuzz/program_folder.h"
 #include "fuzz/book_reference.h"
+#include "fuzz/fuzzed_game.h"
+#include "fuzz/game_check.h"
+#include "fuzz/program_folder.h"
+#include "game/game_record.h"
 
 using fuzz::Require;
 
@@ -39,7 +39,9 @@ std::string OpeningBookColumns(std::string_view file) {
     const auto* r = reinterpret_cast<const unsigned char*>(file.data()) + at;
     const auto number = static_cast<int32_t>(fuzz::LittleEndian32(r + 1));
     const uint32_t key = fuzz::LittleEndian32(r + 5);
-    if (r[0] >= 42 || r[0] != MainEngine.MoveCount || number < 0 || (key != MainEngine.HashKey && key != MainEngine.MirrorHashKey)) continue;
+    if (r[0] >= 42 || r[0] != MainEngine.MoveCount || number < 0 ||
+        (key != MainEngine.HashKey && key != MainEngine.MirrorHashKey))
+      continue;
     std::string columns = BookColumns(number);
     if (columns.empty()) continue;
     if (key != MainEngine.HashKey)
@@ -85,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string allowed = OpeningBookColumns(contents);
       for (int draw = 0; draw < 4; ++draw) {
         const int column = OpeningBookLookup();
-        Require(allowed.empty() ? column == 0 : column != 0 && allowed.find(static_cast<char>('0' + column)) != std::string::npos,
+        Require(allowed.empty() ? column == 0
+                                : column != 0 && allowed.find(static_cast<char>('0' + column)) != std::string::npos,
                 "a book move that is not the first matching record's");
       }
       Require(!OpeningBookMoves()[0], "a book move in column 0");

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/services/main_engine.h"
-#include "fuzz/game_check.h"
 #include "cli/position_argument.h"
 #include "cli/position_lines.h"
+#include "engine/services/main_engine.h"
+#include "fuzz/game_check.h"
 
 using fuzz::Require;
 
@@ -36,13 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   RequireSetUp(text);
   std::istringstream in(text);
-  ForEachPosition({}, in, [&](const std::string& moves) {
-    Require(!moves.empty() && moves.find_first_of(" \t\n\r\v\f") == std::string::npos && moves[0] != '#',
-            "a position word that is blank, spaced or a comment");
-    Require(moves.size() <= MaxPositionLineBytes, "a position word longer than a line may be");
-    RequireSetUp(moves);
-  }, [&](const std::string& shown, const std::string&) {
-    Require(shown.size() <= 32, "an over-long line shown in full");
-  });
+  ForEachPosition(
+      {}, in,
+      [&](const std::string& moves) {
+        Require(!moves.empty() && moves.find_first_of(" \t\n\r\v\f") == std::string::npos && moves[0] != '#',
+                "a position word that is blank, spaced or a comment");
+        Require(moves.size() <= MaxPositionLineBytes, "a position word longer than a line may be");
+        RequireSetUp(moves);
+      },
+      [&](const std::string& shown, const std::string&) {
+        Require(shown.size() <= 32, "an over-long line shown in full");
+      });
   return 0;
 }

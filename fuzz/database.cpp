@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/position.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
-#include "engine/core/position.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
+#include "fuzz/book_reference.h"
 #include "fuzz/program_folder.h"
 #include "fuzz/require.h"
-#include "fuzz/book_reference.h"
 
 using fuzz::Require;
 
@@ -74,11 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stored[0] = fuzz::LearnedRecordNumber(bytes + (codes[0] % (contents.size() / 7)) * 7);
     stored[1] = fuzz::LearnedRecordNumber(bytes + (contents.size() / 7 - 1) * 7);
   }
-  for (const auto& [code, mirror] : {std::pair{codes[0], codes[1]}, std::pair{codes[1], codes[0]},
-                                     std::pair{codes[0], codes[0]}, std::pair{stored[0], codes[1]},
-                                     std::pair{codes[1], stored[1]}}) {
+  for (const auto& [code, mirror] :
+       {std::pair{codes[0], codes[1]}, std::pair{codes[1], codes[0]}, std::pair{codes[0], codes[0]},
+        std::pair{stored[0], codes[1]}, std::pair{codes[1], stored[1]}}) {
     const int value = db.Probe(code, mirror);
-    Require(value == (available ? Expected(contents, code, mirror) : NoValue), "a database answer the file does not give");
+    Require(value == (available ? Expected(contents, code, mirror) : NoValue),
+            "a database answer the file does not give");
   }
   MainEngine.MoveCount = 0;
   return 0;

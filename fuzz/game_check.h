@@ -46,8 +46,8 @@ struct PositionCopy {
     MainEngine.MirrorHashKey = keys[2];
   }
   bool operator==(const PositionCopy& o) const {
-    return std::memcmp(board, o.board, sizeof board) == 0 && moveCount == o.moveCount &&
-           sideToMove == o.sideToMove && gameOver == o.gameOver && std::memcmp(keys, o.keys, sizeof keys) == 0;
+    return std::memcmp(board, o.board, sizeof board) == 0 && moveCount == o.moveCount && sideToMove == o.sideToMove &&
+           gameOver == o.gameOver && std::memcmp(keys, o.keys, sizeof keys) == 0;
   }
 };
 
@@ -75,8 +75,8 @@ inline void RequireConsistentGame() {
   Require(replayed == now, "the board differs from the replayed record");
   // The RedoTail after the moves on the board continues the game legally as well.
   for (int i = now.moveCount; i < MaxMoves && !IsEmptyEntry(MainEngine.MoveRecord[i]); ++i)
-    Require(MainEngine.MoveRecord[i].column >= 1 && MainEngine.MoveRecord[i].column <= 7 && MainEngine.MoveRecord[i].slot >= 1 &&
-                MainEngine.MoveRecord[i].slot <= 6,
+    Require(MainEngine.MoveRecord[i].column >= 1 && MainEngine.MoveRecord[i].column <= 7 &&
+                MainEngine.MoveRecord[i].slot >= 1 && MainEngine.MoveRecord[i].slot <= 6,
             "a RedoTail entry outside the board");
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/ini_file.h"
 #include "fuzz/require.h"
+#include "settings/ini_file.h"
 
 using fuzz::Require;
 

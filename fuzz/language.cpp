@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "lang/language_file.h"
 #include "engine/services/message_texts.h"
-#include "fuzz/require.h"
-#include "settings/windows1252.h"
-#include "settings/ini_file.h"
 #include "fuzz/program_folder.h"
+#include "fuzz/require.h"
+#include "lang/language_file.h"
+#include "settings/ini_file.h"
+#include "settings/windows1252.h"
 
 using fuzz::Require;
 
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string next = "Set" + std::to_string(texts.setCaptions.size() + 1);
     Require(!file.HasKey(name, next) || file.ReadString(name, next, "") == "fertich", "the set list ends early");
-    for (const std::string_view key : MessageKeys) Require(messages.count(std::string(key)) == 1, "a message key without its text");
+    for (const std::string_view key : MessageKeys)
+      Require(messages.count(std::string(key)) == 1, "a message key without its text");
     for (const auto& [key, text] : messages) CheckText(text);
     for (const char* glued : {"_winwith", "_mymove", "_warnung"})
       Require(messages.at(glued).ends_with(' '), "a glued text without its blank");

@@ -68,7 +68,8 @@ struct GameState {
     target.remoteToMove = remoteToMove;
   }
   bool operator==(const GameState& o) const {
-    return position == o.position && std::memcmp(record, o.record, sizeof record) == 0 && remoteToMove == o.remoteToMove;
+    return position == o.position && std::memcmp(record, o.record, sizeof record) == 0 &&
+           remoteToMove == o.remoteToMove;
   }
 };
 

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string saved = FormatPositionFile();
   Require(saved.size() == 1u + MainEngine.MoveCount, "a fresh game with a RedoTail");
-  if (!bytes.empty()) Require(bytes.substr(1, MainEngine.MoveCount) == std::string_view(saved).substr(1), "moves not from the file");
+  if (!bytes.empty())
+    Require(bytes.substr(1, MainEngine.MoveCount) == std::string_view(saved).substr(1), "moves not from the file");
   if (IsReadError(status)) return 0;
 
   const fuzz::PositionCopy loaded = fuzz::PositionCopy::Take();

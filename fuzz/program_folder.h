@@ -18,9 +18,9 @@ namespace fuzz {
 inline const std::string& HarnessFolder() {
   static const std::string folder = [] {
     std::error_code error;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
-                                                         : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     const std::filesystem::path root = base / ("korbalt-fuzz-" + std::to_string(getpid()));
     for (const char* sub : {"books", "work/userbook", "work/learnpos"}) std::filesystem::create_directories(root / sub);
     return root.string() + "/";
@@ -29,7 +29,8 @@ inline const std::string& HarnessFolder() {
 }
 
 inline void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace fuzz

@@ -15,15 +15,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/position.h"
+#include "engine/services/learned_positions.h"
 #include "engine/services/main_engine.h"
+#include "engine/services/paths.h"
 #include "fuzz/book_reference.h"
 #include "fuzz/fuzzed_game.h"
 #include "fuzz/game_check.h"
-#include "game/game_record.h"
-#include "engine/services/learned_positions.h"
-#include "engine/services/paths.h"
-#include "engine/core/position.h"
 #include "fuzz/program_folder.h"
+#include "game/game_record.h"
 
 using fuzz::Require;
 
@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string expected(contents);
   for (int w = 0; w < writes; ++w) {
     const Write& write = planned[w];
-    const bool stored = WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), write.code, write.count, write.win);
+    const bool stored =
+        WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), write.code, write.count, write.win);
     Require(stored, "a record the disk had room for was not stored");
     if (MainEngine.MoveCount < 12 || write.count < 10) continue;
     expected.resize(expected.size() - expected.size() % 7);

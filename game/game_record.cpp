@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
-#include "engine/core/position.h"
 #include "engine/services/status_text.h"
 
 void ResetGameState() {
@@ -79,7 +79,7 @@ void GameRecord::ApplyMove(int column, int slot) {
     view_.AppendAutosave('=');
   }
 
-  MainEngine.SideToMove = !MainEngine.SideToMove;  // also after a win: the loser is then to move
+  MainEngine.SideToMove = !MainEngine.SideToMove;            // also after a win: the loser is then to move
   if (view_.IsEngineMatchMode()) MainEngine.StopSearch = 0;  // the engine's match loop goes on
 }
 
@@ -91,7 +91,7 @@ void GameRecord::miBackClick() {
   MainEngine.GameOver = false;
   --MainEngine.MoveCount;
   const MoveRecordEntry move = MainEngine.MoveRecord[MainEngine.MoveCount];  // stays as the RedoTail's first entry
-  const int colour = MainEngine.SideToMove ? Red : Yellow;        // the side that is not to move made it
+  const int colour = MainEngine.SideToMove ? Red : Yellow;                   // the side that is not to move made it
   MainEngine.UpdateHashKeys(move.column, move.slot, colour);
   MainEngine.Cell(move.column, move.slot) = Empty;
   view_.ShowCell(move.column, move.slot, Empty);
@@ -117,7 +117,9 @@ void GameRecord::btnForClick() {
   // A won position never has a RedoTail (ApplyMove records nothing after a four); the
   // GameOver test keeps the keys intact should one ever appear, since ApplyMove would
   // refuse the disc after its key update.
-  if (MainEngine.MoveCount >= MaxMoves || MainEngine.GameOver || IsEmptyEntry(MainEngine.MoveRecord[MainEngine.MoveCount])) return;
+  if (MainEngine.MoveCount >= MaxMoves || MainEngine.GameOver ||
+      IsEmptyEntry(MainEngine.MoveRecord[MainEngine.MoveCount]))
+    return;
 
   view_.ClearSearchInfo();
   SetStatusText2("");

@@ -27,9 +27,9 @@ class GameView {
   virtual void ShowCell(int column, int slot, int colour) = 0;  // colour 0 shows the cell empty
   virtual void ShowSideToMove(int colour) = 0;
   virtual void MarkLastMove(int column, int slot, MarkMode mode) = 0;
-  virtual void ClearLastMove() = 0;                 // no cell carries the marker
-  virtual void SetBlinkPicture(int colour) = 0;     // the disc picture the win blink alternates with
-  virtual void StartWinBlink() = 0;                 // also returns the board pointer to the default arrow
+  virtual void ClearLastMove() = 0;              // no cell carries the marker
+  virtual void SetBlinkPicture(int colour) = 0;  // the disc picture the win blink alternates with
+  virtual void StartWinBlink() = 0;              // also returns the board pointer to the default arrow
   virtual void RestoreKeyFocus() = 0;
 
   // Information display.

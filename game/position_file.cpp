@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "engine/services/main_engine.h"
-#include "game/game_record.h"
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
+#include "game/game_record.h"
 
 namespace {
 

@@ -7,21 +7,21 @@
 #include <string>
 
 struct AboutTexts {
-  std::string caption;      // "Info"
-  std::string productName;  // "Korbalt " followed by the version
-  std::string authorLine;   // author and years of the work
-  std::string mailCaption;  // "email:"
-  std::string mailAddress;  // shown as the link text
-  std::string mailLink;     // "mailto:" address
-  std::string webCaption;   // "website"
-  std::string webAddress;   // Label1: the product page of the language
-  std::string thanks;       // lblTHX
-  std::string thankedNames; // Label4, the same in both languages
-  std::string graphics;     // lblGraf
-  std::string helpers;      // lblHlp
+  std::string caption;       // "Info"
+  std::string productName;   // "Korbalt " followed by the version
+  std::string authorLine;    // author and years of the work
+  std::string mailCaption;   // "email:"
+  std::string mailAddress;   // shown as the link text
+  std::string mailLink;      // "mailto:" address
+  std::string webCaption;    // "website"
+  std::string webAddress;    // Label1: the product page of the language
+  std::string thanks;        // lblTHX
+  std::string thankedNames;  // Label4, the same in both languages
+  std::string graphics;      // lblGraf
+  std::string helpers;       // lblHlp
   std::string freewareNotice;
-  std::string freeware;     // lblFreeware
-  std::string donation;     // lblSpende, the link text
+  std::string freeware;  // lblFreeware
+  std::string donation;  // lblSpende, the link text
   std::string donationAddress;
 };
 

@@ -8,25 +8,35 @@
 #include <QLabel>
 #include <QMenu>
 
-QString ToQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString ToQString(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 namespace {
 
 void ApplyText(QObject* object, ControlProperty property, const QString& text) {
   if (auto* menu = qobject_cast<QMenu*>(object)) {
-    if (property == ControlProperty::Caption) menu->setTitle(text);
-    else menu->setToolTip(text);
+    if (property == ControlProperty::Caption)
+      menu->setTitle(text);
+    else
+      menu->setToolTip(text);
   } else if (auto* action = qobject_cast<QAction*>(object)) {
     // A shortcut shown after a tab ("\tF12") belongs to the entry, not to the language.
     const qsizetype tab = action->text().indexOf('\t');
-    if (property == ControlProperty::Caption) action->setText(tab < 0 ? text : text + action->text().mid(tab));
-    else action->setToolTip(text);
+    if (property == ControlProperty::Caption)
+      action->setText(tab < 0 ? text : text + action->text().mid(tab));
+    else
+      action->setToolTip(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
-    if (property == ControlProperty::Caption) button->setText(text);
-    else button->setToolTip(text);
+    if (property == ControlProperty::Caption)
+      button->setText(text);
+    else
+      button->setToolTip(text);
   } else if (auto* label = qobject_cast<QLabel*>(object)) {
-    if (property == ControlProperty::Caption) label->setText(text);
-    else label->setToolTip(text);
+    if (property == ControlProperty::Caption)
+      label->setText(text);
+    else
+      label->setToolTip(text);
   }
 }
 

@@ -13,8 +13,7 @@ IniFile LoadLanguageFile(const std::filesystem::path& programFolder, std::string
 // The message texts as the modules show them: some are glued to a following word.
 MessageTable ReadMessageTexts(const IniFile& file, const std::string& language) {
   MessageTable texts;
-  for (const std::string_view key : MessageKeys)
-    texts[std::string(key)] = file.ReadString(language, key, MissingText);
+  for (const std::string_view key : MessageKeys) texts[std::string(key)] = file.ReadString(language, key, MissingText);
   for (const char* glued : {"_winwith", "_mymove", "_warnung"}) texts[glued] += ' ';
   texts[BookStatusKey] = ' ' + texts["_book"];
   texts["_Hauptvariante"] = ' ' + texts["_Hauptvariante"];

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/ini_file.h"
 #include "lang/language_keys.h"
+#include "settings/ini_file.h"
 
 inline constexpr const char* LanguageFileName = "lang.cfg";
 inline constexpr const char* DefaultLanguage = "Deutsch";

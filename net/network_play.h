@@ -26,10 +26,10 @@
 class NetworkHost {
  public:
   virtual ~NetworkHost() = default;
-  virtual void NetNewGame() = 0;              // NewGame in its full form
-  virtual bool NetTakeBack() = 0;             // the action of "Zug zurück"; true when a move went
-  virtual bool NetForward() = 0;              // the action of "Zug vor"; true when a move came back
-  virtual bool NetDropDisc(int column) = 0;   // a click on the column button 1..7; true when played
+  virtual void NetNewGame() = 0;             // NewGame in its full form
+  virtual bool NetTakeBack() = 0;            // the action of "Zug zurück"; true when a move went
+  virtual bool NetForward() = 0;             // the action of "Zug vor"; true when a move came back
+  virtual bool NetDropDisc(int column) = 0;  // a click on the column button 1..7; true when played
   virtual void NetBoardCursor(bool noEntry) = 0;
   virtual void NetRepaint() = 0;  // at once
   // While held, nothing of the window is drawn; the release draws it once.
@@ -146,14 +146,14 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   ConnectionResetWatch serverReset_;
   QHostAddress listenAddress_ = QHostAddress::Any;
   std::string listenAddressText_;  // as the settings give it
-  NetReceiver receiver_;  // read, split, collapsed, not applied yet
+  NetReceiver receiver_;           // read, split, collapsed, not applied yet
   bool pumping_ = false;
   bool pumpScheduled_ = false;
   int port_ = DefaultNetPort;
   bool networkMode_ = false;
   bool remoteToMove_ = false;
   bool isServerSide_ = false;
-  int applyingDepth_ = 0;  // a message handled inside another's move counts the nesting
+  int applyingDepth_ = 0;             // a message handled inside another's move counts the nesting
   const char* pendingEnd_ = nullptr;  // the text key of a connection end reported while a message was applied
   int lookupId_ = -1;
   bool shutDown_ = false;

@@ -35,7 +35,8 @@ std::string_view Trim(std::string_view text) {
 std::string StoredValue(const std::string& value) {
   if (value.empty()) return value;
   const bool blankAtEnd = value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t';
-  const bool quotedAlready = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+  const bool quotedAlready =
+      value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
   return blankAtEnd || quotedAlready ? '"' + value + '"' : value;
 }
 
@@ -54,9 +55,7 @@ std::string IniFile::Decode(std::string_view bytes) const {
   return utf8_ ? ValidUtf8(bytes) : Windows1252ToUtf8(bytes);
 }
 
-std::string IniFile::Encode(std::string_view text) const {
-  return utf8_ ? ValidUtf8(text) : Utf8ToWindows1252(text);
-}
+std::string IniFile::Encode(std::string_view text) const { return utf8_ ? ValidUtf8(text) : Utf8ToWindows1252(text); }
 
 IniFile IniFile::Parse(std::string_view bytes) {
   IniFile ini;
@@ -170,9 +169,7 @@ const std::string* IniFile::Find(std::string_view section, std::string_view key)
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
 
-bool IniFile::HasKey(std::string_view section, std::string_view key) const {
-  return Find(section, key) != nullptr;
-}
+bool IniFile::HasKey(std::string_view section, std::string_view key) const { return Find(section, key) != nullptr; }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
   const std::string* value = Find(section, key);

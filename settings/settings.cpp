@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "korbalt_version.h"
-#include "engine/services/learned_positions.h"
 #include "engine/core/memory.h"
+#include "engine/services/learned_positions.h"
+#include "korbalt_version.h"
 #include "settings/settings_keys.h"
 
 namespace {
@@ -151,7 +151,8 @@ Settings LoadSettings(const SettingsStore& store) {
   } else {
     std::optional<IniFile> user = noted(store.ReadUserFile(&problem));
     const SettingsKey& currentSet = SettingOf(Key::CurrentSet);
-    const bool userHoldsSettings = user && user->ReadInteger(currentSet.section, currentSet.name, NothingStored) != NothingStored;
+    const bool userHoldsSettings =
+        user && user->ReadInteger(currentSet.section, currentSet.name, NothingStored) != NothingStored;
     if (writable) {
       // The per-user file took the last save while the program's folder was full.
       source = userHoldsSettings ? std::move(user) : noted(store.ReadSettingsFile(&problem));

@@ -36,7 +36,7 @@ struct Settings {
   bool autosave = false;
   bool saveOnExit = false;
   bool showMove = false;
-  std::string language;  // CurrentLanguage
+  std::string language;         // CurrentLanguage
   bool languageStored = false;  // false on a first start: the window then follows the system
 
   int currentSet = 0;  // "Aktset": CurrentSetName is "Set" followed by it
@@ -50,11 +50,11 @@ struct Settings {
 
   int port = 0;
   std::string listenAddress;  // empty: every interface
-  int strength = 5;  // playing strength 1..5; 5 is the master, the full engine
-  bool animation = true;  // falling discs
+  int strength = 5;           // playing strength 1..5; 5 is the master, the full engine
+  bool animation = true;      // falling discs
   bool sound = false;
   GameStatistics statistics;
-  int threads = 0;   // analysis threads; 0 (or anything below 1) one per processor core
+  int threads = 0;      // analysis threads; 0 (or anything below 1) one per processor core
   std::string version;  // the stamp that was stored; SaveSettings always writes the current one
   // One line for each settings file that is there but was not used (no regular file, too
   // large, unreadable), naming it and saying why; LoadSettings fills it.

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_store.h"
 
-#include "settings/settings_keys.h"
 #include "engine/services/paths.h"
+#include "settings/settings_keys.h"
 
 namespace {
 

@@ -19,8 +19,7 @@ std::string SettingsFileName(std::string_view executableName);
 class SettingsStore {
  public:
   // programFolder: the executable's folder; userFolder: the per-user configuration folder.
-  SettingsStore(std::filesystem::path programFolder, std::string_view executableName,
-                std::filesystem::path userFolder);
+  SettingsStore(std::filesystem::path programFolder, std::string_view executableName, std::filesystem::path userFolder);
 
   const std::filesystem::path& ProgramFolder() const { return programFolder_; }
   const std::filesystem::path& SettingsFile() const { return settingsFile_; }
@@ -36,7 +35,9 @@ class SettingsStore {
   IniFile LoadSettingsFile() const { return IniFile::Load(settingsFile_); }
   // As above, but nothing when the file exists and cannot be read (or is no regular file, or
   // is too large to be settings); `problem` then says so.
-  std::optional<IniFile> ReadUserFile(std::string* problem = nullptr) const { return IniFile::Read(userFile_, problem); }
+  std::optional<IniFile> ReadUserFile(std::string* problem = nullptr) const {
+    return IniFile::Read(userFile_, problem);
+  }
   std::optional<IniFile> ReadSettingsFile(std::string* problem = nullptr) const {
     return IniFile::Read(settingsFile_, problem);
   }

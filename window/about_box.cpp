@@ -10,9 +10,9 @@
 #include <QThread>
 #include <QUrl>
 
-#include "window/help_window.h"
-#include "korbalt_version.h"
 #include "engine/services/paths.h"
+#include "korbalt_version.h"
+#include "window/help_window.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ bool OpenWithSystem(const QString& address) {
   return opened;
 }
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                                            Qt::WindowStaysOnTopHint) {
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName("AboutBox");
   setWindowTitle("Info");
   setFixedSize(297, 346);

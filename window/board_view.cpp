@@ -6,20 +6,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "settings/picture_set.h"
-#include "engine/core/position.h"
 
-CellImage::CellImage(int column, int slot, QWidget* parent)
-    : QLabel(parent), column_(column), slot_(slot) {
+CellImage::CellImage(int column, int slot, QWidget* parent) : QLabel(parent), column_(column), slot_(slot) {
   setScaledContents(true);
   setMouseTracking(true);
 }
 
 void CellImage::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit clicked(column_, slot_);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(column_, slot_);
 }
 
 void DrawLastMoveMarker(QPixmap& picture) {
@@ -29,13 +27,13 @@ void DrawLastMoveMarker(QPixmap& picture) {
   QPainter painter(&picture);
   const QColor white(Qt::white);
   // Each corner: a horizontal and a vertical arm from the corner point inwards.
-  painter.fillRect(QRectF(far - arm + u, far, arm, u), white);   // lower right
+  painter.fillRect(QRectF(far - arm + u, far, arm, u), white);  // lower right
   painter.fillRect(QRectF(far, far - arm + u, u, arm), white);
   painter.fillRect(QRectF(far - arm + u, near, arm, u), white);  // upper right
   painter.fillRect(QRectF(far, near, u, arm), white);
-  painter.fillRect(QRectF(near, far, arm, u), white);            // lower left
+  painter.fillRect(QRectF(near, far, arm, u), white);  // lower left
   painter.fillRect(QRectF(near, far - arm + u, u, arm), white);
-  painter.fillRect(QRectF(near, near, arm, u), white);           // upper left
+  painter.fillRect(QRectF(near, near, arm, u), white);  // upper left
   painter.fillRect(QRectF(near, near, u, arm), white);
 }
 
@@ -117,7 +115,8 @@ void BoardView::RenderCellPictures() {
   fall_->Finish();
   renderedRatio_ = devicePixelRatioF();
   const int edge = cellSize_ - cellGap_;
-  for (const int content : {Red, Empty, Yellow}) cellPictures_[content + 1] = pictures_.CellPicture(content, edge, renderedRatio_);
+  for (const int content : {Red, Empty, Yellow})
+    cellPictures_[content + 1] = pictures_.CellPicture(content, edge, renderedRatio_);
   RefreshOverlay();
 }
 

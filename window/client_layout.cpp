@@ -27,7 +27,11 @@ constexpr double HeightPerCellPixel = 6.5;
 }  // namespace
 
 ClientLayout::ClientLayout(QMainWindow& window, QWidget& client, BoardView& board, QWidget& toolPanel)
-    : window_(window), client_(client), board_(board), toolPanel_(toolPanel), designClientWidth_(WindowDefaults::ClientWidth) {}
+    : window_(window),
+      client_(client),
+      board_(board),
+      toolPanel_(toolPanel),
+      designClientWidth_(WindowDefaults::ClientWidth) {}
 
 void ClientLayout::Start(int besideBoardX) {
   // Everything right of the board moves right when the board grows.
@@ -75,7 +79,8 @@ void ClientLayout::LayOutClient() {
   for (const auto& [widget, design] : besideBoard_) {
     const int left = panelsLeft + int(std::lround((design.x() - PanelsLeft) * factor));
     const int top = BoardTop + int(std::lround((design.y() - BoardTop) * factor));
-    widget->setGeometry(left, top, int(std::lround(design.width() * factor)), int(std::lround(design.height() * factor)));
+    widget->setGeometry(left, top, int(std::lround(design.width() * factor)),
+                        int(std::lround(design.height() * factor)));
     ScalePanelContents(widget, factor);
   }
   toolPanel_.resize(std::max(WindowDefaults::ClientWidth, client_.width()), toolPanel_.height());

@@ -4,17 +4,17 @@
 
 #include <QCoreApplication>
 
+#include "engine/core/position.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/main_engine.h"
-#include "game/game_record.h"
 #include "engine/services/message_texts.h"
-#include "net/net_message.h"
-#include "engine/core/position.h"
 #include "engine/services/status_text.h"
-#include "engine/core/transposition_table.h"
+#include "game/game_record.h"
+#include "net/net_message.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ void ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::Exclud
 
 }  // namespace
 
-GameController::GameController(ControllerView& view) : view_(view) { Options.OpponentMode = OpponentKind::PlayerEngine; }
+GameController::GameController(ControllerView& view) : view_(view) {
+  Options.OpponentMode = OpponentKind::PlayerEngine;
+}
 
 void GameController::StopAndWaitEngine() {
   cKorbalt* engine = view_.Engine();
@@ -50,7 +52,8 @@ bool GameController::EngineIdle() {
 }
 
 OpponentKind GameController::KindOf(QAction* entry) const {
-  for (OpponentKind kind : {OpponentKind::EnginePlayer, OpponentKind::TwoPlayers, OpponentKind::EngineEngine, OpponentKind::Network})
+  for (OpponentKind kind :
+       {OpponentKind::EnginePlayer, OpponentKind::TwoPlayers, OpponentKind::EngineEngine, OpponentKind::Network})
     if (entry == view_.ModeEntry(kind)) return kind;
   return OpponentKind::PlayerEngine;
 }
@@ -187,7 +190,8 @@ void GameController::StartWinLossSearch(int32_t command) {
 void GameController::StartHint() {
   view_.RestoreKeyFocus();
   // Nothing to advise in a finished game, in the engine's own match and against a peer.
-  if (MainEngine.GameOver || view_.WinBlinking() || Mode() == OpponentKind::EngineEngine || view_.NetworkModeOn()) return;
+  if (MainEngine.GameOver || view_.WinBlinking() || Mode() == OpponentKind::EngineEngine || view_.NetworkModeOn())
+    return;
   StartEngine(CmdHint);
 }
 

@@ -8,8 +8,9 @@ std::optional<CountedResult> JudgeResult(OpponentKind mode, bool network, int le
   const bool draw = result == '=';
   if (network) {
     if (lastMover == MoveSource::Engine) return std::nullopt;
-    const GameOutcome outcome =
-        draw ? GameOutcome::Drawn : lastMover == MoveSource::Player ? GameOutcome::Won : GameOutcome::Lost;
+    const GameOutcome outcome = draw                              ? GameOutcome::Drawn
+                                : lastMover == MoveSource::Player ? GameOutcome::Won
+                                                                  : GameOutcome::Lost;
     return CountedResult{StatisticsRow::Network, outcome};
   }
   switch (mode) {
@@ -18,8 +19,9 @@ std::optional<CountedResult> JudgeResult(OpponentKind mode, bool network, int le
       // Whoever completed the four won it; the side the player has is whichever the
       // engine does not play, and "ziehen" may have swapped it during the game.
       if (lastMover == MoveSource::Remote) return std::nullopt;
-      const GameOutcome outcome =
-          draw ? GameOutcome::Drawn : lastMover == MoveSource::Player ? GameOutcome::Won : GameOutcome::Lost;
+      const GameOutcome outcome = draw                              ? GameOutcome::Drawn
+                                  : lastMover == MoveSource::Player ? GameOutcome::Won
+                                                                    : GameOutcome::Lost;
       return CountedResult{GameStatistics::LevelRow(level), outcome};
     }
     case OpponentKind::TwoPlayers: {

@@ -9,8 +9,8 @@
 
 #include <optional>
 
-#include "settings/game_statistics.h"
 #include "engine/services/move_computation.h"
+#include "settings/game_statistics.h"
 #include "window/sound_player.h"
 
 enum class MoveSource { None, Player, Engine, Remote };

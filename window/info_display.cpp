@@ -10,7 +10,7 @@ namespace {
 
 const char* const DesignedCaptions[InfoDisplay::RowCount] = {" Zug",  " Tiefe", " Wert", " kKn.",
                                                              " Zeit", " kKn/s", " Hash"};
-const char* const RowNames[InfoDisplay::RowCount] = {"pnlZug",  "pnlTiefe",        "pnlWert", "pnlNodes",
+const char* const RowNames[InfoDisplay::RowCount] = {"pnlZug",  "pnlTiefe",       "pnlWert", "pnlNodes",
                                                      "pnlTime", "pnlNodesPerSec", "pnlHash"};
 
 QLabel* MakeField(QWidget* parent, const QString& name, const QRect& geometry, QFrame::Shadow shadow) {

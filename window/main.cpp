@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/services/paths.h"
 #include "korbalt_version.h"
 #include "window/main_window.h"
-#include "engine/services/paths.h"
 #include "window/startup_probe.h"
 
 namespace {
@@ -38,9 +38,10 @@ std::optional<int> AnswerWithoutWindow(int argc, char* argv[]) {
   if (parser.isSet("help") || parser.isSet("help-all")) {
     std::fputs(qPrintable(parser.helpText()), stdout);
     if (parser.isSet("help-all"))
-      std::fputs("\nThe options of Qt's window system (-platform NAME, -style NAME, -display X11DISPLAY,\n"
-                 "...) are accepted as well; see the Qt documentation of QGuiApplication.\n",
-                 stdout);
+      std::fputs(
+          "\nThe options of Qt's window system (-platform NAME, -style NAME, -display X11DISPLAY,\n"
+          "...) are accepted as well; see the Qt documentation of QGuiApplication.\n",
+          stdout);
     return 0;
   }
   if (parser.isSet("version")) {

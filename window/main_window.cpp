@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,24 +15,24 @@
 #include <QThread>
 #include <QTimer>
 
+#include "engine/core/position.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
+#include "engine/services/learned_positions.h"
 #include "engine/services/main_engine.h"
-#include "korbalt_version.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/opening_book.h"
-#include "window/panel_title.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
 #include "engine/services/status_text.h"
 #include "engine/services/strength_level.h"
-#include "window/tool_icons.h"
-#include "engine/core/transposition_table.h"
+#include "korbalt_version.h"
 #include "lang/control_texts.h"
-#include "engine/services/learned_positions.h"
+#include "window/panel_title.h"
+#include "window/tool_icons.h"
 
 namespace {
 
@@ -57,9 +57,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
 }  // namespace
 
 Tmainform::Tmainform(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       record(*this),
       controller(*this),
       sink(*this) {
@@ -70,12 +69,15 @@ Tmainform::Tmainform(QWidget* parent)
   ChooseWorkFolder();
   // A refused database may be found on any thread; the window's thread names it.
   SetDatabaseProblemListener([this](int fileNumber, const std::string&) {
-    QMetaObject::invokeMethod(this, [this, fileNumber] { NoteUnusedDatabase(fileNumber); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, fileNumber] { NoteUnusedDatabase(fileNumber); }, Qt::QueuedConnection);
   });
   // A full disk loses what the engine just proved; the user hears of it once.
   SetLearnedFileProblemListener([this](const std::string& line) {
-    const std::string name = QFileInfo(QString::fromStdString(line.substr(0, line.find(": ")))).fileName().toStdString();
-    QMetaObject::invokeMethod(this, [this, name, line] { ReportFileProblem("_learnerror", name, line); }, Qt::QueuedConnection);
+    const std::string name =
+        QFileInfo(QString::fromStdString(line.substr(0, line.find(": ")))).fileName().toStdString();
+    QMetaObject::invokeMethod(
+        this, [this, name, line] { ReportFileProblem("_learnerror", name, line); }, Qt::QueuedConnection);
   });
   engine = std::make_unique<cKorbalt>(sink);
   menus = BuildMainMenus(menuBar());
@@ -199,7 +201,8 @@ void Tmainform::ConnectActions() {
   connect(t.btnSave, &QToolButton::clicked, this, [this] { positionFiles->SaveWithDialog(); });
 
   // Time panel: the engine reads the time when a computation starts.
-  connect(pnlZeit, &TimeControl::timePerMoveChanged, this, [](quint32 hundredths) { Options.TimePerMove = hundredths; });
+  connect(pnlZeit, &TimeControl::timePerMoveChanged, this,
+          [](quint32 hundredths) { Options.TimePerMove = hundredths; });
   connect(pnlZeit, &TimeControl::noTimeLimitChanged, this, [](bool unlimited) { Options.InfiniteTime = unlimited; });
   connect(pnlZeit, &TimeControl::restoreKeyFocus, this, [this] { RestoreKeyFocus(); });
 
@@ -346,11 +349,16 @@ void Tmainform::SetIdleControls(bool idle) {
 
 QAction* Tmainform::ModeEntry(OpponentKind kind) const {
   switch (kind) {
-    case OpponentKind::PlayerEngine: return menus.miSpRe;
-    case OpponentKind::EnginePlayer: return menus.miReSp;
-    case OpponentKind::TwoPlayers: return menus.miSpSp;
-    case OpponentKind::EngineEngine: return menus.miReRe;
-    case OpponentKind::Network: return menus.miNetz;
+    case OpponentKind::PlayerEngine:
+      return menus.miSpRe;
+    case OpponentKind::EnginePlayer:
+      return menus.miReSp;
+    case OpponentKind::TwoPlayers:
+      return menus.miSpSp;
+    case OpponentKind::EngineEngine:
+      return menus.miReRe;
+    case OpponentKind::Network:
+      return menus.miNetz;
   }
   return menus.miSpRe;
 }
@@ -483,7 +491,8 @@ void Tmainform::ShutDown() {
   if (menus.miSaveOnExit->isChecked() && !SaveSettings(&problem) && isVisible()) {
     // The status bar is about to go: what was changed in this session is lost, and the user
     // has to be told before the window disappears.
-    QMessageBox::warning(this, windowTitle(), ToQString(MessageText("_settingserror")) + "\n" + QString::fromStdString(problem));
+    QMessageBox::warning(this, windowTitle(),
+                         ToQString(MessageText("_settingserror")) + "\n" + QString::fromStdString(problem));
   }
   if (databaseCheck_) {
     databaseCheck_->wait();  // it reads the engine's database readers
@@ -531,8 +540,11 @@ void Tmainform::ApplyBackgroundMode() {
   RestoreKeyFocus();
   // The new native window takes the keyboard once it is there.
   if (!on)
-    QMetaObject::invokeMethod(this, [this] {
-      activateWindow();
-      RestoreKeyFocus();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          activateWindow();
+          RestoreKeyFocus();
+        },
+        Qt::QueuedConnection);
 }

@@ -14,17 +14,19 @@
 #include <memory>
 
 #include "engine/services/main_engine.h"
+#include "game/game_record.h"
+#include "net/network_play.h"
+#include "settings/settings.h"
 #include "window/about_box.h"
 #include "window/board_view.h"
 #include "window/client_layout.h"
 #include "window/game_controller.h"
-#include "game/game_record.h"
+#include "window/help_window.h"
 #include "window/info_display.h"
 #include "window/key_field.h"
+#include "window/menus.h"
 #include "window/picture_set_menu.h"
 #include "window/player_options.h"
-#include "window/menus.h"
-#include "net/network_play.h"
 #include "window/position_files.h"
 #include "window/random_moves_dialog.h"
 #include "window/random_opening_action.h"
@@ -35,9 +37,7 @@
 #include "window/statistics_dialog.h"
 #include "window/strength_menu.h"
 #include "window/time_control.h"
-#include "settings/settings.h"
 #include "window/tool_bar.h"
-#include "window/help_window.h"
 
 class cKorbalt;
 class QThread;
@@ -116,7 +116,7 @@ class Tmainform : public QMainWindow,
 
   // Falling discs, sounds, statistics and giving up.
   std::unique_ptr<PlayerOptions> playerOptions;
-  std::unique_ptr<StrengthMenu> strength;  // "Spielstärke" and the caption
+  std::unique_ptr<StrengthMenu> strength;       // "Spielstärke" and the caption
   std::unique_ptr<PictureSetMenu> pictureSets;  // "Layout": the board's pictures and separator
 
   // Network play (window_network.cpp).
@@ -151,7 +151,7 @@ class Tmainform : public QMainWindow,
   QLabel* lblInfo = nullptr;
   InfoDisplay* info = nullptr;
   std::unique_ptr<ClientLayout> clientLayout;  // the board and the panels beside it grow with the window
-  std::unique_ptr<ReviewPanel> review;  // its list beside pnlNormalPlay, shown while it holds a review
+  std::unique_ptr<ReviewPanel> review;         // its list beside pnlNormalPlay, shown while it holds a review
   QPushButton* btnForceMove = nullptr;
   QFrame* pnlNetz = nullptr;  // network play: the chat panel, hidden outside network mode
   KeyField* edtFocus = nullptr;
@@ -183,10 +183,10 @@ class Tmainform : public QMainWindow,
   void FillLanguageMenu();
   void ChooseLanguage(QAction* entry);
   std::string CurrentLanguage = "Deutsch";
-  bool GermanTexts = false;  // the About box's language switch
-  TAboutBox* AboutBox = nullptr;  // made at its first showing
-  void ShowHelp();  // "&Inhalt" and the help button: the help page in the help window
-  HelpWindow* helpWindow = nullptr;  // made at its first showing
+  bool GermanTexts = false;                     // the About box's language switch
+  TAboutBox* AboutBox = nullptr;                // made at its first showing
+  void ShowHelp();                              // "&Inhalt" and the help button: the help page in the help window
+  HelpWindow* helpWindow = nullptr;             // made at its first showing
   std::string HelpPagePath(bool german) const;  // help/hilfe.htm, or help/help.htm in English
   Settings storedSettings = DefaultSettings();  // also the values of controls still to come
 

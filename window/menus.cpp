@@ -83,8 +83,7 @@ void BuildOptionsMenu(MainMenus& m, QMenuBar* bar) {
 
   m.miLayout = AddMenu(m.miOptions, "miLayout", "&Oberfläche");
   m.miShowMove = AddCheckEntry(m.miLayout, "miShowMove", "zeige letzten Zug", true, QKeySequence(Qt::Key_F9));
-  m.miBackground = AddCheckEntry(m.miLayout, "miBackground", "Hintergrundbedienung", false,
-                                 QKeySequence(Qt::Key_F11));
+  m.miBackground = AddCheckEntry(m.miLayout, "miBackground", "Hintergrundbedienung", false, QKeySequence(Qt::Key_F11));
   m.miTrenn = AddCheckEntry(m.miLayout, "miTrenn", "&Trennzeichen", false);
   m.miAnimation = AddCheckEntry(m.miLayout, "miAnimation", "fallende &Steine", true);
   m.miSound = AddCheckEntry(m.miLayout, "miSound", QString::fromUtf8("&Klänge"), false);

@@ -44,10 +44,10 @@ struct MainMenus {
   QAction* miShowMove = nullptr;
   QAction* miBackground = nullptr;
   QAction* miTrenn = nullptr;
-  QAction* miAnimation = nullptr;  // falling discs, on
-  QAction* miSound = nullptr;      // the game's sounds, off
+  QAction* miAnimation = nullptr;       // falling discs, on
+  QAction* miSound = nullptr;           // the game's sounds, off
   QActionGroup* pictureSets = nullptr;  // the picture-set entries are added with the sets
-  QMenu* miStrength = nullptr;  // "Spielstärke": five levels, the master (the full engine) checked
+  QMenu* miStrength = nullptr;          // "Spielstärke": five levels, the master (the full engine) checked
   QActionGroup* strengths = nullptr;
   std::array<QAction*, 5> miLevels{};  // miLevel1 (beginner) to miLevel5 (master); data 1..5
   QAction* miAutosave = nullptr;
@@ -61,7 +61,7 @@ struct MainMenus {
   QAction* miFor = nullptr;
   QAction* miLast = nullptr;
   QAction* miZiehen = nullptr;
-  QAction* miHint = nullptr;  // "Tipp": the engine's column marked, not played
+  QAction* miHint = nullptr;        // "Tipp": the engine's column marked, not played
   QAction* miGiveUp = nullptr;      // a game against the engine ends as the player's loss
   QAction* miStatistics = nullptr;  // the won, drawn and lost games
   QMenu* miLook = nullptr;

@@ -4,12 +4,12 @@
 
 #include <QApplication>
 
-#include "window/board_view.h"
-#include "window/menus.h"
-#include "engine/services/paths.h"
-#include "window/drawings/board_pictures.h"
-#include "settings/picture_set.h"
 #include "engine/core/position.h"
+#include "engine/services/paths.h"
+#include "settings/picture_set.h"
+#include "window/board_view.h"
+#include "window/drawings/board_pictures.h"
+#include "window/menus.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ std::function<QImage(int, int)> DrawingOf(const PictureSet& set) {
     if (same(set.red, DrawCell(style, CellContent::Red)) && same(set.yellow, DrawCell(style, CellContent::Yellow)) &&
         same(set.back, DrawCell(style, CellContent::Empty))) {
       return [style](int content, int pixels) {
-        const CellContent cell = content == Yellow ? CellContent::Yellow : content == Red ? CellContent::Red : CellContent::Empty;
+        const CellContent cell = content == Yellow ? CellContent::Yellow
+                                 : content == Red  ? CellContent::Red
+                                                   : CellContent::Empty;
         return DrawCell(style, cell, pixels);
       };
     }

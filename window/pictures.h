@@ -9,11 +9,11 @@
 #include <functional>
 
 struct BoardPictures {
-  QPixmap yellow;      // picYellow: a yellow disc in its cell
-  QPixmap red;         // picRed
-  QPixmap back;        // picBack: the empty cell
-  QPixmap smallYellow; // picSmallY: 25 x 25, transparent around the disc
-  QPixmap smallRed;    // picSmallR
+  QPixmap yellow;       // picYellow: a yellow disc in its cell
+  QPixmap red;          // picRed
+  QPixmap back;         // picBack: the empty cell
+  QPixmap smallYellow;  // picSmallY: 25 x 25, transparent around the disc
+  QPixmap smallRed;     // picSmallR
 
   // A set the program can draw itself draws its cells at any size (+1, -1, 0 and the edge
   // in device pixels); a set of plain bitmaps has none and is scaled smoothly.

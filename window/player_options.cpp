@@ -18,8 +18,8 @@
 #include "window/sound_player.h"
 #include "window/statistics_dialog.h"
 
-PlayerOptions::PlayerOptions(const MainMenus& menus, BoardView& board, GameController& controller,
-                             ControllerView& view, GameStatistics& statistics, QWidget* window)
+PlayerOptions::PlayerOptions(const MainMenus& menus, BoardView& board, GameController& controller, ControllerView& view,
+                             GameStatistics& statistics, QWidget* window)
     : menus_(menus),
       board_(board),
       controller_(controller),
@@ -49,7 +49,8 @@ void PlayerOptions::GiveUp() {
   view_.RestoreKeyFocus();
   controller_.StopAndWaitEngine();
   const bool over = MainEngine.GameOver || MainEngine.MoveCount >= 42 || board_.BlinkRunning();
-  if (!results_.GiveUp(controller_.Mode(), view_.NetworkModeOn(), static_cast<int>(Options.PlayingStrength.load()), over))
+  if (!results_.GiveUp(controller_.Mode(), view_.NetworkModeOn(), static_cast<int>(Options.PlayingStrength.load()),
+                       over))
     return;
   // The board takes no further disc, as after a four, until a new game.
   MainEngine.GameOver = true;
@@ -61,7 +62,8 @@ void PlayerOptions::GiveUp() {
 }
 
 void PlayerOptions::GameEnded(char result) {
-  results_.GameEnded(result, controller_.Mode(), view_.NetworkModeOn(), static_cast<int>(Options.PlayingStrength.load()));
+  results_.GameEnded(result, controller_.Mode(), view_.NetworkModeOn(),
+                     static_cast<int>(Options.PlayingStrength.load()));
   RefreshStatistics();
 }
 

@@ -11,8 +11,8 @@
 
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
-#include "game/position_file.h"
 #include "engine/services/status_text.h"
+#include "game/position_file.h"
 
 namespace {
 
@@ -28,15 +28,15 @@ PositionFileDialogs StandardPositionFileDialogs() {
   PositionFileDialogs dialogs;
   dialogs.chooseSaveName = [](QWidget* parent) {
     // No overwrite prompt here: the program asks with its own texts after the dialog.
-    return QFileDialog::getSaveFileName(parent, Text("_savetitle"), QString(), SaveFilter,
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, Text("_savetitle"), QString(), SaveFilter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
   };
   dialogs.chooseOpenName = [](QWidget* parent) {
     return QFileDialog::getOpenFileName(parent, Text("_loadtitle"), QString(), OpenFilter);
   };
   dialogs.confirmReplace = [](QWidget* parent) {
-    return QMessageBox::warning(parent, Text("_warnung"), Text("_FileExists"),
-                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return QMessageBox::warning(parent, Text("_warnung"), Text("_FileExists"), QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
   };
   dialogs.showReadError = [](QWidget* parent) {
     QMessageBox::critical(parent, Text("_fileerr"), Text("_readerr"), QMessageBox::Ok | QMessageBox::Cancel);
@@ -70,8 +70,8 @@ bool PositionFiles::SavePosition(const QString& name) {
   QSaveFile file(QString::fromStdString(WithPositionExtension(name.toStdString())));
   const QByteArray bytes = QByteArray::fromStdString(FormatPositionFile());
   // Unbuffered: a short write on a full disk is seen here, not lost in a flush.
-  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-                       file.commit();
+  const bool written =
+      file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit();
   SetStatusText(MessageText(written ? "_saved" : "_saveerror"));
   return written;
 }

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 
 #include "engine/services/message_texts.h"
-#include "window/opening_ply.h"
 #include "engine/services/paths.h"
+#include "window/opening_ply.h"
 
 namespace {
 
@@ -24,9 +24,7 @@ constexpr int BoxHeight = 17;
 constexpr int RowTops[3] = {8, 32, 56};
 constexpr int ColumnLefts[3] = {4, 52, 110};
 
-bool DatabaseExists(const char* discs) {
-  return QFileInfo::exists(QString::fromStdString(BookFilePath(discs)));
-}
+bool DatabaseExists(const char* discs) { return QFileInfo::exists(QString::fromStdString(BookFilePath(discs))); }
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 
 #include <chrono>
 
+#include "engine/core/position.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "window/opening_ply.h"
-#include "engine/core/position.h"
 #include "window/random_moves_dialog.h"
 
 RandomOpening::RandomOpening(RandomOpeningHost& host, GameRecord& game, TfrmRandomMoves& dialog)
@@ -38,8 +38,8 @@ void RandomOpening::AskAndStart(const QString& caption) {
   Flags.RandomOpeningRunning = 1;
   host_.NewGameFull();
 
-  const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  const auto ticks =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
   random_.discard(static_cast<unsigned long long>(ticks.count() % 32));
 
   const int count = dialog_.ChosenCount();

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "window/main_window.h"
-#include "engine/core/position.h"
 
 WindowReportSink::WindowReportSink(Tmainform& window) : window_(window) {}
 
@@ -30,12 +30,24 @@ void WindowReportSink::Move(int column, int slot) {
     window_.record.ApplyMove(column, slot);
   });
 }
-void WindowReportSink::ClearBoard() { Run([&] { window_.controller.NewGame(false); }); }
-void WindowReportSink::NewGame() { Run([&] { window_.controller.StartNewGame(); }); }
-void WindowReportSink::BusyCursor() { Run([&] { window_.board->SetBoardCursor(Qt::WaitCursor); }); }
-void WindowReportSink::IdleCursor() { Run([&] { window_.board->SetBoardCursor(Qt::CrossCursor); }); }
-void WindowReportSink::LockControls() { Run([&] { window_.controller.SetIdleControls(false); }); }
-void WindowReportSink::UnlockControls() { Run([&] { window_.controller.SetIdleControls(true); }); }
+void WindowReportSink::ClearBoard() {
+  Run([&] { window_.controller.NewGame(false); });
+}
+void WindowReportSink::NewGame() {
+  Run([&] { window_.controller.StartNewGame(); });
+}
+void WindowReportSink::BusyCursor() {
+  Run([&] { window_.board->SetBoardCursor(Qt::WaitCursor); });
+}
+void WindowReportSink::IdleCursor() {
+  Run([&] { window_.board->SetBoardCursor(Qt::CrossCursor); });
+}
+void WindowReportSink::LockControls() {
+  Run([&] { window_.controller.SetIdleControls(false); });
+}
+void WindowReportSink::UnlockControls() {
+  Run([&] { window_.controller.SetIdleControls(true); });
+}
 
 void WindowReportSink::SearchInfo(const SearchInfoTexts& texts) {
   Run([&] {
@@ -57,10 +69,18 @@ void WindowReportSink::SideStatus(const std::string& text) {
   Run([&] { window_.status->SetStatusText2(QString::fromStdString(text)); });
 }
 
-void WindowReportSink::Hint(int column) { Run([&] { window_.board->ShowHint(column); }); }
-void WindowReportSink::ColumnLayout() { Run([&] { window_.info->SetInfoLayout(true); }); }
-void WindowReportSink::SearchLayout() { Run([&] { window_.info->SetInfoLayout(false); }); }
-void WindowReportSink::Review(const GameReview& review) { Run([&] { window_.review->ShowReview(review); }); }
+void WindowReportSink::Hint(int column) {
+  Run([&] { window_.board->ShowHint(column); });
+}
+void WindowReportSink::ColumnLayout() {
+  Run([&] { window_.info->SetInfoLayout(true); });
+}
+void WindowReportSink::SearchLayout() {
+  Run([&] { window_.info->SetInfoLayout(false); });
+}
+void WindowReportSink::Review(const GameReview& review) {
+  Run([&] { window_.review->ShowReview(review); });
+}
 
 void WindowReportSink::ProcessEvents() {
   // Serves the blocking report the engine thread may be waiting on. Clicks and keys wait

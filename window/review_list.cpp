@@ -73,7 +73,8 @@ void ReviewList::FitColumns() {
   for (int column = 0; column < ColumnCount; ++column) {
     int width = header.horizontalAdvance(rows_->headerItem()->text(column));
     if (column == Colour)
-      for (const char* key : {"_yellow", "_red"}) width = std::max(width, cells.horizontalAdvance(Text(MessageText(key))));
+      for (const char* key : {"_yellow", "_red"})
+        width = std::max(width, cells.horizontalAdvance(Text(MessageText(key))));
     for (int row = 0; row < rows_->topLevelItemCount(); ++row)
       width = std::max(width, cells.horizontalAdvance(rows_->topLevelItem(row)->text(column)));
     need[column] = width + margin;

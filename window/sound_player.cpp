@@ -11,10 +11,14 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
 const char* SoundPlayer::FileName(GameSound sound) {
   switch (sound) {
-    case GameSound::Drop: return "drop.wav";
-    case GameSound::Win: return "win.wav";
-    case GameSound::Loss: return "loss.wav";
-    case GameSound::Draw: return "draw.wav";
+    case GameSound::Drop:
+      return "drop.wav";
+    case GameSound::Win:
+      return "win.wav";
+    case GameSound::Loss:
+      return "loss.wav";
+    case GameSound::Draw:
+      return "draw.wav";
   }
   return "";
 }

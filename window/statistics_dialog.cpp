@@ -72,10 +72,10 @@ void StatisticsDialog::ApplyTexts(const QStringList& levelNames) {
   for (int column = 0; column < ColumnCount; ++column)
     table_->setColumnWidth(column, std::max(table_->columnWidth(column), 70));
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  const int width = table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() +
-                    2 * table_->frameWidth();
-  const int height = table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
-                     2 * table_->frameWidth();
+  const int width =
+      table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() + 2 * table_->frameWidth();
+  const int height =
+      table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() + 2 * table_->frameWidth();
   table_->setFixedSize(width, height);
   adjustSize();
 }
@@ -84,6 +84,7 @@ void StatisticsDialog::Refresh() {
   for (int row = 0; row < StatisticsRowCount; ++row) {
     const ResultCounts& counts = statistics_.Counts(static_cast<StatisticsRow>(row));
     const int values[ColumnCount] = {counts.won, counts.drawn, counts.lost, counts.Games()};
-    for (int column = 0; column < ColumnCount; ++column) table_->item(row, column)->setText(QString::number(values[column]));
+    for (int column = 0; column < ColumnCount; ++column)
+      table_->item(row, column)->setText(QString::number(values[column]));
   }
 }

@@ -9,8 +9,7 @@
 #include "korbalt_version.h"
 #include "window/main_window.h"
 
-StrengthMenu::StrengthMenu(const std::array<QAction*, 5>& levels, QWidget* window)
-    : levels_(levels), window_(window) {
+StrengthMenu::StrengthMenu(const std::array<QAction*, 5>& levels, QWidget* window) : levels_(levels), window_(window) {
   for (QAction* level : levels_)
     connect(level, &QAction::triggered, this, [this, level] { SetStrength(level->data().toInt()); });
 }

@@ -127,10 +127,9 @@ TimeControl::TimeControl(QWidget* parent) : QWidget(parent), shownTime_(fields_.
   miSec->setChecked(true);
 
   // The unit menu opens on the panel, its title, the fields and the spinner.
-  for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblTitle),
-                          static_cast<QWidget*>(edtHour), static_cast<QWidget*>(edtMin),
-                          static_cast<QWidget*>(edtSec), spnSec, static_cast<QWidget*>(spnUp),
-                          static_cast<QWidget*>(spnDown)}) {
+  for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblTitle), static_cast<QWidget*>(edtHour),
+                          static_cast<QWidget*>(edtMin), static_cast<QWidget*>(edtSec), spnSec,
+                          static_cast<QWidget*>(spnUp), static_cast<QWidget*>(spnDown)}) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this,
             [this, widget](const QPoint& at) { popTime->popup(widget->mapToGlobal(at)); });
@@ -190,8 +189,7 @@ void TimeControl::StepSpinner(int steps) {
 
 void TimeControl::PlaceSpinner() { spnSec->move(edtSec->geometry().right() + 2, FieldTop); }
 
-void TimeControl::LoadSettings(const QString& hours, const QString& minutes, const QString& seconds,
-                               bool unlimited) {
+void TimeControl::LoadSettings(const QString& hours, const QString& minutes, const QString& seconds, bool unlimited) {
   fields_.Load(hours.toStdString(), minutes.toStdString(), seconds.toStdString());
   chkNoTime->setChecked(unlimited);
   Show();

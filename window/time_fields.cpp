@@ -7,9 +7,7 @@
 
 namespace {
 
-TimeUnit NextHigher(TimeUnit unit) {
-  return unit == TimeUnit::Seconds ? TimeUnit::Minutes : TimeUnit::Hours;
-}
+TimeUnit NextHigher(TimeUnit unit) { return unit == TimeUnit::Seconds ? TimeUnit::Minutes : TimeUnit::Hours; }
 
 bool IsZeroText(const std::string& text) { return text == "00" || text == "0"; }
 
@@ -138,7 +136,7 @@ std::optional<TimeUnit> TimeFields::TakeSelectAll() {
 void TimeFields::SetTime() {
   // A field may hold "-1" for a moment, while its own change handler is still borrowing.
   const auto units = [this](TimeUnit unit) { return static_cast<uint32_t>(std::max(0, Value(unit))); };
-  const uint32_t time = units(TimeUnit::Hours) * 360000 + units(TimeUnit::Minutes) * 6000 +
-                        units(TimeUnit::Seconds) * 100;
+  const uint32_t time =
+      units(TimeUnit::Hours) * 360000 + units(TimeUnit::Minutes) * 6000 + units(TimeUnit::Seconds) * 100;
   timePerMove_ = time < 10 ? MinimumTimePerMove : time;
 }

@@ -24,7 +24,7 @@ struct ToolBar {
   QToolButton* btnHelp = nullptr;
   QToolButton* btnExit = nullptr;
   QToolButton* btnReview = nullptr;
-  QPushButton* btnConnect = nullptr;     // network play
+  QPushButton* btnConnect = nullptr;  // network play
   QPushButton* btnDisconnect = nullptr;
 };
 

@@ -32,11 +32,11 @@ void DrawMiniBoard(QPainter& p, const QRectF& area, int discs) {
 void DrawArrow(QPainter& p, bool right, const QColor& colour) {
   QPolygonF arrow;
   if (right)
-    arrow << QPointF(4, 9) << QPointF(12, 9) << QPointF(12, 4) << QPointF(20, 12) << QPointF(12, 20)
-          << QPointF(12, 15) << QPointF(4, 15);
+    arrow << QPointF(4, 9) << QPointF(12, 9) << QPointF(12, 4) << QPointF(20, 12) << QPointF(12, 20) << QPointF(12, 15)
+          << QPointF(4, 15);
   else
-    arrow << QPointF(20, 9) << QPointF(12, 9) << QPointF(12, 4) << QPointF(4, 12) << QPointF(12, 20)
-          << QPointF(12, 15) << QPointF(20, 15);
+    arrow << QPointF(20, 9) << QPointF(12, 9) << QPointF(12, 4) << QPointF(4, 12) << QPointF(12, 20) << QPointF(12, 15)
+          << QPointF(20, 15);
   p.setPen(QPen(colour.darker(150), 1));
   p.setBrush(colour);
   p.drawPolygon(arrow);
@@ -136,8 +136,8 @@ void Paint(QPainter& p, ToolIcon icon) {
       p.setBrush(Yellow);
       for (int i = 0; i < 4; ++i) p.drawEllipse(QRectF(1 + i * 5.6, 14, 5.2, 5.2));
       p.setBrush(QColor(250, 180, 0));
-      p.drawPolygon(QPolygonF() << QPointF(5, 11) << QPointF(5, 3) << QPointF(9, 7) << QPointF(12, 2)
-                                << QPointF(15, 7) << QPointF(19, 3) << QPointF(19, 11));
+      p.drawPolygon(QPolygonF() << QPointF(5, 11) << QPointF(5, 3) << QPointF(9, 7) << QPointF(12, 2) << QPointF(15, 7)
+                                << QPointF(19, 3) << QPointF(19, 11));
       break;
     }
     case ToolIcon::TwoPlayers:

@@ -6,8 +6,21 @@
 #include <QIcon>
 
 enum class ToolIcon {
-  NewGame, NewRandom, Load, Save, Back, Forward, ComputeMove, Cancel,
-  EvaluateAll, AllWins, TwoPlayers, Network, Help, Exit, Hint
+  NewGame,
+  NewRandom,
+  Load,
+  Save,
+  Back,
+  Forward,
+  ComputeMove,
+  Cancel,
+  EvaluateAll,
+  AllWins,
+  TwoPlayers,
+  Network,
+  Help,
+  Exit,
+  Hint
 };
 
 QIcon DrawToolIcon(ToolIcon icon);

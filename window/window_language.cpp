@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "engine/core/transposition_table.h"
 #include "engine/services/main_engine.h"
+#include "engine/services/paths.h"
+#include "engine/services/status_text.h"
 #include "lang/control_texts.h"
 #include "lang/language_file.h"
 #include "window/main_window.h"
-#include "engine/services/paths.h"
 #include "window/qt_translations.h"
-#include "engine/services/status_text.h"
-#include "engine/core/transposition_table.h"
 
 void Tmainform::LoadLanguage(const std::string& language) {
   const LanguageTexts texts = ::LoadLanguage(ProgramFolder, language);

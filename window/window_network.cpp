@@ -48,7 +48,8 @@ void Tmainform::SetNetworkMode(bool on) {
 }
 
 void Tmainform::KeepEngineControlsOff(bool on) {
-  for (QAction* entry : {menus.miDelHash, menus.miLoadPos, menus.mi3new, menus.miZiehen, menus.miFastLoad, menus.miHint})
+  for (QAction* entry :
+       {menus.miDelHash, menus.miLoadPos, menus.mi3new, menus.miZiehen, menus.miFastLoad, menus.miHint})
     entry->setEnabled(!on);
   btnHint->setEnabled(!on);
   menus.miLook->menuAction()->setEnabled(!on);

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "lang/control_texts.h"
-#include "engine/services/engine_flags.h"
 #include "lang/language_file.h"
 #include "window/first_start_language.h"
 #include "window/main_window.h"
@@ -26,8 +26,8 @@
 #include "engine/services/status_text.h"
 #include "engine/services/strength_level.h"
 #include "lang/control_texts.h"
-#include "settings/user_settings_folder.h"
 #include "lang/language_file.h"
+#include "settings/user_settings_folder.h"
 #include "window/main_window.h"
 
 namespace {
@@ -120,7 +120,10 @@ bool Tmainform::SaveSettings(std::string* problem) {
   s.minutes = TimeFieldText(TimeUnit::Minutes);
   s.seconds = TimeFieldText(TimeUnit::Seconds);
   s.infinite = pnlZeit->NoTimeLimit();
-  s.book = menus.miNoBook->isChecked() ? 0 : menus.miNormbook->isChecked() ? 1 : menus.miPerfectbook->isChecked() ? 2 : 0;
+  s.book = menus.miNoBook->isChecked()        ? 0
+           : menus.miNormbook->isChecked()    ? 1
+           : menus.miPerfectbook->isChecked() ? 2
+                                              : 0;
   s.userbook = menus.miUserbook->isChecked();
   s.autosave = menus.miAutosave->isChecked();
   s.cellGap = menus.miTrenn->isChecked() ? 1 : 0;

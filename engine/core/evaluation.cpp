@@ -62,9 +62,9 @@ uint64_t HalfDirectionThreats(uint64_t own, uint64_t occupied) {
 }
 
 struct ThreatCount {
-  int firstOdd = 0;          // first player's odd-row threats
-  int firstEven = 0;         // first player's even-row threats
-  int secondEven = 0;        // second player's even-row threats
+  int firstOdd = 0;    // first player's odd-row threats
+  int firstEven = 0;   // first player's even-row threats
+  int secondEven = 0;  // second player's even-row threats
   int secondOddColumns = 0;
   int sharedOddColumns = 0;  // columns where both players have an odd-row threat
 };
@@ -158,8 +158,7 @@ int Engine::EvaluateBits(uint64_t yellowFours, uint64_t redFours) const {
   }
 
   ThreatCount threats = CountThreats(examined, firstFours, secondFours);
-  if (threats.sharedOddColumns + threats.secondOddColumns > 1)
-    threats.secondOddColumns += threats.sharedOddColumns;
+  if (threats.sharedOddColumns + threats.secondOddColumns > 1) threats.secondOddColumns += threats.sharedOddColumns;
 
   PotentialCount potentials;
   if (threats.firstOdd == 0 && threats.secondOddColumns < 2 && !early)

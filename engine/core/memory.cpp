@@ -47,9 +47,7 @@ int FitHashExponent(int exponent, uint64_t memoryBytes) {
   return exponent;
 }
 
-int FitHashToMemory(int exponent, bool memTest) {
-  return FitHashExponent(exponent, PhysicalMemoryBytes(memTest));
-}
+int FitHashToMemory(int exponent, bool memTest) { return FitHashExponent(exponent, PhysicalMemoryBytes(memTest)); }
 
 void* AllocateTableMemory(uint64_t bytes) {
   if (bytes == 0) return nullptr;

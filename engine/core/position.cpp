@@ -69,9 +69,9 @@ inline bool LineCompletes(const int32_t* b, int index, int step, int colour) {
 // The board index moves by 8 per column and by 1 per slot (slots grow downwards).
 bool Position::CompletesFourSideways(int column, int slot, int colour) const {
   const int index = CellIndex(column, slot);
-  return LineCompletes(Board, index, 8, colour)       // horizontal
-         || LineCompletes(Board, index, 9, colour)    // down-right / up-left
-         || LineCompletes(Board, index, 7, colour);   // up-right / down-left
+  return LineCompletes(Board, index, 8, colour)      // horizontal
+         || LineCompletes(Board, index, 9, colour)   // down-right / up-left
+         || LineCompletes(Board, index, 7, colour);  // up-right / down-left
 }
 
 bool Position::CompletesFour(int column, int slot, int colour) const {

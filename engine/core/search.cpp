@@ -287,8 +287,8 @@ int Engine::Threat(int side, int lastColumn, bool pv, int alpha, int beta) {
   }
 
   // The opponent's winning cells among the playable ones, at most one per column.
-  const uint64_t threats = ((side == Yellow ? redFours : yellowFours) | VerticalFours(DiscsOf(-side))) &
-                           PlayableCells(OccupiedCells());
+  const uint64_t threats =
+      ((side == Yellow ? redFours : yellowFours) | VerticalFours(DiscsOf(-side))) & PlayableCells(OccupiedCells());
   if ((threats & (threats - 1)) != 0) {  // two or more
     --SearchPly;
     return ply - 999;

@@ -11,7 +11,6 @@
 // Horizon of the running search in absolute plies; stored horizons are compared with it.
 inline uint32_t Engine::SearchHorizon() const { return uint32_t{MoveCount} + DepthLimit; }
 
-
 // Node-entry probe at the position on the board, for the node's window alpha, beta.
 inline EntryProbe Engine::ProbeNodeEntry(int alpha, int beta) const {
   EntryProbe probe{ReadTableEntry(HashIndexKey), 4, false, 0};
@@ -44,8 +43,8 @@ inline bool Engine::ProbeChild(int column, int slot, int side, int beta, int& va
   UpdateHashKeys(column, slot, side);
   const TableEntry e = ReadTableEntry(HashIndexKey);
   const bool counts = e.lock != 0 && (e.data & 0xFFFF) != static_cast<uint32_t>(NoValue) &&
-                      (e.lock == HashKey || e.lock == MirrorHashKey) &&
-                      EntryHorizon(e) >= SearchHorizon() && -EntryValue(e) >= beta &&
+                      (e.lock == HashKey || e.lock == MirrorHashKey) && EntryHorizon(e) >= SearchHorizon() &&
+                      -EntryValue(e) >= beta &&
                       // a lower bound of the child is only an upper bound of the node's move
                       !(EntryFlagBSet(e) && !EntryFlagASet(e));
   UpdateHashKeys(column, slot, side);
@@ -67,8 +66,8 @@ inline void Engine::StoreHorizon(TableEntry seen, int value, uint32_t nodePly) {
 // Node store at the end of a searched node: its maximum, best move and bound flags.
 // A deeper result stays, and so does another position's entry stored more than seven
 // plies nearer the start of the game.
-inline void Engine::StoreNode(TableEntry seen, int value, int bestMove, bool flagA, bool flagB,
-                              int lastChildValue, uint32_t nodePly) {
+inline void Engine::StoreNode(TableEntry seen, int value, int bestMove, bool flagA, bool flagB, int lastChildValue,
+                              uint32_t nodePly) {
   if (StopSearch.load(std::memory_order_relaxed)) return;
   if (EntryHorizon(seen) > SearchHorizon()) return;
   if (lastChildValue == NoValue) return;

@@ -15,7 +15,7 @@ constexpr uint32_t SmallestEntryCount = uint32_t{1} << MinHashExponent;
 
 // Zero-filled and aligned to the cache lines the epochs are kept in.
 HashTable::HashTable()
-    : TranspositionTable(new(std::align_val_t{64}) TableEntry[SmallestEntryCount]()),
+    : TranspositionTable(new (std::align_val_t{64}) TableEntry[SmallestEntryCount]()),
       TableIndexMask(SmallestEntryCount - 1),
       HashExponent(MinHashExponent),
       smallest_(TranspositionTable),
@@ -43,8 +43,7 @@ void HashTable::StartNewEpoch() {
 }
 
 void HashTable::ReleaseTable() {
-  if (TranspositionTable != smallest_)
-    ReleaseTableMemory(TranspositionTable, TableEntryCount() * sizeof(TableEntry));
+  if (TranspositionTable != smallest_) ReleaseTableMemory(TranspositionTable, TableEntryCount() * sizeof(TableEntry));
   TranspositionTable = smallest_;
   TableIndexMask = SmallestEntryCount - 1;
 }

@@ -74,22 +74,16 @@ inline int EntryValue(const TableEntry& e) {
   return (e.data & EntrySignBit) ? -magnitude : magnitude;
 }
 inline uint32_t EntryPly(const TableEntry& e) { return (e.data >> EntryPlyShift) & EntryFieldMask; }
-inline int EntryBestMove(const TableEntry& e) {
-  return static_cast<int>((e.data >> EntryMoveShift) & EntryFieldMask);
-}
-inline uint32_t EntryHorizon(const TableEntry& e) {
-  return (e.data >> EntryHorizonShift) & EntryFieldMask;
-}
+inline int EntryBestMove(const TableEntry& e) { return static_cast<int>((e.data >> EntryMoveShift) & EntryFieldMask); }
+inline uint32_t EntryHorizon(const TableEntry& e) { return (e.data >> EntryHorizonShift) & EntryFieldMask; }
 inline bool EntryFlagASet(const TableEntry& e) { return (e.data & EntryFlagA) != 0; }
 inline bool EntryFlagBSet(const TableEntry& e) { return (e.data & EntryFlagB) != 0; }
 
-inline uint32_t PackEntryData(int value, uint32_t ply, int bestMove, uint32_t horizon, bool flagA,
-                              bool flagB) {
+inline uint32_t PackEntryData(int value, uint32_t ply, int bestMove, uint32_t horizon, bool flagA, bool flagB) {
   const uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -value : value) & EntryMagnitudeMask;
   return magnitude | ((ply & EntryFieldMask) << EntryPlyShift) |
-         ((static_cast<uint32_t>(bestMove) & EntryFieldMask) << EntryMoveShift) |
-         (value < 0 ? EntrySignBit : 0u) | ((horizon & EntryFieldMask) << EntryHorizonShift) |
-         (flagB ? EntryFlagB : 0u) | (flagA ? EntryFlagA : 0u);
+         ((static_cast<uint32_t>(bestMove) & EntryFieldMask) << EntryMoveShift) | (value < 0 ? EntrySignBit : 0u) |
+         ((horizon & EntryFieldMask) << EntryHorizonShift) | (flagB ? EntryFlagB : 0u) | (flagA ? EntryFlagA : 0u);
 }
 
 // A table of 2^HashExponent entries and the rules of its life. Not copyable: the search
@@ -165,7 +159,7 @@ class HashTable {
   // The smallest table is obtained with the object and kept to its end: it is the table
   // before the first build, and the one left when the system refuses every larger size.
   TableEntry* smallest_;
-  std::mutex buildMutex_;                 // one build at a time; Ensure waits on it
+  std::mutex buildMutex_;                  // one build at a time; Ensure waits on it
   std::atomic<bool> buildPending_{false};  // a requested table is not built yet
   int requestedExponent_;
 };

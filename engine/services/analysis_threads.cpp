@@ -13,7 +13,6 @@
 #include "engine/services/engine_options.h"
 #include "engine/services/exact_analysis.h"
 
-
 int AnalysisThreadCount() {
   if (Options.AnalysisThreads > 0) return Options.AnalysisThreads;
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
+#include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 
@@ -61,7 +61,9 @@ void SetDatabaseProblemListener(DatabaseProblemListener listener) {
 std::string DatabaseFileName(int fileNumber) { return "books/book." + std::to_string(2 * fileNumber + 8); }
 
 cDB::cDB(int fileNumber, const std::string& programFolder)
-    : fileNumber_(fileNumber), name_(JoinPath(programFolder, DatabaseFileName(fileNumber))), discs_(2 * fileNumber + 8) {
+    : fileNumber_(fileNumber),
+      name_(JoinPath(programFolder, DatabaseFileName(fileNumber))),
+      discs_(2 * fileNumber + 8) {
   // Without O_NONBLOCK a FIFO in the file's place would hang the open until a writer came.
   const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -161,8 +163,8 @@ void cDB::ReadAndCheck() const {
 uint64_t cDB::Number(uint64_t record) const {
   const unsigned char* bytes = records_.get() + record * RecordSize;
   const uint64_t high = uint64_t{bytes[0]} | uint64_t{bytes[1]} << 8 | uint64_t{bytes[2]} << 16;
-  const uint64_t low = uint64_t{bytes[3]} | uint64_t{bytes[4]} << 8 | uint64_t{bytes[5]} << 16 |
-                       uint64_t{bytes[6]} << 24;
+  const uint64_t low =
+      uint64_t{bytes[3]} | uint64_t{bytes[4]} << 8 | uint64_t{bytes[5]} << 16 | uint64_t{bytes[6]} << 24;
   return high << 32 | low;
 }
 

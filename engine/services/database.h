@@ -93,7 +93,7 @@ class cDB {
   int fileNumber_ = 0;
   std::string name_;  // the path, as the user would look for the file
   int discs_ = 0;
-  uint64_t recordCount_ = 0;  // from the size at opening
+  uint64_t recordCount_ = 0;    // from the size at opening
   bool compatibility_ = false;  // 32-bit process on a 64-bit system; never so here
 
   // Set once, by whichever thread first needs the records; read-only afterwards.

@@ -4,6 +4,9 @@
 
 #include <chrono>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/evaluate_all.h"
@@ -11,12 +14,9 @@
 #include "engine/services/hint.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
 #include "engine/services/random_opening.h"
-#include "engine/core/search.h"
-#include "engine/core/transposition_table.h"
-#include "engine/services/win_loss_search.h"
 #include "engine/services/status_text.h"
+#include "engine/services/win_loss_search.h"
 
 namespace {
 
@@ -163,7 +163,8 @@ void cKorbalt::RunEngineMatch() {
   while (!MainEngine.StopSearch.load(std::memory_order_relaxed)) {
     const uint16_t movesBefore = MainEngine.MoveCount;
     if (ComputeMoveFunction) ComputeMoveFunction();
-    const bool finished = MainEngine.GameOver || Flags.WinBlinkRunning.load(std::memory_order_relaxed) || MainEngine.MoveCount == 42;
+    const bool finished =
+        MainEngine.GameOver || Flags.WinBlinkRunning.load(std::memory_order_relaxed) || MainEngine.MoveCount == 42;
     // A computation that neither played nor found the game over would repeat forever.
     if (!finished && MainEngine.MoveCount == movesBefore) break;
     ClearTranspositionTableShown();

@@ -25,7 +25,7 @@ enum EngineCommandCode : int32_t {
   CmdEvaluateAll = 6,
   CmdEngineMatch = 8,
   CmdReviewGame = 11,  // the game review of MoveRecord up to MoveCount (game_review.h)
-  CmdHint = 12,  // the move computation's column for the side to move, reported as a hint
+  CmdHint = 12,        // the move computation's column for the side to move, reported as a hint
 };
 
 // Bits of RandomWanted.

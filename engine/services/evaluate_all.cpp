@@ -33,7 +33,7 @@ namespace {
 constexpr int ImmediateWin = WinValue - 1;   // 999
 constexpr int LostAtOnce = -(WinValue - 2);  // -998
 constexpr int FullBoard = 42;
-constexpr int DrawCount = 44;                // the count of a drawn user-book record
+constexpr int DrawCount = 44;  // the count of a drawn user-book record
 
 int RootColumn(int entry) { return MainEngine.MoveOrder[1][entry] + 1; }
 
@@ -179,7 +179,8 @@ void Evaluation::UserBook() {
 // missing it searches on below that depth. A stop leaves the columns not finished undecided.
 void Evaluation::PrepareColumns() {
   const int reach = exact::DatabaseReach(MainEngine.MoveCount + 1);
-  if (reports_) ReportStatus(MessageText("_depthx") + " " + std::to_string((reach ? reach : FullBoard) - MainEngine.MoveCount));
+  if (reports_)
+    ReportStatus(MessageText("_depthx") + " " + std::to_string((reach ? reach : FullBoard) - MainEngine.MoveCount));
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
     if (decided_[column]) continue;
@@ -224,7 +225,8 @@ SolvedColumn Evaluation::SolveColumn(solver::Solver& solver, const solver::Bitbo
       const int soonest = outcome == solver::Outcome::Loss ? 1 : -1;  // the column's sign
       const int plies = reach - discs;
       const int threshold = -exact::ScoreOfValue(soonest * (WinValue - plies), discs);  // child's view
-      const bool soon = soonest > 0 ? !solver.ScoresAtLeast(child, threshold + 1) : solver.ScoresAtLeast(child, threshold);
+      const bool soon =
+          soonest > 0 ? !solver.ScoresAtLeast(child, threshold + 1) : solver.ScoresAtLeast(child, threshold);
       if (!solver.Aborted() && soon) {
         const int score = soonest > 0 ? solver.Score(child, exact::LowestScore(child.plies), threshold)
                                       : solver.Score(child, threshold, exact::HighestScore(child.plies));

@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
 #include "engine/services/database.h"
 #include "engine/services/main_engine.h"
 #include "engine/solver/position_code.h"
-#include "engine/core/position.h"
-#include "engine/core/search.h"
 
 namespace exact {
 namespace {

@@ -135,8 +135,8 @@ GameReview Reviewer::Run(void (*progress)(const GameReview&)) {
 }
 
 void ReportProgress(const GameReview& review) {
-  ReportStatus(MessageText("_reviewpos") + " " + std::to_string(review.decided) + " " + MessageText("_reviewof") +
-               " " + std::to_string(review.PositionCount()));
+  ReportStatus(MessageText("_reviewpos") + " " + std::to_string(review.decided) + " " + MessageText("_reviewof") + " " +
+               std::to_string(review.PositionCount()));
   ReportReview(review);
 }
 

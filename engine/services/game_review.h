@@ -27,10 +27,10 @@ int ValueOfMove(int valueAfter);
 std::string ReviewValueText(int value);
 
 struct ReviewedMove {
-  int ply = 0;      // 1 = the first move of the game
-  int column = 0;   // 1..7
-  int before = 0;   // value of the position before the move, for the mover
-  int after = 0;    // value of the move itself, for the mover (ValueOfMove of the next position)
+  int ply = 0;     // 1 = the first move of the game
+  int column = 0;  // 1..7
+  int before = 0;  // value of the position before the move, for the mover
+  int after = 0;   // value of the move itself, for the mover (ValueOfMove of the next position)
   bool mistake = false;
   bool betterKnown = false;  // the better columns were all judged (not cut short by a stop)
   uint8_t better = 0;        // bit c - 1: column c would have kept `before`; only on mistakes
@@ -39,12 +39,12 @@ struct ReviewedMove {
 };
 
 struct GameReview {
-  std::string moves;            // the reviewed game, column digits
-  std::vector<int> positions;   // [k]: value of the position after k moves, for its side to move
+  std::string moves;                // the reviewed game, column digits
+  std::vector<int> positions;       // [k]: value of the position after k moves, for its side to move
   std::vector<ReviewedMove> plies;  // [k - 1]: move k
-  int decided = 0;              // positions decided so far, counted from the end of the game
-  bool cancelled = false;       // a stop left the positions not reached undecided
-  int64_t ms = 0;               // time of the review so far
+  int decided = 0;                  // positions decided so far, counted from the end of the game
+  bool cancelled = false;           // a stop left the positions not reached undecided
+  int64_t ms = 0;                   // time of the review so far
 
   int PositionCount() const { return static_cast<int>(positions.size()); }
 };

@@ -48,7 +48,9 @@ class HintSink : public ReportSink {
 
 ComputedMove ComputeHint(MoveFunction computeMove) {
   ReportSink* window = CurrentReportSink();
-  if (!window || MainEngine.GameOver || Options.OpponentMode == OpponentKind::EngineEngine || Options.OpponentMode == OpponentKind::Network) return {};
+  if (!window || MainEngine.GameOver || Options.OpponentMode == OpponentKind::EngineEngine ||
+      Options.OpponentMode == OpponentKind::Network)
+    return {};
   // The advice is the full engine's, for whichever side is to move, also between two players.
   const OpponentKind mode = Options.OpponentMode;
   const StrengthLevel strength = Options.PlayingStrength;

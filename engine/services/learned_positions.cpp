@@ -14,9 +14,9 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ constexpr uint64_t WinBit = 64;
 // Record: bits 32..39 of N, bits 40..55 (little-endian), bits 0..31 (little-endian).
 uint64_t RecordNumber(const unsigned char* r) {
   const uint64_t high = uint64_t(r[1]) | uint64_t(r[2]) << 8;
-  const uint64_t low = uint64_t(r[3]) | uint64_t(r[4]) << 8 | uint64_t(r[5]) << 16 |
-                       uint64_t(r[6]) << 24;
+  const uint64_t low = uint64_t(r[3]) | uint64_t(r[4]) << 8 | uint64_t(r[5]) << 16 | uint64_t(r[6]) << 24;
   return (high << 8 | r[0]) << 32 | low;
 }
 
@@ -142,19 +141,17 @@ std::string ReadBookResult(const std::string& prefix, BookResultForm form) {
   return result;
 }
 
-bool WriteLearnRecord(const std::string& folder, const std::string& stem, uint64_t code,
-                      int32_t count, bool win) {
+bool WriteLearnRecord(const std::string& folder, const std::string& stem, uint64_t code, int32_t count, bool win) {
   if (MainEngine.MoveCount < FirstStoredMoveCount || count < 10) return true;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!std::filesystem::is_directory(folder, error)) return false;
   const std::string path = JoinPath(folder, stem + std::to_string(MainEngine.MoveCount));
   const uint64_t n = (code & ~uint64_t{0x7F}) | (uint64_t(count % 64) + (win ? WinBit : 0));
-  const unsigned char record[RecordSize] = {
-      static_cast<unsigned char>(n >> 32),        static_cast<unsigned char>(n >> 40),
-      static_cast<unsigned char>(n >> 48),        static_cast<unsigned char>(n),
-      static_cast<unsigned char>(n >> 8),         static_cast<unsigned char>(n >> 16),
-      static_cast<unsigned char>(n >> 24)};
+  const unsigned char record[RecordSize] = {static_cast<unsigned char>(n >> 32), static_cast<unsigned char>(n >> 40),
+                                            static_cast<unsigned char>(n >> 48), static_cast<unsigned char>(n),
+                                            static_cast<unsigned char>(n >> 8),  static_cast<unsigned char>(n >> 16),
+                                            static_cast<unsigned char>(n >> 24)};
   const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND);
   if (fd < 0) {
     Tell(path, errno == EINVAL || errno == ENXIO ? "not a regular file" : std::strerror(errno));

@@ -26,8 +26,7 @@ std::string ReadBookResult(const std::string& prefix, BookResultForm form);
 // torn tail an earlier failure or another program left is cut before the record is appended,
 // so every record stays on its 7-byte boundary. False when the record could not be written;
 // the problem listener then hears of it.
-bool WriteLearnRecord(const std::string& folder, const std::string& stem, uint64_t code,
-                      int32_t count, bool win);
+bool WriteLearnRecord(const std::string& folder, const std::string& stem, uint64_t code, int32_t count, bool win);
 
 // Told when a learned record could not be written: one line naming the file and the reason.
 // Told once, and again only after a write has succeeded in between, so a full disk does not

@@ -23,7 +23,6 @@
 #include "engine/services/reports.h"
 #include "engine/services/strength_level.h"
 
-
 namespace {
 
 constexpr int RootPly = 1;
@@ -251,8 +250,8 @@ bool MoveComputation::TakeProvenMove() {
   proofStamp_ = EngineClock();
   int preference[7];
   for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
-  const ProvenMove proven =
-      FindProvenMove(preference, std::chrono::milliseconds(int64_t{Options.TimePerMove} * 10 / Options.ProofShareDivisor));
+  const ProvenMove proven = FindProvenMove(
+      preference, std::chrono::milliseconds(int64_t{Options.TimePerMove} * 10 / Options.ProofShareDivisor));
   MainEngine.NodeCount += proven.nodes;
   if (proven.column == 0) return false;
   bestMove_ = proven.column;
@@ -413,7 +412,8 @@ bool MoveComputation::EndIteration() {
     }
     if (MainEngine.OrderScore[RootPly][0] > DecidedValue) stop_ = true;
 
-    const bool databaseLoss = MainEngine.UseBook && bestOfIteration_ > -950 && bestOfIteration_ < -750 && MainEngine.MoveCount > 4;
+    const bool databaseLoss =
+        MainEngine.UseBook && bestOfIteration_ > -950 && bestOfIteration_ < -750 && MainEngine.MoveCount > 4;
     // Without a clock nothing would end the search without the databases short of the end
     // of the game: a complete iteration that shows every move lost has decided the move.
     if (databaseLoss && !TimeLimited() && rootCounter_ >= legalCount_) return false;
@@ -438,16 +438,19 @@ bool MoveComputation::EndIteration() {
       return false;
   }
   // A continued iteration finishes its root moves whatever the clock says.
-  if (TimeLimited() && !continuing_ && static_cast<int64_t>(Options.TimePerMove) * timeFactor_ <= ElapsedMs()) return false;
+  if (TimeLimited() && !continuing_ && static_cast<int64_t>(Options.TimePerMove) * timeFactor_ <= ElapsedMs())
+    return false;
   if (stop_) return false;
   if (StrengthDepthReached(MainEngine.IterationDepth)) return false;
   // Before eight discs the databases answer everything deeper; without the eight-disc file
   // there is nothing to lean on, so the search goes on deepening.
-  if (MainEngine.MoveCount < 8 && MainEngine.IterationDepth > 8 && MainEngine.UseBook && PositionDatabase[0] && PositionDatabase[0]->IsAvailable())
+  if (MainEngine.MoveCount < 8 && MainEngine.IterationDepth > 8 && MainEngine.UseBook && PositionDatabase[0] &&
+      PositionDatabase[0]->IsAvailable())
     return false;
   if (!continuing_) {
     const int32_t elapsed = ElapsedMs();
-    step_ = TimeLimited() && (static_cast<int64_t>(Options.TimePerMove) * 4 < elapsed || MainEngine.MoveCount < 4) ? 1 : 2;
+    step_ =
+        TimeLimited() && (static_cast<int64_t>(Options.TimePerMove) * 4 < elapsed || MainEngine.MoveCount < 4) ? 1 : 2;
     MainEngine.IterationDepth += step_;
     depth_ += step_;
   }
@@ -472,8 +475,8 @@ void MoveComputation::Finish() {
   }
   while (MainEngine.MoveCount + MainEngine.IterationDepth > 42) --MainEngine.IterationDepth;
   nodes_ = MainEngine.NodeCount;
-  ReportSearchInfo(InfoLine(MessageText("_zug") + "  : " + std::to_string(bestMove_), MainEngine.IterationDepth, rootCounter_,
-                            finalValue_, nodes_));
+  ReportSearchInfo(InfoLine(MessageText("_zug") + "  : " + std::to_string(bestMove_), MainEngine.IterationDepth,
+                            rootCounter_, finalValue_, nodes_));
   MainEngine.NodeCount /= 1000;
   LearnBeforeMove();
   const int slot = HandOver();
@@ -489,8 +492,12 @@ int MoveComputation::HandOver() {
   const int slot = MainEngine.CountFreeCells(bestMove_);
   MainEngine.UpdateHashKeys(bestMove_, slot, side_);
   ReportStatus(MessageText("_mymove") + " " + std::to_string(bestMove_));
-  result_ = {bestMove_, finalValue_, searched_ ? MainEngine.IterationDepth : 0, fromBook_,
-                      searched_ ? nodes_ : MainEngine.NodeCount, (EngineClock() - startClock_) * 10};
+  result_ = {bestMove_,
+             finalValue_,
+             searched_ ? MainEngine.IterationDepth : 0,
+             fromBook_,
+             searched_ ? nodes_ : MainEngine.NodeCount,
+             (EngineClock() - startClock_) * 10};
   ReportMove(bestMove_, slot);
   return slot;
 }
@@ -515,7 +522,8 @@ void MoveComputation::Learn(int countBase, bool winWhenPositive) {
   if (!PositionIsKnown()) {
     const int magnitude = finalValue_ < 0 ? -finalValue_ : finalValue_;
     const bool win = winWhenPositive ? finalValue_ > 0 : finalValue_ < 0;
-    WriteLearnRecord(LearnedFolder(), std::string(LearnedStem), MainEngine.ComputePositionCode(), countBase - magnitude, win);
+    WriteLearnRecord(LearnedFolder(), std::string(LearnedStem), MainEngine.ComputePositionCode(), countBase - magnitude,
+                     win);
   }
   ++MainEngine.MoveCount;
 }

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/services/database.h"
-#include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
 #include "engine/core/search.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
 #include "engine/services/main_engine.h"
 
 std::vector<OneSelBookEntry> OpeningBook[OpeningBookLists];
@@ -19,8 +19,7 @@ namespace {
 constexpr int RecordSize = 9;
 
 uint32_t ReadLittleEndian32(const unsigned char* bytes) {
-  return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-         uint32_t(bytes[3]) << 24;
+  return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
 // Only the digits that name a column: a lookup never answers anything but 1..7. The
@@ -116,7 +115,8 @@ int OpeningBookLookup() {
 
 std::array<bool, 8> OpeningBookMoves() {
   std::array<bool, 8> columns{};
-  if (MainEngine.MoveCount < 12 || MainEngine.MoveCount % 2 != 0 || MainEngine.MoveCount >= OpeningBookLists) return columns;
+  if (MainEngine.MoveCount < 12 || MainEngine.MoveCount % 2 != 0 || MainEngine.MoveCount >= OpeningBookLists)
+    return columns;
   for (const OneSelBookEntry& entry : OpeningBook[MainEngine.MoveCount]) {
     for (char digit : entry.moves) {
       if (entry.key == MainEngine.HashKey) columns[digit - '0'] = true;
@@ -130,7 +130,9 @@ int BookMoveValue(int column) {
   const int discs = MainEngine.MoveCount + 1;  // after the book move
   const int level = discs <= 8 ? 8 : discs <= 10 ? 10 : 12;
   const cDB* database = PositionDatabase[(level - 8) / 2];
-  if (column < 1 || column > 7 || discs > 12 || MainEngine.FreeCells[column] == 0 || !database || !database->IsAvailable()) return BookValue;
+  if (column < 1 || column > 7 || discs > 12 || MainEngine.FreeCells[column] == 0 || !database ||
+      !database->IsAvailable())
+    return BookValue;
   const int side = MainEngine.ColourToMove();
   const int slot = MainEngine.FreeCells[column];
   if (MainEngine.CompletesFour(column, slot, side)) return BookValue;

@@ -47,8 +47,8 @@ std::string BookFilePath(std::string_view suffix);
 
 // The user book and the learned positions: folder and file stem; a file is
 // folder + separator + stem + decimal MoveCount.
-std::string UserBookFolder();     // WorkFolder() + "work/userbook"
-std::string LearnedFolder();      // WorkFolder() + "work/learnpos"
+std::string UserBookFolder();  // WorkFolder() + "work/userbook"
+std::string LearnedFolder();   // WorkFolder() + "work/learnpos"
 inline constexpr std::string_view UserBookStem = "userbook.";
 inline constexpr std::string_view LearnedStem = "learnpos.";
 // folder + separator + stem: the prefix ReadBookResult takes.

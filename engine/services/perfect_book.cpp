@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
 
 int PerfectBookLookup() {
   const int discsAfter = MainEngine.MoveCount + 1;
@@ -22,8 +22,8 @@ int PerfectBookLookup() {
   unsigned char record[5];
   while (file.read(reinterpret_cast<char*>(record), sizeof record)) {
     if (record[4] >> 3 != discsAfter) continue;
-    const uint32_t key = uint32_t(record[0]) | uint32_t(record[1]) << 8 |
-                         uint32_t(record[2]) << 16 | uint32_t(record[3]) << 24;
+    const uint32_t key =
+        uint32_t(record[0]) | uint32_t(record[1]) << 8 | uint32_t(record[2]) << 16 | uint32_t(record[3]) << 24;
     const int column = record[4] & 7;
     if (column < 1 || column > 7) continue;
     if (key == MainEngine.HashKey) return column;

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "engine/services/exact_analysis.h"
 #include "engine/core/position.h"
+#include "engine/services/exact_analysis.h"
 
 uint64_t ProofNodesPerMs = 0;
 
@@ -16,8 +16,10 @@ namespace {
 class DeadlineScope {
  public:
   DeadlineScope(solver::Solver& solver, std::chrono::milliseconds budget) : solver_(solver) {
-    if (ProofNodesPerMs > 0) solver_.SetNodeBudget(static_cast<uint64_t>(budget.count()) * ProofNodesPerMs);
-    else solver_.SetDeadline(std::chrono::steady_clock::now() + budget);
+    if (ProofNodesPerMs > 0)
+      solver_.SetNodeBudget(static_cast<uint64_t>(budget.count()) * ProofNodesPerMs);
+    else
+      solver_.SetDeadline(std::chrono::steady_clock::now() + budget);
   }
   ~DeadlineScope() {
     solver_.ClearDeadline();

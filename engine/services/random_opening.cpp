@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/evaluate_all.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
-#include "engine/core/position.h"
 #include "engine/services/reports.h"
-#include "engine/core/search.h"
-#include "engine/core/search_state.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ bool MeetsWanted(int value, int32_t wanted) {
 
 void RandomOpening(int32_t count, int32_t wanted) {
   ReportBusyCursor();
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
   if (!RandomSeedFixed) MainEngine.SeedRandom(static_cast<uint64_t>(seconds.count()));
   const bool savedUseBook = MainEngine.UseBook;
 

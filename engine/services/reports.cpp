@@ -28,26 +28,50 @@ void Deliver(Call call) {
 void SetReportSink(ReportSink* sink) { Sink = sink; }
 ReportSink* CurrentReportSink() { return Sink; }
 
-void ReportMove(int column, int slot) { Deliver([&](ReportSink& s) { s.Move(column, slot); }); }
-void ReportBusyCursor() { Deliver([](ReportSink& s) { s.BusyCursor(); }); }
-void ReportIdleCursor() { Deliver([](ReportSink& s) { s.IdleCursor(); }); }
-void ReportLockControls() { Deliver([](ReportSink& s) { s.LockControls(); }); }
-void ReportUnlockControls() { Deliver([](ReportSink& s) { s.UnlockControls(); }); }
-void ReportClearBoard() { Deliver([](ReportSink& s) { s.ClearBoard(); }); }
+void ReportMove(int column, int slot) {
+  Deliver([&](ReportSink& s) { s.Move(column, slot); });
+}
+void ReportBusyCursor() {
+  Deliver([](ReportSink& s) { s.BusyCursor(); });
+}
+void ReportIdleCursor() {
+  Deliver([](ReportSink& s) { s.IdleCursor(); });
+}
+void ReportLockControls() {
+  Deliver([](ReportSink& s) { s.LockControls(); });
+}
+void ReportUnlockControls() {
+  Deliver([](ReportSink& s) { s.UnlockControls(); });
+}
+void ReportClearBoard() {
+  Deliver([](ReportSink& s) { s.ClearBoard(); });
+}
 void ReportSearchInfo(const SearchInfoTexts& texts) {
   Deliver([&](ReportSink& s) { s.SearchInfo(texts); });
 }
 void ReportInfoField(int field, const std::string& text) {
   Deliver([&](ReportSink& s) { s.InfoField(field, text); });
 }
-void ReportStatus(const std::string& text) { Deliver([&](ReportSink& s) { s.Status(text); }); }
+void ReportStatus(const std::string& text) {
+  Deliver([&](ReportSink& s) { s.Status(text); });
+}
 void ReportSideStatus(const std::string& text) {
   Deliver([&](ReportSink& s) { s.SideStatus(text); });
 }
-void ReportColumnLayout() { Deliver([](ReportSink& s) { s.ColumnLayout(); }); }
-void ReportSearchLayout() { Deliver([](ReportSink& s) { s.SearchLayout(); }); }
-void ReportNewGame() { Deliver([](ReportSink& s) { s.NewGame(); }); }
-void ReportReview(const GameReview& review) { Deliver([&](ReportSink& s) { s.Review(review); }); }
-void ReportHint(int column) { Deliver([&](ReportSink& s) { s.Hint(column); }); }
+void ReportColumnLayout() {
+  Deliver([](ReportSink& s) { s.ColumnLayout(); });
+}
+void ReportSearchLayout() {
+  Deliver([](ReportSink& s) { s.SearchLayout(); });
+}
+void ReportNewGame() {
+  Deliver([](ReportSink& s) { s.NewGame(); });
+}
+void ReportReview(const GameReview& review) {
+  Deliver([&](ReportSink& s) { s.Review(review); });
+}
+void ReportHint(int column) {
+  Deliver([&](ReportSink& s) { s.Hint(column); });
+}
 
 void RouteEngineStatusTexts() { ThreadStatusTexts = &EngineStatusTexts; }

@@ -7,7 +7,7 @@
 #include <string>
 
 struct StatusTextSink {
-  void (*first)(const std::string& text) = nullptr;   // shown after one leading blank
+  void (*first)(const std::string& text) = nullptr;  // shown after one leading blank
   void (*second)(const std::string& text) = nullptr;
 };
 

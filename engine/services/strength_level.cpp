@@ -4,11 +4,10 @@
 
 #include <random>
 
-#include "engine/services/engine_flags.h"
 #include "engine/core/position.h"
+#include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
-
 
 namespace {
 
@@ -46,7 +45,8 @@ StrengthLevel StrengthLevelFromNumber(int number) {
   return number >= 1 && number <= StrengthLevelCount ? static_cast<StrengthLevel>(number) : StrengthLevel::Master;
 }
 
-StrengthScope::StrengthScope() : useBook_(MainEngine.UseBook), usePerfectBook_(Options.UsePerfectBook), useUserBook_(Options.UseUserBook) {
+StrengthScope::StrengthScope()
+    : useBook_(MainEngine.UseBook), usePerfectBook_(Options.UsePerfectBook), useUserBook_(Options.UseUserBook) {
   if (LimitsOf(Options.PlayingStrength).useKnowledge) return;
   MainEngine.UseBook = false;
   Options.UsePerfectBook = false;
@@ -73,7 +73,8 @@ void ChooseColumnForStrength(int& best, int& value) {
   int candidates[7];
   int count = 0;
   for (int column = 1; column <= 7; ++column)
-    if (column != best && MainEngine.CountFreeCells(column) != 0 && !OpensFourAbove(column, colour)) candidates[count++] = column;
+    if (column != best && MainEngine.CountFreeCells(column) != 0 && !OpensFourAbove(column, colour))
+      candidates[count++] = column;
   if (count == 0) return;
   best = candidates[std::uniform_int_distribution<int>(0, count - 1)(Dice())];
   value = 0;

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/services/message_texts.h"
 #include "engine/core/position.h"
+#include "engine/services/message_texts.h"
 
 std::string ValueText(int value) {
   const int magnitude = std::abs(value);

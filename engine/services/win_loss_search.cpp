@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/position.h"
+#include "engine/core/search.h"
+#include "engine/core/search_state.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
@@ -15,13 +19,9 @@
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
 #include "engine/services/reports.h"
-#include "engine/core/search.h"
-#include "engine/core/search_state.h"
-#include "engine/core/transposition_table.h"
-#include "engine/services/value_text.h"
 #include "engine/services/status_text.h"
+#include "engine/services/value_text.h"
 
 WinLossResult LastWinLossResult;
 
@@ -233,7 +233,13 @@ WinLossResult WinLossSearch::Result(int32_t ms, bool cancelled) {
   if (result_ == 0 || !Proven()) {
     status_ = MessageText(cancelled ? "_cancel" : "_ended") + ", " + MessageText(win_ ? "_nowin" : "_nolost");
   }
-  return {Proven(), result_ != 0 ? BestColumn() : 0, result_ != 0 ? BestScore() : 0, MainEngine.IterationDepth, status_, ms, MainEngine.NodeCount};
+  return {Proven(),
+          result_ != 0 ? BestColumn() : 0,
+          result_ != 0 ? BestScore() : 0,
+          MainEngine.IterationDepth,
+          status_,
+          ms,
+          MainEngine.NodeCount};
 }
 
 void WinLossSearch::Close() {

@@ -12,7 +12,8 @@ bool ParseMoves(std::string_view moves, Bitboard& board, std::string* error) {
   board = Bitboard{};
   for (size_t i = 0; i < moves.size(); ++i) {
     const char digit = moves[i];
-    if (digit < '1' || digit > '7') return fail("move " + std::to_string(i + 1) + ": '" + digit + "' is not a column 1-7");
+    if (digit < '1' || digit > '7')
+      return fail("move " + std::to_string(i + 1) + ": '" + digit + "' is not a column 1-7");
     const int column = digit - '1';
     if (!board.CanPlay(column)) return fail("move " + std::to_string(i + 1) + ": column " + digit + " is full");
     if (HasFour(board.Opponent())) return fail("move " + std::to_string(i + 1) + ": the game is already over");

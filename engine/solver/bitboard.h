@@ -40,7 +40,7 @@ inline int CountCells(uint64_t bits) {
 // field, not only the playable ones: a threat higher up matters for the play below it.
 inline uint64_t FourCompletingCells(uint64_t own, uint64_t occupied) {
   uint64_t cells = (own << 1) & (own << 2) & (own << 3);  // on top of three
-  for (int step : {7, 6, 8}) {  // horizontal, the two diagonals
+  for (int step : {7, 6, 8}) {                            // horizontal, the two diagonals
     uint64_t pair = (own << step) & (own << 2 * step);
     cells |= pair & (own << 3 * step);  // three to one side
     cells |= pair & (own >> step);      // two on that side, one on the other

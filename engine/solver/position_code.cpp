@@ -33,7 +33,8 @@ struct ContentTable {
     }
     std::sort(contents.begin(), contents.end(), [](const Content& a, const Content& b) { return a.text < b.text; });
     for (auto& row : index) row.fill(NotAContent);
-    for (size_t i = 0; i < contents.size(); ++i) index[contents[i].height][contents[i].yellow] = static_cast<uint8_t>(i);
+    for (size_t i = 0; i < contents.size(); ++i)
+      index[contents[i].height][contents[i].yellow] = static_cast<uint8_t>(i);
   }
 };
 

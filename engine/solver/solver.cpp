@@ -65,12 +65,16 @@ int Solver::Score(const Bitboard& board, int low, int high) {
   while (low < high) {
     // Probe near zero first: the sign is cheap and narrows the rest.
     int middle = low + (high - low) / 2;
-    if (middle <= 0 && low / 2 < middle) middle = low / 2;
-    else if (middle >= 0 && high / 2 > middle) middle = high / 2;
+    if (middle <= 0 && low / 2 < middle)
+      middle = low / 2;
+    else if (middle >= 0 && high / 2 > middle)
+      middle = high / 2;
     const int result = Search(board, middle, middle + 1);
     if (aborted_) return 0;
-    if (result <= middle) high = result;
-    else low = result;
+    if (result <= middle)
+      high = result;
+    else
+      low = result;
   }
   return low;
 }
@@ -107,7 +111,7 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
   if (ShouldStop()) return 0;
   const uint64_t safe = board.SafeMoves();
   if (safe == 0) return -(Cells - board.plies) / 2;  // the opponent completes four next
-  if (board.plies >= Cells - 2) return 0;             // no four can come any more
+  if (board.plies >= Cells - 2) return 0;            // no four can come any more
 
   // Nobody wins before the opponent's next-but-one move or our own next move.
   const int floor = -(Cells - 2 - board.plies) / 2;

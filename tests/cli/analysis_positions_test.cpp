@@ -89,7 +89,8 @@ TEST(AnalyseEachPositionAtOnce, AnswersEachLineBeforeTheNextArrives) {
   const std::vector<std::string> lines = {"274552224131661", "1111111", "5455174361263362", "2531276566711153"};
   static const CliCommand commands[] = {
       {"evaluate", "", "", RunEvaluate}, {"score", "", "", RunScore}, {"solve", "", "", RunSolve}};
-  const std::vector<std::vector<std::string>> runs = {{"evaluate"}, {"score"}, {"score", "--position"}, {"solve", "--win"}};
+  const std::vector<std::vector<std::string>> runs = {
+      {"evaluate"}, {"score"}, {"score", "--position"}, {"solve", "--win"}};
   for (const std::vector<std::string>& command : runs) {
     TempFolder folder;
     Conversation talk(lines);
@@ -98,7 +99,8 @@ TEST(AnalyseEachPositionAtOnce, AnswersEachLineBeforeTheNextArrives) {
     std::istream in(&input);
     std::ostream out(&output);
     std::ostringstream err;
-    std::vector<std::string> args = {"--data", folder.Path().string(), "--hash", "16", "--threads", "2", "--no-userbook"};
+    std::vector<std::string> args = {"--data", folder.Path().string(), "--hash", "16", "--threads",
+                                     "2",      "--no-userbook"};
     args.insert(args.end(), command.begin(), command.end());
     const int exitCode = RunCli(commands, args, "", in, out, err);
     EXPECT_EQ(exitCode, 2) << command[0] << ": " << err.str();

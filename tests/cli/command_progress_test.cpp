@@ -20,9 +20,7 @@ TEST(CommandProgress, DepthComesFromTheEngineTexts) {
       {"Tiefe:12.3/20", 12},  // the move computation's information line
       {"Tiefe:27", 27},       // the win and loss search
       {"Tiefe 9", 9},         // the evaluation's status
-      {"Zug:4", 0},
-      {"Tiefe:", 0},
-      {"", 0},
+      {"Zug:4", 0},          {"Tiefe:", 0}, {"", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(DepthInReport(c.text), c.depth) << c.text;
 }
@@ -62,8 +60,7 @@ TEST(CommandProgress, LongCommandsShowDepthAndTimeOnStandardError) {
   EXPECT_TRUE(ProgressLines(quiet.err).empty()) << quiet.err;
 
   // A random opening counts its attempts.
-  const CliRun random =
-      RunEngineCliIn(folder, {"--progress", "random", "--plies", "3", "--want", "+", "--time", "2"});
+  const CliRun random = RunEngineCliIn(folder, {"--progress", "random", "--plies", "3", "--want", "+", "--time", "2"});
   ASSERT_FALSE(ProgressLines(random.err).empty()) << random.err;
   EXPECT_TRUE(std::regex_match(ProgressLines(random.err)[0],
                                std::regex(R"re(korbalt-cli random: attempt \d+, depth (\d+|\?), \d+\.\d s)re")))
@@ -91,11 +88,11 @@ TEST(CommandProgress, DisplayShowsTheAwaitedWorkAfterASecond) {
     ProgressDisplay display(logged, "evaluate");
     display.Show(7, 0, milliseconds(900));
     display.Show(7, 0, milliseconds(1200));
-    display.Show(7, 0, milliseconds(1500));   // same depth, before the heartbeat
-    display.Show(5, 0, milliseconds(1700));   // a new depth, within the second
+    display.Show(7, 0, milliseconds(1500));  // same depth, before the heartbeat
+    display.Show(5, 0, milliseconds(1700));  // a new depth, within the second
     display.Show(5, 0, milliseconds(2300));
     display.End();
-    display.Show(0, 0, milliseconds(1100));   // the next answer awaited
+    display.Show(0, 0, milliseconds(1100));  // the next answer awaited
   }
   EXPECT_EQ(lines.str(),
             "korbalt-cli evaluate: depth 7, 1.2 s\nkorbalt-cli evaluate: depth 5, 2.3 s\n"
@@ -109,7 +106,8 @@ TEST(CommandProgress, DisplayShowsTheAwaitedWorkAfterASecond) {
     display.Show(0, 0, milliseconds(1300));  // within a quarter second
     display.Show(0, 0, milliseconds(1500));
   }
-  EXPECT_EQ(terminal.str(), "\rkorbalt-cli score: depth ?, 1.2 s\x1b[K\rkorbalt-cli score: depth ?, 1.5 s\x1b[K\r\x1b[K");
+  EXPECT_EQ(terminal.str(),
+            "\rkorbalt-cli score: depth ?, 1.2 s\x1b[K\rkorbalt-cli score: depth ?, 1.5 s\x1b[K\r\x1b[K");
 
   std::ostringstream silent;
   CliContext quiet{{}, in, out, silent};

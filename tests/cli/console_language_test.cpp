@@ -33,5 +33,6 @@ TEST(ConsoleLanguage, LangTakesTwoNames) {
   EXPECT_TRUE(german);
   EXPECT_TRUE(ParseLanguageName("en", german));
   EXPECT_FALSE(german);
-  for (const char* wrong : {"", "DE", "deutsch", "english", "fr"}) EXPECT_FALSE(ParseLanguageName(wrong, german)) << wrong;
+  for (const char* wrong : {"", "DE", "deutsch", "english", "fr"})
+    EXPECT_FALSE(ParseLanguageName(wrong, german)) << wrong;
 }

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/search.h"
 #include "engine/services/database.h"
+#include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
-#include "engine/services/paths.h"
-#include "engine/core/search.h"
-#include "tests/settings/temp_folder.h"
-#include "engine/services/engine_clock.h"
 #include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 
@@ -111,7 +111,9 @@ TEST_F(DispatchTest, OptionsReachTheCommand) {
        {}},
       {{"--seed=0", "evaluate"}, {"/opt/korbalt", 24, "perfect", true, false, false, 0}, {}},
       // Options after the command belong to the command.
-      {{"solve", "--json", "--seed", "1"}, {"/opt/korbalt", 24, "perfect", true, false, false, {}}, {"--json", "--seed", "1"}},
+      {{"solve", "--json", "--seed", "1"},
+       {"/opt/korbalt", 24, "perfect", true, false, false, {}},
+       {"--json", "--seed", "1"}},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -209,7 +211,7 @@ TEST_F(DispatchTest, MistakesPrintTheUsageAndExit2) {
 TEST_F(DispatchTest, HelpAndVersionGoToStandardOutputWhereverTheyStand) {
   const struct {
     std::vector<std::string> args;
-    std::string starts;    // the first line
+    std::string starts;  // the first line
     std::string contains;
   } cases[] = {
       {{"--help"}, "Usage: korbalt-cli [--data DIR]", "  evaluate [MOVES]"},
@@ -219,7 +221,8 @@ TEST_F(DispatchTest, HelpAndVersionGoToStandardOutputWhereverTheyStand) {
       {{"--version"}, "korbalt-cli 2.1.2\n", ""},
       {{"--hash", "16", "--version", "evaluate"}, "korbalt-cli 2.1.2\n", ""},
       // A command's own help: its usage, its options, and the MOVES it reads.
-      {{"solve", "--help"}, "Usage: korbalt-cli [options] solve --win | --loss [MOVES]\nproof search\n",
+      {{"solve", "--help"},
+       "Usage: korbalt-cli [options] solve --win | --loss [MOVES]\nproof search\n",
        "options:\n  --win          prove a win\n  --loss         prove a loss\nMOVES is the game"},
       {{"--json", "solve", "--win", "--help", "44"}, "Usage: korbalt-cli [options] solve", "  --loss "},
       {{"help", "evaluate"}, "Usage: korbalt-cli [options] evaluate [MOVES]\n", "without MOVES a command reads"},

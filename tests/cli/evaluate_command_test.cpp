@@ -29,7 +29,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // full column is -1020 with "%".
 TEST(EvaluateCommand, AnswersEachLineWithValuesAndTexts) {
   const std::vector<std::string> positions = {"717363143443212232161127257737", "424417677226524462435517775623"};
-  const CliRun run = RunEngineCli({"--json", "evaluate"}, "# endgames\n" + positions[0] + "\n\n" + positions[1] + " -1\n");
+  const CliRun run =
+      RunEngineCli({"--json", "evaluate"}, "# endgames\n" + positions[0] + "\n\n" + positions[1] + " -1\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u) << run.out;
@@ -60,8 +61,9 @@ TEST(EvaluateCommand, AnswersEachLineWithValuesAndTexts) {
 TEST(EvaluateCommand, TextAnswerAndBadPositions) {
   const CliRun good = RunEngineCli({"evaluate", "4151612"});
   EXPECT_EQ(good.exitCode, 0) << good.err;
-  EXPECT_TRUE(std::regex_match(Lines(good.out).at(0),
-                               std::regex(R"re(4151612  1:\+ \(1\)  2:- \(2\)  3:- \(2\).*  7:- \(2\)  time .*nodes \d+)re")))
+  EXPECT_TRUE(
+      std::regex_match(Lines(good.out).at(0),
+                       std::regex(R"re(4151612  1:\+ \(1\)  2:- \(2\)  3:- \(2\).*  7:- \(2\)  time .*nodes \d+)re")))
       << good.out;
 
   const CliRun bad = RunEngineCli({"--json", "evaluate"}, "1212121\n48\n717363143443212232161127257737\n");

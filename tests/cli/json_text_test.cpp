@@ -34,7 +34,9 @@ TEST(JsonString, KeepsUtf8AndEscapesEverythingElse) {
       {"\xc0\xaf", R"("\u00c0\u00af")"},
       {"\xed\xa0\x80", R"("\u00ed\u00a0\u20ac")"},
       {"\xf4\x90\x80\x80", R"("\u00f4\ufffd\u20ac\u20ac")"},
-      {"\xbf" "4", R"("\u00bf4")"},
+      {"\xbf"
+       "4",
+       R"("\u00bf4")"},
       {std::string("1\0002", 3), R"("1\u00002")"},
   };
   for (const auto& c : cases) {
@@ -52,11 +54,11 @@ TEST(StrictJson, RefusesWhatTheGrammarRefuses) {
       {R"({"moves":"44","values":[-1020,0,997,-0.5e+3],"ok":true,"x":null})", true},
       {"\"Zügen \\u00e4 \\ud834\\udd1e\"", true},
       {"  [1, 2]\n", true},
-      {"\"\xe4\"", false},                 // a Windows-1252 byte
-      {"\"\xc0\xaf\"", false},             // overlong
-      {"\"\xed\xa0\x80\"", false},         // surrogate in UTF-8
-      {"\"a\tb\"", false},                 // raw control character
-      {"\"\\ud834\"", false},              // lone surrogate escape
+      {"\"\xe4\"", false},          // a Windows-1252 byte
+      {"\"\xc0\xaf\"", false},      // overlong
+      {"\"\xed\xa0\x80\"", false},  // surrogate in UTF-8
+      {"\"a\tb\"", false},          // raw control character
+      {"\"\\ud834\"", false},       // lone surrogate escape
       {"\"\\x41\"", false},
       {"[1,]", false},
       {"{\"a\":1,}", false},
@@ -115,9 +117,9 @@ TEST(JsonAnswers, RandomBytesGiveStrictJsonFromEveryPositionCommand) {
   const std::string input = RandomLines(20261216, 400);
   const size_t answered = AnsweredLines(input);
   ASSERT_GT(answered, 300u);
-  const std::vector<std::vector<std::string>> commands = {
-      {"evaluate"}, {"solve", "--win"}, {"solve", "--loss"}, {"move", "--time", "0.2"}, {"score"},
-      {"score", "--position"}};
+  const std::vector<std::vector<std::string>> commands = {{"evaluate"},        {"solve", "--win"},
+                                                          {"solve", "--loss"}, {"move", "--time", "0.2"},
+                                                          {"score"},           {"score", "--position"}};
   std::mt19937 random(7);
   for (const auto& command : commands) {
     std::vector<std::string> args = {"--json"};

@@ -62,7 +62,8 @@ TEST(KorbaltCli, EveryCommandExplainsItsOptions) {
     for (auto word = std::sregex_iterator(arguments.begin(), arguments.end(), optionWord);
          word != std::sregex_iterator(); ++word) {
       EXPECT_NE(help.out.find("\n  " + word->str() + " "), std::string::npos)
-          << name << " --help does not explain " << word->str() << ":\n" << help.out;
+          << name << " --help does not explain " << word->str() << ":\n"
+          << help.out;
     }
   }
   EXPECT_GE(commands, 6) << overview.out;

@@ -6,10 +6,10 @@
 
 #include <regex>
 
+#include "cli/position_argument.h"
+#include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
-#include "engine/core/position.h"
-#include "cli/position_argument.h"
 #include "tests/support/run_cli.h"
 
 namespace {
@@ -50,8 +50,8 @@ TEST(MatchCommand, JsonGivesGameMovesAndResult) {
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 1u) << run.out;
   std::smatch fields;
-  ASSERT_TRUE(std::regex_match(lines[0], fields,
-                               std::regex(R"re(\{"game":1,"moves":"([1-7]+)","result":"([-+=])"\})re")))
+  ASSERT_TRUE(
+      std::regex_match(lines[0], fields, std::regex(R"re(\{"game":1,"moves":"([1-7]+)","result":"([-+=])"\})re")))
       << lines[0];
   ExpectWholeGame(fields[1], fields[2]);
   ResetGameState();
@@ -64,7 +64,8 @@ TEST(MatchCommand, LevelsTakeTurnsAsYellowAndAreCounted) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 4u) << run.out;
-  const std::regex game(R"re(game ([123])  ([1-7]+)  (yellow wins|red wins|draw)  \(yellow (1|random), red (1|random)\))re");
+  const std::regex game(
+      R"re(game ([123])  ([1-7]+)  (yellow wins|red wins|draw)  \(yellow (1|random), red (1|random)\))re");
   int wins[2] = {0, 0}, draws = 0;
   for (size_t i = 0; i < 3; ++i) {
     std::smatch fields;
@@ -72,8 +73,10 @@ TEST(MatchCommand, LevelsTakeTurnsAsYellowAndAreCounted) {
     ExpectWholeGame(fields[2], fields[3]);
     EXPECT_EQ(fields[4], i % 2 == 0 ? "1" : "random") << lines[i];
     EXPECT_NE(fields[4], fields[5]);
-    if (fields[3] == "draw") ++draws;
-    else ++wins[(fields[3] == "yellow wins") == (fields[4] == "1") ? 0 : 1];
+    if (fields[3] == "draw")
+      ++draws;
+    else
+      ++wins[(fields[3] == "yellow wins") == (fields[4] == "1") ? 0 : 1];
   }
   EXPECT_EQ(lines[3], "level 1 won " + std::to_string(wins[0]) + ", level random won " + std::to_string(wins[1]) +
                           ", " + std::to_string(draws) + " drawn");

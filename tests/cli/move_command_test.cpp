@@ -42,10 +42,8 @@ TEST(MoveCommand, RejectsBadPositionsWithAReason) {
     const char* moves;
     const char* reason;
   } cases[] = {
-      {"48", "'8' is not a column 1 to 7"},
-      {"4a", "'a' is not a column 1 to 7"},
-      {"4444444", "column 4 is full"},
-      {"12121213", "already won by four in a row"},
+      {"48", "'8' is not a column 1 to 7"}, {"4a", "'a' is not a column 1 to 7"},
+      {"4444444", "column 4 is full"},      {"12121213", "already won by four in a row"},
       {"1212121", "the game is over"},
   };
   for (const auto& c : cases) {
@@ -53,8 +51,8 @@ TEST(MoveCommand, RejectsBadPositionsWithAReason) {
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1u) << c.moves << ": " << run.out;
     EXPECT_EQ(run.exitCode, 2) << c.moves;
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"re(\{"moves":")re" + std::string(c.moves) +
-                                                      R"re(","error":"[^"]+"\})re")))
+    EXPECT_TRUE(std::regex_match(
+        lines[0], std::regex(R"re(\{"moves":")re" + std::string(c.moves) + R"re(","error":"[^"]+"\})re")))
         << lines[0];
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.moves << ": " << run.err;
   }
@@ -63,8 +61,7 @@ TEST(MoveCommand, RejectsBadPositionsWithAReason) {
 // Standard input: the first word of each line; blank and "#" lines skipped; a bad line is
 // answered and the rest still are, and the exit code tells that one was bad.
 TEST(MoveCommand, AnswersEveryInputLineAndExitsTwoAfterABadOne) {
-  const CliRun run = RunEngineCli({"--json", "move", "--time", "0.2"},
-                                  "# a comment\n\n445566 first\n  48\n44 last\n");
+  const CliRun run = RunEngineCli({"--json", "move", "--time", "0.2"}, "# a comment\n\n445566 first\n  48\n44 last\n");
   EXPECT_EQ(run.exitCode, 2);
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 3u) << run.out;
@@ -117,7 +114,8 @@ TEST(MoveCommand, LearnsProvenResultsUnlessTold) {
     const char* moves;
     bool proof;
     bool expensive;
-  } cases[] = {{"165713352355467777", false, true}, {"54276454333642", true, true}, {"165713352355467777", true, false}};
+  } cases[] = {
+      {"165713352355467777", false, true}, {"54276454333642", true, true}, {"165713352355467777", true, false}};
   for (const auto& c : cases) {
     for (const bool learn : {false, true}) {
       SCOPED_TRACE(std::string(c.moves) + (c.proof ? " proof" : " search") + (learn ? " learn" : ""));
@@ -134,7 +132,8 @@ TEST(MoveCommand, LearnsProvenResultsUnlessTold) {
       ASSERT_GT(std::stoi(fields[3]), 700) << line;
       const auto learned = data.Path() / "work" / "learnpos";
       const size_t discs = std::string(c.moves).size();
-      EXPECT_EQ(std::filesystem::exists(learned / ("learnpos." + std::to_string(discs - 1))), learn && c.expensive) << line;
+      EXPECT_EQ(std::filesystem::exists(learned / ("learnpos." + std::to_string(discs - 1))), learn && c.expensive)
+          << line;
       EXPECT_EQ(std::filesystem::exists(learned / ("learnpos." + std::to_string(discs))), learn && c.expensive) << line;
       if (!learn) {
         EXPECT_TRUE(std::filesystem::is_empty(data.Path())) << "the folder was written";

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/services/engine_clock.h"
 #include "engine/core/search.h"
+#include "engine/services/engine_clock.h"
 #include "engine/services/main_engine.h"
 
 namespace {
@@ -19,12 +19,9 @@ TEST(NodeClock, CountsPositionsAcrossResets) {
     uint64_t nodeCount;
     int64_t ms;
   } readings[] = {
-      {NodesPerMillisecond * 5, 5},
-      {NodesPerMillisecond * 5 + 1, 5},
-      {NodesPerMillisecond * 12, 12},
-      {0, 12},  // a new computation
-      {NodesPerMillisecond * 3, 15},
-      {NodesPerMillisecond / 2, 15},
+      {NodesPerMillisecond * 5, 5},   {NodesPerMillisecond * 5 + 1, 5},
+      {NodesPerMillisecond * 12, 12}, {0, 12},  // a new computation
+      {NodesPerMillisecond * 3, 15},  {NodesPerMillisecond / 2, 15},
       {NodesPerMillisecond, 16},
   };
   for (const auto& reading : readings) {

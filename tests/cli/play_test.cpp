@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/services/main_engine.h"
-#include "game/game_record.h"
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
+#include "game/game_record.h"
 
 namespace {
 

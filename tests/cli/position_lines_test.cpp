@@ -14,14 +14,17 @@ namespace {
 // What ForEachPosition made of an input: "answer:<word>" or "refuse:<shown>".
 std::vector<std::string> Positions(std::istream& in, size_t* longest = nullptr) {
   std::vector<std::string> got;
-  ForEachPosition({}, in, [&](const std::string& moves) {
-    got.push_back("answer:" + (moves.size() > 40 ? std::to_string(moves.size()) + " bytes" : moves));
-    if (longest) *longest = std::max(*longest, moves.size());
-  }, [&](const std::string& shown, const std::string& sentence) {
-    got.push_back("refuse:" + shown);
-    EXPECT_NE(sentence.find("longer than 4096 bytes"), std::string::npos) << sentence;
-    if (longest) *longest = std::max(*longest, shown.size());
-  });
+  ForEachPosition(
+      {}, in,
+      [&](const std::string& moves) {
+        got.push_back("answer:" + (moves.size() > 40 ? std::to_string(moves.size()) + " bytes" : moves));
+        if (longest) *longest = std::max(*longest, moves.size());
+      },
+      [&](const std::string& shown, const std::string& sentence) {
+        got.push_back("refuse:" + shown);
+        EXPECT_NE(sentence.find("longer than 4096 bytes"), std::string::npos) << sentence;
+        if (longest) *longest = std::max(*longest, shown.size());
+      });
   return got;
 }
 

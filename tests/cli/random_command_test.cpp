@@ -14,8 +14,9 @@ namespace {
 // Without databases the evaluation from so few discs never ends within the time: the command
 // stops cleanly when --time is up, whatever it wants.
 TEST(RandomCommand, StopsWhenTheTimeIsUp) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--json", "random", "--plies", "3", "--time", "0.3"},
-                                               {"--json", "random", "--plies", "3", "--want", "+=", "--time", "0.3"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--json", "random", "--plies", "3", "--time", "0.3"},
+        {"--json", "random", "--plies", "3", "--want", "+=", "--time", "0.3"}}) {
     const CliRun run = RunEngineCli(args);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_TRUE(std::regex_match(Lines(run.out).at(0),
@@ -32,8 +33,9 @@ TEST(RandomCommand, WithoutAWishAnyJudgedOpeningIsAccepted) {
   data.Write("books/book.8", std::string("\0\0\0\x80\0\0\0", 7));
   const CliRun run = RunEngineCli({"--data", data.Path().string(), "--json", "random", "--plies", "7"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(std::regex_match(Lines(run.out).at(0),
-                               std::regex(R"re(\{"plies":7,"want":"\+-=","moves":"[1-6]{7}","value":-[89]\d\d,"ms":\d+\})re")))
+  EXPECT_TRUE(
+      std::regex_match(Lines(run.out).at(0),
+                       std::regex(R"re(\{"plies":7,"want":"\+-=","moves":"[1-6]{7}","value":-[89]\d\d,"ms":\d+\})re")))
       << run.out;
 }
 

@@ -13,7 +13,8 @@ namespace {
 // The shipped databases answer the positions near the start; the review writes nothing.
 const std::string ShippedData = std::string(KORBALT_SOURCE_DIR) + "/data";
 
-const std::regex PlyJson(R"re(\{"ply":(\d+),"column":([1-7]),"before":(-?\d+),"after":(-?\d+),"mistake":(true|false),"better":\[([1-7](?:,[1-7])*)?\]\})re");
+const std::regex PlyJson(
+    R"re(\{"ply":(\d+),"column":([1-7]),"before":(-?\d+),"after":(-?\d+),"mistake":(true|false),"better":\[([1-7](?:,[1-7])*)?\]\})re");
 
 struct Ply {
   int ply, column, before, after;

@@ -37,17 +37,20 @@ TEST(ScoreCommand, PositionScoresAreTheTestSetsLines) {
     const char* set;
     size_t count;
     bool databases;
-  } sets[] = {{"Test_L3_R1", 1000, false}, {"Test_L2_R1", 1000, false}, {"Test_L1_R1", 12, true}, {"Test_L1_R2", 4, true}};
+  } sets[] = {
+      {"Test_L3_R1", 1000, false}, {"Test_L2_R1", 1000, false}, {"Test_L1_R1", 12, true}, {"Test_L1_R2", 4, true}};
   for (const auto& s : sets) {
     const std::string expected = TestSetLines(s.set, s.count);
-    if (expected.empty()) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
+    if (expected.empty())
+      FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
     CliRun run;
     if (s.databases) {
       if (!std::filesystem::exists(std::string(KORBALT_PROGRAM_DIR) + "/books/book.12")) continue;
       static const CliCommand commands[] = {{"score", "", "", RunScore}};
       std::istringstream in(Positions(expected));
       std::ostringstream out, err;
-      run.exitCode = RunCli(commands, {"--data", KORBALT_PROGRAM_DIR, "--hash", "16", "score", "--position"}, "", in, out, err);
+      run.exitCode =
+          RunCli(commands, {"--data", KORBALT_PROGRAM_DIR, "--hash", "16", "score", "--position"}, "", in, out, err);
       run.out = out.str();
       run.err = err.str();
     } else {
@@ -62,7 +65,8 @@ TEST(ScoreCommand, PositionScoresAreTheTestSetsLines) {
 // the position's score, a full column -1000, a column that completes four the fastest win.
 TEST(ScoreCommand, ColumnScoresAgreeWithThePositionScore) {
   const std::string lines = TestSetLines("Test_L3_R1", 60) + TestSetLines("Test_L2_R1", 30);
-  if (lines.empty()) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
+  if (lines.empty())
+    FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
   const CliRun run = RunEngineCli({"score"}, Positions(lines));
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto answers = Lines(run.out);
@@ -94,15 +98,15 @@ TEST(ScoreCommand, TimeLimitAndBadArguments) {
   EXPECT_EQ(text.exitCode, 0) << text.err;
   EXPECT_EQ(text.out, "44 ? ? ? ? ? ? ?\n");
   const CliRun json = RunEngineCli({"--json", "score", "--position", "--time=0.2", "44"});
-  EXPECT_TRUE(std::regex_match(Lines(json.out).at(0), std::regex(R"re(\{"moves":"44","score":null,"ms":\d+,"nodes":\d+\})re")))
+  EXPECT_TRUE(
+      std::regex_match(Lines(json.out).at(0), std::regex(R"re(\{"moves":"44","score":null,"ms":\d+,"nodes":\d+\})re")))
       << json.out;
   // Yellow completes four in column 1 with its fourth disc: 22 - 4.
   const CliRun won = RunEngineCli({"--json", "score", "--time", "0.3", "121212"});
   EXPECT_TRUE(std::regex_match(Lines(won.out).at(0), std::regex(R"re(\{"moves":"121212","scores":\[18,.*)re")))
       << won.out;
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"score", "--time", "x", "4"},
-                                               {"score", "--games", "2", "4"},
-                                               {"score", "4", "5"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"score", "--time", "x", "4"}, {"score", "--games", "2", "4"}, {"score", "4", "5"}}) {
     const CliRun run = RunEngineCli(args);
     EXPECT_EQ(run.exitCode, 2) << args[1];
     EXPECT_NE(run.err.find("korbalt-cli score:"), std::string::npos) << run.err;
@@ -112,7 +116,8 @@ TEST(ScoreCommand, TimeLimitAndBadArguments) {
 // More threads work on several lines at once: the same lines in the same order, a bad line's
 // error in its place, for the columns and for the position's own score.
 TEST(ScoreCommand, AnyNumberOfThreadsGivesTheSameLines) {
-  const std::string positions = Positions(TestSetLines("Test_L2_R1", 40)) + "1111111\n" + Positions(TestSetLines("Test_L3_R1", 20));
+  const std::string positions =
+      Positions(TestSetLines("Test_L2_R1", 40)) + "1111111\n" + Positions(TestSetLines("Test_L3_R1", 20));
   for (const std::vector<std::string>& command : {std::vector<std::string>{"score"}, {"score", "--position"}}) {
     std::vector<std::string> one = {"--threads", "1"}, three = {"--threads", "3"};
     one.insert(one.end(), command.begin(), command.end());

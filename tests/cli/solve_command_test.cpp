@@ -96,8 +96,7 @@ TEST(SolveCommand, TimeLimitCancelsEachPositionOnItsOwn) {
 // the proofs written into the user book are the same as one thread's, in the same order. The
 // lines: won, lost, a bad line, drawn, the first again, and a win at once.
 TEST(SolveCommand, AnyNumberOfThreadsGivesTheSameAnswersAndUserBook) {
-  const std::string input =
-      "2531276566711153\n5455174361263362\n1111111\n274552224131661\n2531276566711153\n324151\n";
+  const std::string input = "2531276566711153\n5455174361263362\n1111111\n274552224131661\n2531276566711153\n324151\n";
   for (const char* option : {"--win", "--loss"}) {
     TempFolder oneFolder, twoFolder;
     const CliRun one = RunEngineCliIn(oneFolder, {"--threads", "1", "solve", option}, input);
@@ -105,7 +104,8 @@ TEST(SolveCommand, AnyNumberOfThreadsGivesTheSameAnswersAndUserBook) {
     EXPECT_EQ(one.exitCode, 2) << one.err;
     EXPECT_EQ(two.exitCode, 2) << two.err;
     const std::regex timeAndNodes("  time .*");
-    EXPECT_EQ(Lines(std::regex_replace(two.out, timeAndNodes, "")), Lines(std::regex_replace(one.out, timeAndNodes, "")))
+    EXPECT_EQ(Lines(std::regex_replace(two.out, timeAndNodes, "")),
+              Lines(std::regex_replace(one.out, timeAndNodes, "")))
         << option;
     ASSERT_TRUE(std::filesystem::is_directory(oneFolder.Path() / "work")) << option << ": no proof was stored";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(oneFolder.Path() / "work")) {

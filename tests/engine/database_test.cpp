@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/position.h"
+#include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 #include "tests/support/board_picture.h"
 #include "tests/support/database_record_bytes.h"
-#include "engine/services/engine_flags.h"
-#include "engine/core/position.h"
 
 namespace {
 

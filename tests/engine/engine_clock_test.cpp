@@ -20,10 +20,11 @@ TEST(TimeText, PicksSecondsMinutesOrHours) {
     int64_t ms;
     const char* text;
   } cases[] = {
-      {0, "0,0 s "},          {999, "0,9 s "},         {12345, "12,3 s "},
-      {59999, "59,9 s "},     {60000, "1:00 min "},    {95000, "1:35 min "},
-      {3599999, "59:59 min "}, {3600000, "1:00 h "},   {3723000, "1:02 h "},
-      {36000000 + 600000, "10:10 h "},
+      {0, "0,0 s "},           {999, "0,9 s "},
+      {12345, "12,3 s "},      {59999, "59,9 s "},
+      {60000, "1:00 min "},    {95000, "1:35 min "},
+      {3599999, "59:59 min "}, {3600000, "1:00 h "},
+      {3723000, "1:02 h "},    {36000000 + 600000, "10:10 h "},
   };
   for (const auto& c : cases) EXPECT_EQ(TimeText(c.ms), c.text) << c.ms << " ms";
 }
@@ -33,11 +34,7 @@ TEST_F(EngineClockTest, CountsHundredthsAndWrapsAfter256Hours) {
     int64_t ms;
     int32_t hundredths;
   } cases[] = {
-      {0, 0},
-      {9, 0},
-      {12345, 1234},
-      {3600000, 360000},
-      {256LL * 3600000 + 61230, 6123},  // hours kept modulo 256
+      {0, 0}, {9, 0}, {12345, 1234}, {3600000, 360000}, {256LL * 3600000 + 61230, 6123},  // hours kept modulo 256
   };
   for (const auto& c : cases) {
     FakeNow = c.ms;

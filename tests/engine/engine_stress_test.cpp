@@ -18,17 +18,17 @@
 #include <random>
 #include <string>
 
-#include "engine/services/engine_options.h"
-#include "engine/services/main_engine.h"
-#include "tests/settings/temp_folder.h"
-#include "engine/services/engine_flags.h"
-#include "engine/services/engine_thread.h"
-#include "game/game_record.h"
-#include "engine/services/move_computation.h"
 #include "engine/core/move_record.h"
-#include "engine/services/paths.h"
 #include "engine/core/position.h"
 #include "engine/core/transposition_table.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
+#include "engine/services/engine_thread.h"
+#include "engine/services/main_engine.h"
+#include "engine/services/move_computation.h"
+#include "engine/services/paths.h"
+#include "game/game_record.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 
@@ -46,15 +46,25 @@ class WindowLikeSink : public ReportSink {
       record_.ApplyMove(column, slot);
     });
   }
-  void ClearBoard() override { Post([] { ResetGameState(); }); }
-  void NewGame() override { Post([] { ResetGameState(); }); }
-  void LockControls() override { Post([this] { controlsLocked = true; }); }
-  void UnlockControls() override { Post([this] { controlsLocked = false; }); }
+  void ClearBoard() override {
+    Post([] { ResetGameState(); });
+  }
+  void NewGame() override {
+    Post([] { ResetGameState(); });
+  }
+  void LockControls() override {
+    Post([this] { controlsLocked = true; });
+  }
+  void UnlockControls() override {
+    Post([this] { controlsLocked = false; });
+  }
   // The busy cursor comes first in every command, before it clears StopSearch: it only
   // changes what the window shows, but it blocks the engine as the window's reports do, and
   // a stop may arrive meanwhile. The other texts and cursors run inline, to keep each stop
   // short (the waiting window serves reports only every few milliseconds).
-  void BusyCursor() override { Post([] {}); }
+  void BusyCursor() override {
+    Post([] {});
+  }
 
   void ProcessEvents() override {
     std::unique_lock lock(mutex_);
@@ -138,7 +148,13 @@ std::ostream& operator<<(std::ostream& out, const GamePosition& p) {
 char CellText(int colour) { return colour == Yellow ? 'y' : colour == Red ? 'r' : '.'; }
 
 GamePosition SharedPosition() {
-  GamePosition p{"", MainEngine.HashIndexKey, MainEngine.HashKey, MainEngine.MirrorHashKey, MainEngine.MoveCount, MainEngine.SideToMove, MainEngine.GameOver};
+  GamePosition p{"",
+                 MainEngine.HashIndexKey,
+                 MainEngine.HashKey,
+                 MainEngine.MirrorHashKey,
+                 MainEngine.MoveCount,
+                 MainEngine.SideToMove,
+                 MainEngine.GameOver};
   for (int column = 1; column <= 7; ++column)
     for (int slot = 1; slot <= 6; ++slot) p.cells += CellText(MainEngine.Cell(column, slot));
   return p;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
+#include "engine/services/engine_options.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,16 @@
 #include <thread>
 #include <vector>
 
-#include "engine/services/main_engine.h"
-#include "tests/settings/temp_folder.h"
+#include "engine/core/position.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/evaluate_all.h"
-#include "game/game_record.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
-#include "engine/core/transposition_table.h"
-#include "engine/services/win_loss_search.h"
-#include "engine/core/position.h"
 #include "engine/services/status_text.h"
+#include "engine/services/win_loss_search.h"
+#include "game/game_record.h"
+#include "tests/settings/temp_folder.h"
 
 namespace {
 
@@ -30,10 +30,14 @@ namespace {
 // side and the engine blocks until ProcessEvents has run it.
 class QueuedSink : public ReportSink {
  public:
-  void Move(int column, int slot) override { Post([=, this] { moves.push_back({column, slot}); }); }
+  void Move(int column, int slot) override {
+    Post([=, this] { moves.push_back({column, slot}); });
+  }
   void ClearBoard() override {}
   void NewGame() override {}
-  void Status(const std::string& text) override { Post([=, this] { statuses.push_back(text); }); }
+  void Status(const std::string& text) override {
+    Post([=, this] { statuses.push_back(text); });
+  }
   void ProcessEvents() override {
     std::unique_lock lock(mutex_);
     while (!queue_.empty()) {

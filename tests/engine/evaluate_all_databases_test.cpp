@@ -13,13 +13,13 @@
 #include <random>
 #include <regex>
 
-#include "engine/services/database.h"
 #include "cli/evaluate_command.h"
-#include "engine/services/exact_analysis.h"
 #include "engine/core/position.h"
-#include "tests/support/run_cli.h"
+#include "engine/services/database.h"
+#include "engine/services/exact_analysis.h"
 #include "engine/solver/position_code.h"
 #include "engine/solver/solver.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 
@@ -30,19 +30,23 @@ const fs::path ShippedBooks = fs::path(KORBALT_PROGRAM_DIR) / "books";
 // Positions from the public opening sets at 7, 9 and 11 discs, and openings of 2 and 4 discs.
 // "1111532" loses in five columns: with book.8 missing and book.10 present an evaluation that
 // stopped short of book.10 called every column drawn.
-const char* const Positions[] = {"1111532", "2615522",   "7313245",   "265756512",   "441672735",
-                                 "334275644", "22144426444", "37416146447", "72122463145", "44",
-                                 "4453"};
+const char* const Positions[] = {"1111532",     "2615522",     "7313245",     "265756512", "441672735", "334275644",
+                                 "22144426444", "37416146447", "72122463145", "44",        "4453"};
 
 enum class Damage { Missing, Truncated, Zeroed, Reversed, Random };
 
 const char* Name(Damage damage) {
   switch (damage) {
-    case Damage::Missing: return "missing";
-    case Damage::Truncated: return "truncated";
-    case Damage::Zeroed: return "zeroed";
-    case Damage::Reversed: return "reversed";
-    case Damage::Random: return "random";
+    case Damage::Missing:
+      return "missing";
+    case Damage::Truncated:
+      return "truncated";
+    case Damage::Zeroed:
+      return "zeroed";
+    case Damage::Reversed:
+      return "reversed";
+    case Damage::Random:
+      return "random";
   }
   return "";
 }
@@ -56,16 +60,20 @@ std::string ReadBytes(const fs::path& file) {
 // or noise of the same length.
 std::string Damaged(const std::string& bytes, Damage damage) {
   switch (damage) {
-    case Damage::Truncated: return bytes.substr(0, bytes.size() / 2 / 7 * 7 + 3);
-    case Damage::Zeroed: return std::string(bytes.size(), '\0');
-    case Damage::Reversed: return std::string(bytes.rbegin(), bytes.rend());
+    case Damage::Truncated:
+      return bytes.substr(0, bytes.size() / 2 / 7 * 7 + 3);
+    case Damage::Zeroed:
+      return std::string(bytes.size(), '\0');
+    case Damage::Reversed:
+      return std::string(bytes.rbegin(), bytes.rend());
     case Damage::Random: {
       std::mt19937 noise(18);
       std::string random(bytes.size(), '\0');
       for (char& byte : random) byte = static_cast<char>(noise());
       return random;
     }
-    case Damage::Missing: break;
+    case Damage::Missing:
+      break;
   }
   return "";
 }
@@ -107,7 +115,8 @@ std::vector<int> EvaluatedValues(const fs::path& folder, const std::string& move
   static const CliCommand commands[] = {{"evaluate", "", "", RunEvaluate}};
   std::istringstream in;
   std::ostringstream out, err;
-  RunCli(commands, {"--data", folder.string(), "--hash", "16", "--book", "none", "--no-userbook", "--json", "evaluate", moves},
+  RunCli(commands,
+         {"--data", folder.string(), "--hash", "16", "--book", "none", "--no-userbook", "--json", "evaluate", moves},
          "", in, out, err);
   static const std::regex values(R"re("values":\[([^\]]*)\])re");
   std::smatch match;
@@ -135,8 +144,10 @@ TEST(EvaluateAllDatabases, DecidedColumnsAreRightWhateverTheDatabasesHold) {
       TempFolder folder;
       fs::create_directories(folder.Path() / "books");
       for (const char* file : files) {
-        if (file != changed) fs::create_symlink(ShippedBooks / file, folder.Path() / "books" / file);
-        else if (damage != Damage::Missing) folder.Write(std::string("books/") + file, Damaged(intact, damage));
+        if (file != changed)
+          fs::create_symlink(ShippedBooks / file, folder.Path() / "books" / file);
+        else if (damage != Damage::Missing)
+          folder.Write(std::string("books/") + file, Damaged(intact, damage));
       }
       exact::ForgetResults();  // nothing learnt from one folder's data may answer for the next
       int decided = 0;

@@ -6,57 +6,27 @@
 
 #include <random>
 
-#include "engine/services/main_engine.h"
-#include "tests/support/board_picture.h"
 #include "engine/core/position_bits.h"
 #include "engine/core/search_state.h"
+#include "engine/services/main_engine.h"
+#include "tests/support/board_picture.h"
 
 namespace {
 
 // Columns 2..6 full; columns 1 and 7 hold one disc each, so their cells from row 3 up are
 // not yet playable. Yellow would complete four at column 1 row 3 (horizontally) and at
 // column 7 row 6; red has no winning cell.
-const BoardPicture YellowOddThreat = {
-    ".RYYYR.",
-    ".YYYRY.",
-    ".YRRYR.",
-    ".YYYRR.",
-    ".RRYYR.",
-    "RYYRRYY"};
+const BoardPicture YellowOddThreat = {".RYYYR.", ".YYYRY.", ".YRRYR.", ".YYYRR.", ".RRYYR.", "RYYRRYY"};
 // The same with a red disc at column 4 row 6: red now also completes four at column 7 row 3
 // (diagonally), an odd-row threat in a column of its own.
-const BoardPicture BothOddThreats = {
-    ".RYRYR.",
-    ".YYYRY.",
-    ".YRRYR.",
-    ".YYYRR.",
-    ".RRYYR.",
-    "RYYRRYY"};
+const BoardPicture BothOddThreats = {".RYRYR.", ".YYYRY.", ".YRRYR.", ".YYYRR.", ".RRYYR.", "RYYRRYY"};
 // Red completes four at column 1 rows 3 and 4 and at column 7 row 3; yellow nowhere.
-const BoardPicture TwoRedOddColumns = {
-    ".RYRYY.",
-    ".YRYRY.",
-    ".YYRYR.",
-    ".RRRYR.",
-    ".YRYYR.",
-    "RYYRRYY"};
+const BoardPicture TwoRedOddColumns = {".RYRYY.", ".YRYRY.", ".YYRYR.", ".RRRYR.", ".YRYYR.", "RYYRRYY"};
 // Column 1 empty: red completes four at its row 2. Red three-with-a-gap potentials at rows
 // 2 and 4 of column 1, a yellow one at row 5: -300 + 1 - 2.
-const BoardPicture RedEvenThreat = {
-    ".RYYYRY",
-    ".YRRRYY",
-    ".YRYYYR",
-    ".RYRRRY",
-    ".RRRYYR",
-    ".RRYYRY"};
+const BoardPicture RedEvenThreat = {".RYYYRY", ".YRRRYY", ".YRYYYR", ".RYRRRY", ".RRRYYR", ".RRYYRY"};
 // 16 discs: red completes four at column 6 row 2 (horizontally), not yet playable.
-const BoardPicture SixteenDiscs = {
-    ".......",
-    ".......",
-    ".......",
-    "R..YY.R",
-    "YYRRR.Y",
-    "RYYRY.R"};
+const BoardPicture SixteenDiscs = {".......", ".......", ".......", "R..YY.R", "YYRRR.Y", "RYYRY.R"};
 // Yellow completes four at column 4 row 1: playable at once, so no threat for the evaluation.
 const BoardPicture BottomRowWin = {".......", ".......", ".......", ".......", ".......", "YYY...."};
 const BoardPicture EmptyBoard = {".......", ".......", ".......", ".......", ".......", "......."};
@@ -97,15 +67,50 @@ struct ThreatCase {
 
 TEST(ThreatAt, FindsThreeWithAGapThroughTheCell) {
   const ThreatCase cases[] = {
-      {"two beside it, open beyond", {".......", ".......", ".......", ".......", ".......", ".YY...."}, 4, 6, Yellow, true},
+      {"two beside it, open beyond",
+       {".......", ".......", ".......", ".......", ".......", ".YY...."},
+       4,
+       6,
+       Yellow,
+       true},
       {"gap between the two", {".......", ".......", ".......", ".......", ".......", ".Y.Y..."}, 5, 6, Yellow, true},
-      {"one disc is not enough", {".......", ".......", ".......", ".......", ".......", ".Y....."}, 4, 6, Yellow, false},
+      {"one disc is not enough",
+       {".......", ".......", ".......", ".......", ".......", ".Y....."},
+       4,
+       6,
+       Yellow,
+       false},
       {"closed on both sides", {".......", ".......", ".......", ".......", ".......", "RYY.R.."}, 4, 6, Yellow, false},
-      {"the other colour's discs", {".......", ".......", ".......", ".......", ".......", ".YY...."}, 4, 6, Red, false},
-      {"diagonal up from the corner", {".......", ".......", ".......", "..Y....", ".YR....", ".RY...."}, 1, 6, Yellow, true},
-      {"diagonal down to the right", {".......", ".......", ".......", "RY.....", "RRY....", "YRR...."}, 1, 3, Yellow, true},
-      {"no vertical direction", {".......", ".......", ".......", ".......", "...Y...", "...Y..."}, 4, 4, Yellow, false},
-      {"a window over the edge matches", {".......", ".......", ".......", ".......", ".......", "YY....."}, 3, 6, Yellow, true},
+      {"the other colour's discs",
+       {".......", ".......", ".......", ".......", ".......", ".YY...."},
+       4,
+       6,
+       Red,
+       false},
+      {"diagonal up from the corner",
+       {".......", ".......", ".......", "..Y....", ".YR....", ".RY...."},
+       1,
+       6,
+       Yellow,
+       true},
+      {"diagonal down to the right",
+       {".......", ".......", ".......", "RY.....", "RRY....", "YRR...."},
+       1,
+       3,
+       Yellow,
+       true},
+      {"no vertical direction",
+       {".......", ".......", ".......", ".......", "...Y...", "...Y..."},
+       4,
+       4,
+       Yellow,
+       false},
+      {"a window over the edge matches",
+       {".......", ".......", ".......", ".......", ".......", "YY....."},
+       3,
+       6,
+       Yellow,
+       true},
   };
   for (const ThreatCase& c : cases) {
     SCOPED_TRACE(c.situation);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/services/main_engine.h"
 #include "game/game_record.h"
+#include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/services/message_texts.h"
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
+#include "engine/services/message_texts.h"
 #include "engine/services/status_text.h"
 
 namespace {
@@ -101,7 +101,8 @@ class GameRecordTest : public ::testing::Test {
   static std::string BoardText() {
     std::string text;
     for (int slot = 1; slot <= 6; ++slot)
-      for (int column = 1; column <= 7; ++column) text += ".xo"[MainEngine.Cell(column, slot) == Yellow ? 1 : MainEngine.Cell(column, slot) == Red ? 2 : 0];
+      for (int column = 1; column <= 7; ++column)
+        text += ".xo"[MainEngine.Cell(column, slot) == Yellow ? 1 : MainEngine.Cell(column, slot) == Red ? 2 : 0];
     return text;
   }
 
@@ -138,9 +139,9 @@ TEST_F(GameRecordTest, MoveCallsTheViewInOrder) {
   ASSERT_TRUE(Play("313137"));
   TakeLog();
   ASSERT_TRUE(Play("3"));  // red's fourth disc in column 3
-  EXPECT_EQ(TakeLog(), (Log{"RestoreKeyFocus", "ShowCell 3 3 -1", "MarkLastMove 3 3 new", "SetBlinkPicture -1",
-                            "ShowSideToMove 1", "StartWinBlink", "ClearSearchInfo", "Status2 \"\"",
-                            "Status \"Rot gewinnt\"", "AppendAutosave -"}));
+  EXPECT_EQ(TakeLog(),
+            (Log{"RestoreKeyFocus", "ShowCell 3 3 -1", "MarkLastMove 3 3 new", "SetBlinkPicture -1", "ShowSideToMove 1",
+                 "StartWinBlink", "ClearSearchInfo", "Status2 \"\"", "Status \"Rot gewinnt\"", "AppendAutosave -"}));
   EXPECT_TRUE(MainEngine.GameOver);
   EXPECT_TRUE(MainEngine.SideToMove) << "after a win the loser is to move";
 }
@@ -214,8 +215,7 @@ TEST_F(GameRecordTest, WinningCells) {
       {"vertical four", "1212121", Yellow, {"13", "14", "15", "16"}},
       {"row of five closed in the middle", "1122445534", Yellow, {"16", "26", "36", "46", "56"}},
       // Yellow's disc at (4,3) closes the row 1-4 of slot 3 and the diagonal (1,6)-(4,3).
-      {"row and diagonal at once", "12222443433131174", Yellow,
-       {"13", "16", "23", "25", "33", "34", "43"}},
+      {"row and diagonal at once", "12222443433131174", Yellow, {"13", "16", "23", "25", "33", "34", "43"}},
       {"no four of the loser", "1212121", Red, {}},
   };
   for (const auto& c : cases) {
@@ -267,15 +267,15 @@ TEST_F(GameRecordTest, TakeBackCallsTheViewInOrder) {
   ASSERT_TRUE(Play("45"));
   TakeLog();
   record.miBackClick();
-  EXPECT_EQ(TakeLog(), (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ShowCell 5 6 0", "MarkLastMove 4 6 back",
-                            "ShowSideToMove -1", "Status \"Zug zurückgenommen\"", "ClearSearchInfo",
-                            "Status2 \"\"", "Send B 1"}));
+  EXPECT_EQ(TakeLog(),
+            (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ShowCell 5 6 0", "MarkLastMove 4 6 back", "ShowSideToMove -1",
+                 "Status \"Zug zurückgenommen\"", "ClearSearchInfo", "Status2 \"\"", "Send B 1"}));
 
   view.remoteToMove = true;
   record.miBackClick();
-  EXPECT_EQ(TakeLog(), (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ShowCell 4 6 0", "ClearLastMove",
-                            "ShowSideToMove 1", "Status \"Zug zurückgenommen\"", "ClearSearchInfo",
-                            "Status2 \"\"", "Send B 0"}));
+  EXPECT_EQ(TakeLog(),
+            (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ShowCell 4 6 0", "ClearLastMove", "ShowSideToMove 1",
+                 "Status \"Zug zurückgenommen\"", "ClearSearchInfo", "Status2 \"\"", "Send B 0"}));
   // The only disc is gone: empty board, start keys, no marker, yellow to move.
   EXPECT_EQ(BoardText(), std::string(42, '.'));
   EXPECT_EQ(MainEngine.MoveCount, 0);
@@ -290,9 +290,9 @@ TEST_F(GameRecordTest, TakeBackCallsTheViewInOrder) {
 
   view.remoteToMove = false;
   record.btnForClick();
-  EXPECT_EQ(TakeLog(), (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ClearSearchInfo", "Status2 \"\"",
-                            "Status \"\"", "RestoreKeyFocus", "ShowCell 4 6 1", "MarkLastMove 4 6 new",
-                            "SetBlinkPicture 1", "ShowSideToMove -1", "Send V 1"}));
+  EXPECT_EQ(TakeLog(), (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ClearSearchInfo", "Status2 \"\"", "Status \"\"",
+                            "RestoreKeyFocus", "ShowCell 4 6 1", "MarkLastMove 4 6 new", "SetBlinkPicture 1",
+                            "ShowSideToMove -1", "Send V 1"}));
 }
 
 // "Zug vor" and "letzter Zug" into the end of a game show its result, as playing it did.

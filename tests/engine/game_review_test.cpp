@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/services/engine_options.h"
 #include "engine/services/game_review.h"
+#include "engine/services/engine_options.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/main_engine.h"
-#include "tests/settings/temp_folder.h"
+#include "engine/core/position.h"
+#include "engine/core/search.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
-#include "tests/support/engine_position.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/evaluate_all.h"
 #include "engine/services/exact_analysis.h"
-#include "game/game_record.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
-#include "engine/core/search.h"
 #include "engine/solver/position_code.h"
 #include "engine/solver/solver.h"
-#include "engine/core/transposition_table.h"
+#include "game/game_record.h"
+#include "tests/settings/temp_folder.h"
+#include "tests/support/engine_position.h"
 
 namespace {
 
@@ -197,9 +197,11 @@ struct BuiltGame {
 };
 
 const BuiltGame BuiltGames[] = {
-    {"a won game thrown away at ply 7, then drawn on", "44444423333332125555",
+    {"a won game thrown away at ply 7, then drawn on",
+     "44444423333332125555",
      {{7, Verdict::Won, Verdict::Drawn, {3, 5}}}},
-    {"the draw lost by red's move 8, yellow wins with four", "444444213333335",
+    {"the draw lost by red's move 8, yellow wins with four",
+     "444444213333335",
      {{7, Verdict::Won, Verdict::Drawn, {3, 5}}, {8, Verdict::Drawn, Verdict::Lost, {3}}}},
     {"a game without a mistake, won with four at ply 19", "4444443333335555552", {}},
     {"the first move beside the centre", "3", {{1, Verdict::Won, Verdict::Drawn, {4}}}},
@@ -234,7 +236,7 @@ TEST_F(GameReviewTest, GivesDistancesFromTwelveDiscsAndTheFourAtTheEnd) {
   for (const ReviewedMove& move : review.plies) {
     EXPECT_EQ(HasDistance(move.before), move.ply - 1 >= 12 || move.before == WinValue - 1) << move.ply;
   }
-  EXPECT_EQ(review.plies[18].after, WinValue - 1);   // yellow's four
+  EXPECT_EQ(review.plies[18].after, WinValue - 1);     // yellow's four
   EXPECT_EQ(review.plies[17].after, -(WinValue - 2));  // red left it open
   EXPECT_EQ(review.positions.back(), -WinValue);       // red to move, the game is over
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint with the shipped position databases: in a lost position it names the longest
 // defence, which the heuristic search alone guessed at random; the position stays as it was.
-#include "engine/services/engine_options.h"
 #include "engine/services/hint.h"
+#include "engine/services/engine_options.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "engine/services/main_engine.h"
-#include "tests/settings/temp_folder.h"
-#include "tests/settings/file_size_limit.h"
-#include "engine/services/paths.h"
-#include "tests/support/play_moves.h"
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
+#include "engine/services/paths.h"
+#include "tests/settings/file_size_limit.h"
+#include "tests/settings/temp_folder.h"
+#include "tests/support/play_moves.h"
 
 namespace {
 
@@ -51,8 +51,7 @@ TEST_F(LearnedPositionsTest, ReadsBackWhatWasWrittenInBothForms) {
     EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket), c.bracket) << c.count;
     EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Angle), c.angle) << c.count;
     PlayMoves(TwelveMirror);
-    EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket), c.bracket)
-        << c.count << " through the mirror";
+    EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket), c.bracket) << c.count << " through the mirror";
   }
 }
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/move_computation.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
-#include "engine/services/move_computation.h"
 
 #include <gtest/gtest.h>
 
@@ -40,24 +40,24 @@ struct Endgame {
   int score;
 };
 const Endgame kEndgames[] = {
-    {"13265564634533213272631656", -8},        {"11556234443331147557447217635713", -5},
-    {"72732613776176622127355536154", -6},     {"125625633152262466151743577542", 3},
-    {"73773347143744743416516162151", 6},      {"424364446562243715711626711", -1},
-    {"124146241765213232637431467", 0},        {"24245226462177543466623417", 7},
-    {"723147351446746772766133234", -2},       {"62317766741641633156745517417433", -3},
-    {"13314613365121173265576636", 5},         {"667446115613336536541315735751", -1},
-    {"21324365146346272244672163", -8},        {"5775343154652463621226127755", -7},
-    {"153312773614526377217117564", -7},       {"77555112353553277412322273173", -6},
-    {"27143777475613311661764133", 7},         {"312154675521236417767232626", 2},
-    {"54661535171114315324336375", 7},         {"145441344265661226122534166", -7},
-    {"74134432512552271441451366", 2},         {"72237611552743357173571642425", 0},
-    {"754476426343523643351366145", 0},        {"4167445711557347373113544675", 0},
-    {"117345735117565335665161373", 4},        {"643426335137747346543222125", 1},
-    {"535216726643116136127567712", 0},        {"136127354443655731352256762", 7},
-    {"113721276667762714344274326", 6},        {"6727671456644662741155417425", 0},
-    {"722733677672755231545224311514", 0},     {"7463764613373464236321156211724", 0},
-    {"13471256746557721231226163264", 0},      {"31144224532531525121751254", 0},
-    {"13433167164537537511172774", 0},         {"11667736637616732314375221453522", 0},
+    {"13265564634533213272631656", -8},    {"11556234443331147557447217635713", -5},
+    {"72732613776176622127355536154", -6}, {"125625633152262466151743577542", 3},
+    {"73773347143744743416516162151", 6},  {"424364446562243715711626711", -1},
+    {"124146241765213232637431467", 0},    {"24245226462177543466623417", 7},
+    {"723147351446746772766133234", -2},   {"62317766741641633156745517417433", -3},
+    {"13314613365121173265576636", 5},     {"667446115613336536541315735751", -1},
+    {"21324365146346272244672163", -8},    {"5775343154652463621226127755", -7},
+    {"153312773614526377217117564", -7},   {"77555112353553277412322273173", -6},
+    {"27143777475613311661764133", 7},     {"312154675521236417767232626", 2},
+    {"54661535171114315324336375", 7},     {"145441344265661226122534166", -7},
+    {"74134432512552271441451366", 2},     {"72237611552743357173571642425", 0},
+    {"754476426343523643351366145", 0},    {"4167445711557347373113544675", 0},
+    {"117345735117565335665161373", 4},    {"643426335137747346543222125", 1},
+    {"535216726643116136127567712", 0},    {"136127354443655731352256762", 7},
+    {"113721276667762714344274326", 6},    {"6727671456644662741155417425", 0},
+    {"722733677672755231545224311514", 0}, {"7463764613373464236321156211724", 0},
+    {"13471256746557721231226163264", 0},  {"31144224532531525121751254", 0},
+    {"13433167164537537511172774", 0},     {"11667736637616732314375221453522", 0},
 };
 
 class MoveComputationTest : public ::testing::Test {
@@ -206,38 +206,72 @@ struct TimeCase {
   const char* situation;
   const char* moves;
   bool infinite;
-  uint32_t timePerMove;                    // hundredths of a second
+  uint32_t timePerMove;                     // hundredths of a second
   int64_t (*cost)(int depth, int counter);  // milliseconds the root move takes
   std::vector<std::pair<int, int>> iterations;
 };
 
 TEST_F(MoveComputationTest, TimeRulesEndTheDeepening) {
   const TimeCase cases[] = {
-      {"iterations of 2.1 s: step 2 below 40 %, step 1 above, finish at 60 %", kMiddleGame, false, 1000,
-       [](int, int) -> int64_t { return 300; }, {{3, 7}, {5, 7}, {6, 7}}},
-      {"a complete iteration ending just short of 6 s is followed by another", kMiddleGame, false, 1000,
+      {"iterations of 2.1 s: step 2 below 40 %, step 1 above, finish at 60 %",
+       kMiddleGame,
+       false,
+       1000,
+       [](int, int) -> int64_t { return 300; },
+       {{3, 7}, {5, 7}, {6, 7}}},
+      {"a complete iteration ending just short of 6 s is followed by another",
+       kMiddleGame,
+       false,
+       1000,
        [](int depth, int counter) -> int64_t { return depth == 3 ? (counter == 7 ? 5990 : 0) : 100; },
        {{3, 7}, {4, 7}}},
-      {"a complete iteration ending at 6 s ends the deepening", kMiddleGame, false, 1000,
-       [](int depth, int counter) -> int64_t { return depth == 3 && counter == 7 ? 6000 : 0; }, {{3, 7}}},
-      {"a root move finishing beyond 9 s interrupts the iteration", kMiddleGame, false, 1000,
-       [](int depth, int counter) -> int64_t { return depth == 3 ? 500 : counter == 1 ? 5500 : 10; },
+      {"a complete iteration ending at 6 s ends the deepening",
+       kMiddleGame,
+       false,
+       1000,
+       [](int depth, int counter) -> int64_t { return depth == 3 && counter == 7 ? 6000 : 0; },
+       {{3, 7}}},
+      {"a root move finishing beyond 9 s interrupts the iteration",
+       kMiddleGame,
+       false,
+       1000,
+       [](int depth, int counter) -> int64_t { return depth == 3     ? 500
+                                                      : counter == 1 ? 5500
+                                                                     : 10; },
        {{3, 7}, {5, 2}}},
-      {"9 s exactly does not interrupt", kMiddleGame, false, 1000,
-       [](int depth, int counter) -> int64_t { return depth == 3 ? 500 : counter == 1 ? 5490 : counter == 2 ? 10 : 1000; },
+      {"9 s exactly does not interrupt",
+       kMiddleGame,
+       false,
+       1000,
+       [](int depth, int counter) -> int64_t {
+         return depth == 3 ? 500 : counter == 1 ? 5490 : counter == 2 ? 10 : 1000;
+       },
        {{3, 7}, {5, 3}}},
-      {"40 % exactly still steps by 2", kMiddleGame, false, 1000,
+      {"40 % exactly still steps by 2",
+       kMiddleGame,
+       false,
+       1000,
        [](int depth, int counter) -> int64_t { return depth == 3 ? (counter == 7 ? 4000 : 0) : 1000; },
        {{3, 7}, {5, 6}}},
       // Column order after depth 3 puts a move first that depth 5 sees losing, while the next
       // one looked fine: running out of time right after it, the iteration is finished anyway.
-      {"a continued iteration searches the remaining root moves", "651173365733134", false, 1000,
+      {"a continued iteration searches the remaining root moves",
+       "651173365733134",
+       false,
+       1000,
        [](int depth, int counter) -> int64_t { return depth == 5 && counter == 1 ? 9500 : 0; },
        {{3, 7}, {5, 6}}},
-      {"early in the game the step is 1", "43", false, 1000, [](int, int) -> int64_t { return 150; },
+      {"early in the game the step is 1",
+       "43",
+       false,
+       1000,
+       [](int, int) -> int64_t { return 150; },
        {{3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {8, 7}}},
-      {"without a time limit the clock is ignored up to the end of the game", "754476426343523643351366145",
-       true, 20, [](int, int) -> int64_t { return 100000; },
+      {"without a time limit the clock is ignored up to the end of the game",
+       "754476426343523643351366145",
+       true,
+       20,
+       [](int, int) -> int64_t { return 100000; },
        {{3, 5}, {5, 5}, {7, 5}, {9, 5}, {11, 5}, {13, 5}, {15, 5}}},
   };
   MillisecondClock = &FakeClock;
@@ -310,7 +344,8 @@ TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFa
       }
     }
     EXPECT_TRUE(after == before);
-    EXPECT_EQ(fs::exists(folder_ / "work" / "learnpos" / ("learnpos." + std::to_string(MainEngine.MoveCount - 1))), c.learns);
+    EXPECT_EQ(fs::exists(folder_ / "work" / "learnpos" / ("learnpos." + std::to_string(MainEngine.MoveCount - 1))),
+              c.learns);
     EXPECT_EQ(Flags.EngineBusy, 0);
     EXPECT_EQ(Flags.MoveNow, 0);
     EXPECT_EQ(sink_.locks, 1);
@@ -380,7 +415,8 @@ TEST_F(MoveComputationTest, RootShortcutsPlayAtOnce) {
     for (auto& list : OpeningBook) list.clear();
     if (c.openingMoves) {
       const bool mirrored = c.openingMoves[0] == '~';
-      OpeningBook[MainEngine.MoveCount].push_back({mirrored ? MainEngine.MirrorHashKey : MainEngine.HashKey, c.openingMoves + (mirrored ? 1 : 0)});
+      OpeningBook[MainEngine.MoveCount].push_back(
+          {mirrored ? MainEngine.MirrorHashKey : MainEngine.HashKey, c.openingMoves + (mirrored ? 1 : 0)});
     }
     fs::remove_all(folder_ / "books");
     if (c.perfect) {  // the perfect book names column 1 for the position
@@ -447,8 +483,8 @@ TEST_F(MoveComputationTest, ComputesNothingWhenTheEngineMustNotMove) {
 struct KnownCase {
   const char* situation;
   bool userBookChecked;
-  bool learned;   // the record sits among the learned positions, else in the user book
-  int count;      // 44: a draw
+  bool learned;  // the record sits among the learned positions, else in the user book
+  int count;     // 44: a draw
   bool win;
   int column, value;  // 0: the search decides
 };
@@ -469,7 +505,8 @@ TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
     const int slot = MainEngine.FreeCells[1];
     MainEngine.Cell(1, slot) = MainEngine.ColourToMove();
     WriteLearnRecord(c.learned ? LearnedFolder() : UserBookFolder(),
-                     std::string(c.learned ? LearnedStem : UserBookStem), MainEngine.ComputePositionCode(), c.count, c.win);
+                     std::string(c.learned ? LearnedStem : UserBookStem), MainEngine.ComputePositionCode(), c.count,
+                     c.win);
     MainEngine.Cell(1, slot) = Empty;
     MainEngine.ClearTranspositionTable();
     Options.UseUserBook = c.userBookChecked;

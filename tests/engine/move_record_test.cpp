@@ -16,8 +16,8 @@ TEST(MoveRecordTest, ClearFromAPly) {
   const struct {
     int filled, ply, lengthAfter;
   } cases[] = {
-      {10, 4, 4}, {10, 0, 0}, {10, 10, 10}, {42, 41, 41},
-      {42, 42, 42}, {42, 100, 42},  // nothing beyond the record is touched
+      {10, 4, 4},   {10, 0, 0},   {10, 10, 10},
+      {42, 41, 41}, {42, 42, 42}, {42, 100, 42},  // nothing beyond the record is touched
       {42, -3, 0},
   };
   for (const auto& c : cases) {

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/services/main_engine.h"
 #include "engine/services/opening_book.h"
+#include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "tests/settings/temp_folder.h"
-#include "engine/services/database.h"
-#include "engine/services/engine_flags.h"
-#include "tests/support/play_moves.h"
 #include "engine/core/position.h"
 #include "engine/core/search.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "tests/settings/temp_folder.h"
+#include "tests/support/play_moves.h"
 
 namespace {
 
@@ -154,8 +154,8 @@ TEST_F(OpeningBookTest, ABookMoveIsValuedByTheDatabases) {
     int column;
     int value;
   } cases[] = {
-      {"", 4, 850},    {"", 3, 0},      {"", 5, 0},          {"", 1, -850},
-      {"312", 2, 0},   {"312", 4, -850}, {"4453322", 3, 850}, {"4453322", 1, -850},
+      {"", 4, 850},  {"", 3, 0},       {"", 5, 0},          {"", 1, -850},
+      {"312", 2, 0}, {"312", 4, -850}, {"4453322", 3, 850}, {"4453322", 1, -850},
   };
   PositionDatabase[0] = &shipped;
   for (const auto& c : cases) {

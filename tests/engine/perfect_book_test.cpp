@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/services/main_engine.h"
 #include "engine/services/perfect_book.h"
+#include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "tests/settings/temp_folder.h"
-#include "engine/services/paths.h"
-#include "tests/support/play_moves.h"
 #include "engine/core/position.h"
+#include "engine/services/paths.h"
+#include "tests/settings/temp_folder.h"
+#include "tests/support/play_moves.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class PerfectBookTest : public ::testing::Test {
 TEST_F(PerfectBookTest, FindsTheFirstMatchingRecordDirectlyOrMirrored) {
   const uint32_t left = KeyOf("41");
   const uint32_t other = KeyOf("44");
-  folder_.Write("books/book.3", Record(left, 2, 5) +    // wrong disc count: skipped
+  folder_.Write("books/book.3", Record(left, 2, 5) +       // wrong disc count: skipped
                                     Record(other, 3, 0) +  // no column: skipped
                                     Record(other, 3, 2) + Record(left, 3, 3) + Record(left, 3, 6));
 
@@ -47,11 +47,10 @@ TEST_F(PerfectBookTest, FindsTheFirstMatchingRecordDirectlyOrMirrored) {
     const char* moves;
     int column;
   } cases[] = {
-      {"41", 3},  // the first record for the key decides
-      {"47", 5},  // the mirror image: 8 - 3
-      {"44", 2},
-      {"43", 0},  // not in the file
-      {"4", 0},   // no file books/book.2
+      {"41", 3},             // the first record for the key decides
+      {"47", 5},             // the mirror image: 8 - 3
+      {"44", 2}, {"43", 0},  // not in the file
+      {"4", 0},              // no file books/book.2
   };
   for (const auto& c : cases) {
     PlayMoves(c.moves);

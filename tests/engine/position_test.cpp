@@ -80,9 +80,9 @@ TEST_F(PositionTest, KeyTablesHoldTheBookValues) {
     uint32_t value;
   };
   const Sample samples[] = {
-      {HashLockTable, 0, 1, 1, 0x876CD6A8}, {HashLockTable, 0, 4, 6, 0x8EE137F1},
-      {HashLockTable, 0, 7, 6, 0x980851AE}, {HashLockTable, 1, 1, 1, 0x3187DA4D},
-      {HashLockTable, 1, 3, 5, 0x005D94A1}, {HashLockTable, 1, 7, 6, 0x4EBE5498},
+      {HashLockTable, 0, 1, 1, 0x876CD6A8},  {HashLockTable, 0, 4, 6, 0x8EE137F1},
+      {HashLockTable, 0, 7, 6, 0x980851AE},  {HashLockTable, 1, 1, 1, 0x3187DA4D},
+      {HashLockTable, 1, 3, 5, 0x005D94A1},  {HashLockTable, 1, 7, 6, 0x4EBE5498},
       {HashIndexTable, 0, 1, 1, 0x28E0AF21}, {HashIndexTable, 0, 5, 2, 0x77334C6D},
       {HashIndexTable, 0, 7, 6, 0x238B66C6}, {HashIndexTable, 1, 1, 1, 0x07F8982A},
       {HashIndexTable, 1, 3, 4, 0x12B2D1E0}, {HashIndexTable, 1, 7, 6, 0x1FB0B9D3},
@@ -174,9 +174,10 @@ TEST_F(PositionTest, ColumnCodeTable) {
     const char* text;
     int index;
   } lookups[] = {
-      {"000000", 0}, {"100000", 1}, {"222122", 102},
-      {"111100", 111},  // a vertical four
-      {"122220", 111}, {"101000", 111} /* a gap */, {"", 111}, {"1000000", 111},
+      {"000000", 0},   {"100000", 1},
+      {"222122", 102}, {"111100", 111},  // a vertical four
+      {"122220", 111}, {"101000", 111} /* a gap */,
+      {"", 111},       {"1000000", 111},
   };
   for (const auto& l : lookups) EXPECT_EQ(ColumnCodeIndex(l.text), l.index) << '"' << l.text << '"';
 }
@@ -224,8 +225,14 @@ TEST_F(PositionTest, MirrorPositionCode) {
 }
 
 TEST_F(PositionTest, CountFreeCells) {
-  PlaceDiscs({{1, 6, Yellow}, {1, 5, Red}, {1, 4, Yellow}, {1, 3, Red}, {1, 2, Yellow}, {1, 1, Red},
-              {2, 6, Red}, {2, 5, Yellow}});
+  PlaceDiscs({{1, 6, Yellow},
+              {1, 5, Red},
+              {1, 4, Yellow},
+              {1, 3, Red},
+              {1, 2, Yellow},
+              {1, 1, Red},
+              {2, 6, Red},
+              {2, 5, Yellow}});
   EXPECT_EQ(MainEngine.CountFreeCells(1), 0);
   EXPECT_EQ(MainEngine.CountFreeCells(2), 4);
   EXPECT_EQ(MainEngine.CountFreeCells(3), 6);
@@ -249,14 +256,25 @@ TEST_F(PositionTest, LineTestsAtTheBorders) {
       {"vertical onto three", {{5, 4, Yellow}, {5, 5, Yellow}, {5, 6, Yellow}}, 5, 3, Yellow, true, false},
       {"vertical onto two", {{5, 5, Yellow}, {5, 6, Yellow}}, 5, 4, Yellow, false, false},
       {"vertical at the top", {{6, 2, Red}, {6, 3, Red}, {6, 4, Red}}, 6, 1, Red, true, false},
-      {"diagonal into the bottom-left corner", {{2, 5, Yellow}, {3, 4, Yellow}, {4, 3, Yellow}}, 1, 6, Yellow, true, true},
+      {"diagonal into the bottom-left corner",
+       {{2, 5, Yellow}, {3, 4, Yellow}, {4, 3, Yellow}},
+       1,
+       6,
+       Yellow,
+       true,
+       true},
       {"diagonal into the top-right corner", {{4, 4, Red}, {5, 3, Red}, {6, 2, Red}}, 7, 1, Red, true, true},
       {"diagonal into the top-left corner", {{2, 2, Yellow}, {3, 3, Yellow}, {4, 4, Yellow}}, 1, 1, Yellow, true, true},
       {"diagonal into the bottom-right corner", {{4, 3, Red}, {5, 4, Red}, {6, 5, Red}}, 7, 6, Red, true, true},
       {"diagonal with the target inside", {{3, 5, Yellow}, {5, 3, Yellow}, {6, 2, Yellow}}, 4, 4, Yellow, true, true},
       {"diagonal stops at the top edge", {{5, 2, Red}, {6, 1, Red}}, 4, 3, Red, false, false},
       {"nothing wraps from the bottom of one column to the top of the next",
-       {{1, 6, Yellow}, {2, 1, Yellow}, {2, 2, Yellow}}, 1, 5, Yellow, false, false},
+       {{1, 6, Yellow}, {2, 1, Yellow}, {2, 2, Yellow}},
+       1,
+       5,
+       Yellow,
+       false,
+       false},
   };
   for (const Case& c : cases) {
     MainEngine.ResetPosition();

@@ -3,8 +3,8 @@
 // The master's proof at the root, with the shipped position databases: the column it plays
 // keeps the exact value (the fastest win, a draw, the longest defence), equal columns go by
 // the preference, and a proof that does not come in time plays nothing.
-#include "engine/services/main_engine.h"
 #include "engine/services/proven_move.h"
+#include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
 

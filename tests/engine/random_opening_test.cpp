@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/random_opening.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/main_engine.h"
-#include "engine/services/random_opening.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <memory>
 #include <thread>
 
-#include "tests/support/analysis_fixture.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_thread.h"
-#include "game/game_record.h"
 #include "engine/services/message_texts.h"
+#include "game/game_record.h"
+#include "tests/support/analysis_fixture.h"
 
 namespace {
 
@@ -68,11 +68,20 @@ TEST(RandomOpeningRule, AcceptsTheWantedOutcomesWithinTheBound) {
     int32_t wanted;
     bool accepted;
   } cases[] = {
-      {850, RandomWantsWin, true},   {800, RandomWantsWin, true},    {799, RandomWantsWin, false},
-      {989, RandomWantsWin, true},   {990, RandomWantsWin, false},   {999, RandomWantsWin, false},
-      {-850, RandomWantsLoss, true}, {-998, RandomWantsLoss, false}, {-850, RandomWantsWin, false},
-      {0, RandomWantsDraw, true},    {0, RandomWantsWin | RandomWantsLoss, false},
-      {850, RandomWantsLoss | RandomWantsWin, true}, {0, 0, false}, {850, 0, false},
+      {850, RandomWantsWin, true},
+      {800, RandomWantsWin, true},
+      {799, RandomWantsWin, false},
+      {989, RandomWantsWin, true},
+      {990, RandomWantsWin, false},
+      {999, RandomWantsWin, false},
+      {-850, RandomWantsLoss, true},
+      {-998, RandomWantsLoss, false},
+      {-850, RandomWantsWin, false},
+      {0, RandomWantsDraw, true},
+      {0, RandomWantsWin | RandomWantsLoss, false},
+      {850, RandomWantsLoss | RandomWantsWin, true},
+      {0, 0, false},
+      {850, 0, false},
       {-NoValue, RandomWantsLoss, false},
   };
   for (const auto& c : cases) EXPECT_EQ(MeetsWanted(c.value, c.wanted), c.accepted) << c.value << " " << c.wanted;

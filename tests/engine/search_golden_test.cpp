@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/engine_flags.h"
-#include "engine/services/main_engine.h"
-#include "tests/support/engine_position.h"
 #include "engine/core/position.h"
 #include "engine/core/search.h"
 #include "engine/core/search_state.h"
 #include "engine/core/transposition_table.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
+#include "tests/support/engine_position.h"
 
 namespace {
 

@@ -4,24 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/services/database.h"
-#include "engine/services/main_engine.h"
-#include "tests/support/database_record_bytes.h"
-#include "engine/services/engine_flags.h"
-#include "tests/support/engine_position.h"
 #include "engine/core/evaluation.h"
-#include "tests/support/reference_solver.h"
 #include "engine/core/search_state.h"
 #include "engine/core/transposition_table.h"
+#include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
+#include "tests/support/database_record_bytes.h"
+#include "tests/support/engine_position.h"
+#include "tests/support/reference_solver.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ void ExpectConsistent(int value, int alpha, int beta, int truth, const std::stri
 // Windows of the kind the deepening and the principal-variation re-searches use, one after
 // the other on a shared table, so that bounds stored under one window are read under another.
 TEST_F(SearchTest, FullDepthValuesFitTheReferenceUnderEveryWindow) {
-  const int windows[][2] = {{-1000, 1000}, {299, 300}, {-300, -299}, {-1, 0}, {0, 1},
-                            {995, 996},   {-996, -995}, {-12, 12},   {-1000, 1000}};
+  const int windows[][2] = {{-1000, 1000}, {299, 300},   {-300, -299}, {-1, 0},      {0, 1},
+                            {995, 996},    {-996, -995}, {-12, 12},    {-1000, 1000}};
   for (const char* moves : kPositions) {
     SetPosition(moves);
     MainEngine.ClearTranspositionTable();
@@ -97,14 +97,19 @@ TEST_F(SearchTest, FullDepthValuesFitTheReferenceUnderEveryWindow) {
     // once, and when the opponent can, only the block is searched.
     int blocks = 0;
     for (int column = 1; column <= 7; ++column) {
-      ASSERT_FALSE(MainEngine.FreeCells[column] != 0 && MainEngine.CompletesFour(column, MainEngine.FreeCells[column], MainEngine.ColourToMove())) << moves;
-      if (MainEngine.FreeCells[column] != 0 && MainEngine.CompletesFour(column, MainEngine.FreeCells[column], -MainEngine.ColourToMove())) ++blocks;
+      ASSERT_FALSE(MainEngine.FreeCells[column] != 0 &&
+                   MainEngine.CompletesFour(column, MainEngine.FreeCells[column], MainEngine.ColourToMove()))
+          << moves;
+      if (MainEngine.FreeCells[column] != 0 &&
+          MainEngine.CompletesFour(column, MainEngine.FreeCells[column], -MainEngine.ColourToMove()))
+        ++blocks;
     }
     ASSERT_LE(blocks, 1) << moves;
     for (const auto& window : windows) {
       for (int column = 1; column <= 7; ++column) {
         if (MainEngine.FreeCells[column] == 0) continue;
-        if (blocks == 1 && !MainEngine.CompletesFour(column, MainEngine.FreeCells[column], -MainEngine.ColourToMove())) continue;
+        if (blocks == 1 && !MainEngine.CompletesFour(column, MainEngine.FreeCells[column], -MainEngine.ColourToMove()))
+          continue;
         auto after = reference::Board::FromMoves(std::string(moves) + static_cast<char>('0' + column));
         const int truth = after ? -reference::Outcome(*after) : 1;
         const PositionSnapshot before = PositionSnapshot::Take();
@@ -128,7 +133,8 @@ TEST_F(SearchTest, ARootSearchedAtPlyOneAgreesWithTheReference) {
     SetPosition(moves);
     bool block = false;
     for (int column = 1; column <= 7; ++column)
-      block |= MainEngine.FreeCells[column] != 0 && MainEngine.CompletesFour(column, MainEngine.FreeCells[column], -MainEngine.ColourToMove());
+      block |= MainEngine.FreeCells[column] != 0 &&
+               MainEngine.CompletesFour(column, MainEngine.FreeCells[column], -MainEngine.ColourToMove());
     if (block) continue;  // the driver's shortcut, not the node, answers those
     MainEngine.ClearTranspositionTable();
     MainEngine.ResetSearchTables();

@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/strength_level.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
-#include "engine/services/strength_level.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 
+#include "engine/core/transposition_table.h"
 #include "engine/services/engine_flags.h"
-#include "tests/support/engine_position.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
-#include "engine/core/transposition_table.h"
+#include "tests/support/engine_position.h"
 
 namespace fs = std::filesystem;
 
@@ -67,8 +67,8 @@ TEST(StrengthLevelNumbers, OutsideOneToFiveIsMaster) {
   const struct {
     int number;
     StrengthLevel level;
-  } cases[] = {{1, StrengthLevel::Beginner}, {3, StrengthLevel::Club},    {5, StrengthLevel::Master},
-               {0, StrengthLevel::Master},   {6, StrengthLevel::Master},  {-2, StrengthLevel::Master}};
+  } cases[] = {{1, StrengthLevel::Beginner}, {3, StrengthLevel::Club},   {5, StrengthLevel::Master},
+               {0, StrengthLevel::Master},   {6, StrengthLevel::Master}, {-2, StrengthLevel::Master}};
   for (const auto& c : cases) EXPECT_EQ(StrengthLevelFromNumber(c.number), c.level) << c.number;
 }
 
@@ -99,7 +99,9 @@ TEST_F(StrengthLevelTest, EachLevelStopsAtItsDepth) {
 TEST_F(StrengthLevelTest, LowerLevelsLeaveTheKnowledgeAside) {
   for (int number = 1; number <= StrengthLevelCount; ++number) {
     bool bookDuringSearch = false;
-    sink_.onSearchInfo = [&](const SearchInfoTexts&) { bookDuringSearch = MainEngine.UseBook || Options.UsePerfectBook || Options.UseUserBook; };
+    sink_.onSearchInfo = [&](const SearchInfoTexts&) {
+      bookDuringSearch = MainEngine.UseBook || Options.UsePerfectBook || Options.UseUserBook;
+    };
     const StrengthLevel level = StrengthLevelFromNumber(number);
     Compute("4453342", level);
     EXPECT_EQ(bookDuringSearch, level == StrengthLevel::Master) << number;
@@ -125,7 +127,8 @@ TEST_F(StrengthLevelTest, BeginnerSometimesPlaysAnotherSafeColumn) {
     ASSERT_NE(MainEngine.FreeCells[column], 0);
     const int slot = MainEngine.FreeCells[column];
     if (column != best) {
-      EXPECT_FALSE(slot > 1 && MainEngine.CompletesFour(column, slot - 1, -MainEngine.ColourToMove())) << "column " << column;
+      EXPECT_FALSE(slot > 1 && MainEngine.CompletesFour(column, slot - 1, -MainEngine.ColourToMove()))
+          << "column " << column;
       EXPECT_EQ(last_.value, 0);
     }
     played.insert(column);

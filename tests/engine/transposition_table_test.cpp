@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/core/table_probes.h"
 #include "engine/core/transposition_table.h"
+#include "engine/core/table_probes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/services/main_engine.h"
-#include "tests/support/board_picture.h"
-#include "engine/services/engine_flags.h"
-#include "tests/support/engine_position.h"
 #include "engine/core/search.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/status_text.h"
+#include "tests/support/board_picture.h"
+#include "tests/support/engine_position.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ struct EntryCase {
   int value;
   int bestMove;
   bool flagA, flagB;
-  uint32_t horizon;       // stored
+  uint32_t horizon;        // stored
   uint32_t searchHorizon;  // MoveCount + DepthLimit of the probing node
   int alpha, beta;
   bool answered;
@@ -135,7 +135,9 @@ TEST_F(TranspositionTableTest, NodeEntryProbeFollowsTheBoundRules) {
   SetUpBoard(OneDiscLeft);
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.situation);
-    const uint32_t lock = c.lock == EntryCase::Own ? MainEngine.HashKey : c.lock == EntryCase::Mirror ? MainEngine.MirrorHashKey : MainEngine.HashKey ^ 1;
+    const uint32_t lock = c.lock == EntryCase::Own      ? MainEngine.HashKey
+                          : c.lock == EntryCase::Mirror ? MainEngine.MirrorHashKey
+                                                        : MainEngine.HashKey ^ 1;
     SetHere({lock, PackEntryData(c.value, 7, c.bestMove, c.horizon, c.flagA, c.flagB)});
     MainEngine.DepthLimit = c.searchHorizon - MainEngine.MoveCount;
     const EntryProbe probe = MainEngine.ProbeNodeEntry(c.alpha, c.beta);
@@ -185,7 +187,8 @@ TEST_F(TranspositionTableTest, ChildProbeCutsWhenTheChildRefutesTheNode) {
   for (const ChildCase& c : cases) {
     SCOPED_TRACE(c.situation);
     MainEngine.UpdateHashKeys(column, slot, Yellow);
-    SetHere({c.mirrorLock ? MainEngine.MirrorHashKey : MainEngine.HashKey, PackEntryData(c.value, c.ply, 2, c.horizon, c.flagA, c.flagB)});
+    SetHere({c.mirrorLock ? MainEngine.MirrorHashKey : MainEngine.HashKey,
+             PackEntryData(c.value, c.ply, 2, c.horizon, c.flagA, c.flagB)});
     MainEngine.UpdateHashKeys(column, slot, Yellow);
 
     int value = 0;
@@ -231,8 +234,8 @@ TEST_F(TranspositionTableTest, NodeStoreKeepsDeeperAndEarlierEntries) {
   MainEngine.DepthLimit = 20;
   for (const StoreCase& c : cases) {
     SCOPED_TRACE(c.situation);
-    const uint32_t lock = c.lock == StoreCase::Empty ? 0
-                          : c.lock == StoreCase::Own  ? MainEngine.HashKey
+    const uint32_t lock = c.lock == StoreCase::Empty    ? 0
+                          : c.lock == StoreCase::Own    ? MainEngine.HashKey
                           : c.lock == StoreCase::Mirror ? MainEngine.MirrorHashKey
                                                         : MainEngine.HashKey ^ 0x100;
     const TableEntry seen = {lock, PackEntryData(77, c.ply, 1, c.horizon, true, true)};
@@ -262,7 +265,7 @@ TEST_F(TranspositionTableTest, NodeStoreNeverReplacesAnotherPositionInTheFirstSe
 TEST_F(TranspositionTableTest, NodeStoreDecidesOnTheEntryReadAtNodeEntry) {
   SetUpBoard(FourDiscs);
   MainEngine.DepthLimit = 6;
-  const TableEntry seen = Here();  // empty when the node began
+  const TableEntry seen = Here();                                                   // empty when the node began
   SetHere({MainEngine.HashKey ^ 0x100, PackEntryData(3, 1, 1, 60, false, false)});  // a child wrote here since
   MainEngine.StoreNode(seen, 5, 4, false, false, 0, 2);
   EXPECT_EQ(Here().lock, MainEngine.HashKey);
@@ -281,8 +284,8 @@ TEST_F(TranspositionTableTest, HorizonStoreWritesOnlyIntoItsOwnOrAnEmptyEntry) {
   MainEngine.DepthLimit = 2;
   for (const StoreCase& c : cases) {
     SCOPED_TRACE(c.situation);
-    const uint32_t lock = c.lock == StoreCase::Empty ? 0
-                          : c.lock == StoreCase::Own  ? MainEngine.HashKey
+    const uint32_t lock = c.lock == StoreCase::Empty    ? 0
+                          : c.lock == StoreCase::Own    ? MainEngine.HashKey
                           : c.lock == StoreCase::Mirror ? MainEngine.MirrorHashKey
                                                         : MainEngine.HashKey ^ 0x100;
     const TableEntry seen = {lock, PackEntryData(77, c.ply, 1, c.horizon, true, true)};
@@ -377,7 +380,8 @@ TEST_F(TranspositionTableTest, EntriesStayClearedWhenTheEpochNumbersComeRound) {
   MainEngine.WriteTableEntry(7, stored);
   for (int clearing = 1; clearing <= 600; ++clearing) {
     MainEngine.ClearTranspositionTable();
-    MainEngine.WriteTableEntry(1000, {0x42, PackEntryData(clearing % 500, 5, 1, 5, false, false)});  // another line moves on
+    MainEngine.WriteTableEntry(1000,
+                               {0x42, PackEntryData(clearing % 500, 5, 1, 5, false, false)});  // another line moves on
     ASSERT_EQ(MainEngine.ReadTableEntry(7).lock, 0u) << "after clearing " << clearing;
     ASSERT_EQ(MainEngine.ReadTableEntry(7).data, RealClear(stored).data) << "after clearing " << clearing;
   }

@@ -1,31 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/services/win_loss_search.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
-#include "engine/services/win_loss_search.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/analysis_fixture.h"
 #include "engine/services/message_texts.h"
+#include "tests/support/analysis_fixture.h"
 
 namespace {
 
 using WinLossSearchTest = AnalysisTest;
 
 const char* const ReferencePositions[] = {
-    "1233722555341451114725221333",          "6672375354252731116762237724",
-    "21253774536432517717274325",            "754732466173162124726115261",
-    "1667675535724753771415352132",
-    "36127316172165452675422251",            "651142666562345525716135112",
-    "2252576253462244111563365343671351441", "171231226144413625631766635232354",
-    "212511372171451342247267463534",        "717363143443212232161127257737",
-    "6627147342711525531721513255667274",    "424417677226524462435517775623",
-    "743274346515421633351177641473615725",  "1421135632134425715633123444226",
+    "1233722555341451114725221333",   "6672375354252731116762237724",          "21253774536432517717274325",
+    "754732466173162124726115261",    "1667675535724753771415352132",          "36127316172165452675422251",
+    "651142666562345525716135112",    "2252576253462244111563365343671351441", "171231226144413625631766635232354",
+    "212511372171451342247267463534", "717363143443212232161127257737",        "6627147342711525531721513255667274",
+    "424417677226524462435517775623", "743274346515421633351177641473615725",  "1421135632134425715633123444226",
 };
 
 std::string Closing(const char* end, bool win) {
@@ -128,8 +125,7 @@ TEST_F(WinLossSearchTest, ProvenResultsGoIntoTheUserBookOnce) {
     const int score = LastWinLossResult.value;
     const uint64_t after = CodeAfter(LastWinLossResult.column);
     const uint64_t itself = MainEngine.ComputePositionCode();
-    const std::vector<StoredResult> afterRecords = {
-        {after, (c.win ? WinValue - score : WinValue + score) % 64, c.win}};
+    const std::vector<StoredResult> afterRecords = {{after, (c.win ? WinValue - score : WinValue + score) % 64, c.win}};
     const std::vector<StoredResult> itselfRecords = {
         {itself, (c.win ? WinValue + 1 - score : WinValue - 1 + score) % 64, !c.win}};
     EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount), afterRecords) << c.moves;

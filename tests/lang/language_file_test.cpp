@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "settings/ini_file.h"
 #include "engine/services/message_texts.h"
+#include "settings/ini_file.h"
 #include "tests/settings/temp_folder.h"
 
 namespace {
@@ -39,8 +39,7 @@ TEST(LanguageFile, MissingFileGivesQuestionMarksEverywhere) {
   TempFolder empty;
   const LanguageTexts texts = LoadLanguage(empty.Path(), "Deutsch");
   ASSERT_EQ(texts.controls.size(), ControlKeys.size() + 1);
-  for (const auto& t : texts.controls)
-    EXPECT_EQ(t.text, t.control == "miLoadBook" ? "????..." : "????") << t.control;
+  for (const auto& t : texts.controls) EXPECT_EQ(t.text, t.control == "miLoadBook" ? "????..." : "????") << t.control;
   for (const auto key : MessageKeys) EXPECT_NE(MessageText(std::string(key)).find("????"), std::string::npos) << key;
   EXPECT_TRUE(texts.setCaptions.empty());
   EXPECT_TRUE(texts.german);
@@ -95,9 +94,8 @@ TEST(LanguageFile, ComposesTheTextsThatAreGluedToOthers) {
     std::string expected;
   };
   const Case cases[] = {
-      {"_winwith", "Test:_winwith "},  {"_mymove", "Test:_mymove "},
-      {"_warnung", "Test:_warnung "},  {"_book", "Test:_book"},
-      {BookStatusKey, " Test:_book"},  {"_Hauptvariante", " Test:_Hauptvariante"},
+      {"_winwith", "Test:_winwith "}, {"_mymove", "Test:_mymove "},   {"_warnung", "Test:_warnung "},
+      {"_book", "Test:_book"},        {BookStatusKey, " Test:_book"}, {"_Hauptvariante", " Test:_Hauptvariante"},
       {"_newgame", "Test:_newgame"},
   };
   for (const auto& c : cases) EXPECT_EQ(MessageText(c.key), c.expected) << c.key;
@@ -135,7 +133,9 @@ TEST(LanguageFile, AByteOrderMarkHidesNeitherTheListNorItsTexts) {
 
 TEST(LanguageFile, HashSizeCaptionGivesMegabytes) {
   TempFolder folder;
-  folder.Write("lang.cfg", "[Deutsch]\n_hashsize=\"&Hashgr\xF6\xDF" "e = \"\n");  // Windows-1252
+  folder.Write("lang.cfg",
+               "[Deutsch]\n_hashsize=\"&Hashgr\xF6\xDF"
+               "e = \"\n");  // Windows-1252
   LoadLanguage(folder.Path(), "Deutsch");
   struct Case {
     uint64_t entries;
@@ -178,6 +178,8 @@ TEST(ShippedLanguageFile, IsWindows1252) {
   TempFolder copy;
   std::filesystem::copy_file(ShippedFolder / LanguageFileName, copy.Path() / "lang.cfg");
   const std::string bytes = copy.Read("lang.cfg");
-  EXPECT_NE(bytes.find("Zug &zur\xFC" "ck"), std::string::npos);
+  EXPECT_NE(bytes.find("Zug &zur\xFC"
+                       "ck"),
+            std::string::npos);
   EXPECT_EQ(bytes.find("\xC3"), std::string::npos);  // no UTF-8 sequences for umlauts
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/services/main_engine.h"
 #include "net/net_message.h"
+#include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +84,17 @@ TEST(MoveColumnOf, AcceptsExactlyOneDigitZeroToSix) {
     std::string payload;
     std::optional<int> column;
   } cases[] = {
-      {"0", 1}, {"6", 7}, {"3", 4},  //
-      {"7", std::nullopt},   {"9", std::nullopt},  {"", std::nullopt},  {"12", std::nullopt},
-      {"-1", std::nullopt},  {"3 ", std::nullopt}, {" 3", std::nullopt}, {"x", std::nullopt},
+      {"0", 1},
+      {"6", 7},
+      {"3", 4},  //
+      {"7", std::nullopt},
+      {"9", std::nullopt},
+      {"", std::nullopt},
+      {"12", std::nullopt},
+      {"-1", std::nullopt},
+      {"3 ", std::nullopt},
+      {" 3", std::nullopt},
+      {"x", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(MoveColumnOf(c.payload), c.column) << '"' << c.payload << '"';
 }

@@ -3,6 +3,12 @@
 // Network play between two main windows in one process, and between a window and raw
 // sockets, over the loopback only. The program keeps one game per process, so the test
 // swaps each window's game in while that window acts or applies a message.
+#include <arpa/inet.h>
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,15 +18,9 @@
 #include <QTcpSocket>
 #include <QTextBlock>
 #include <QTimer>
-#include <arpa/inet.h>
-#include <linux/sockios.h>
 #include <atomic>
 #include <cstring>
-#include <netinet/in.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
@@ -352,7 +352,8 @@ class NetworkPlayTest : public QObject {
     QCOMPARE(a.Status(), QString("verbunden mit 127.0.0.1"));
     if (reset) {
       const linger abortive{1, 0};
-      QCOMPARE(setsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive), 0);
+      QCOMPARE(setsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive),
+               0);
     }
     peer.disconnectFromHost();
     QTRY_COMPARE_WITH_TIMEOUT(a.Status(), ending, WaitMs);
@@ -702,8 +703,12 @@ class NetworkPlayTest : public QObject {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("portTaken");
     QTest::addColumn<QString>("ended");
-    QTest::newRow("German") << "Deutsch" << "Port %1 belegt" << "keine Verbindung";
-    QTest::newRow("English") << "English" << "port %1 is in use" << "no connection";
+    QTest::newRow("German") << "Deutsch"
+                            << "Port %1 belegt"
+                            << "keine Verbindung";
+    QTest::newRow("English") << "English"
+                             << "port %1 is in use"
+                             << "no connection";
   }
 
   void networkTextsFollowTheLanguage() {

@@ -11,16 +11,10 @@ TEST(GameStatistics, KeyTextsReadBackOrReadAsNoGames) {
     const char* text;
     ResultCounts counts;
   } cases[] = {
-      {"3 1 2", {3, 1, 2}},
-      {"  0 0 7 ", {0, 0, 7}},
-      {"12 0 0", {12, 0, 0}},
-      {"", {}},
-      {"3 1", {}},          // a count missing
-      {"3 1 2 4", {}},      // one too many
-      {"3 -1 2", {}},       // no negative games
-      {"3 x 2", {}},
-      {"3,1,2", {}},
-      {"99999999999 1 1", {}},  // beyond an int
+      {"3 1 2", {3, 1, 2}}, {"  0 0 7 ", {0, 0, 7}}, {"12 0 0", {12, 0, 0}},  {"", {}}, {"3 1", {}},  // a count missing
+      {"3 1 2 4", {}},                                                                                // one too many
+      {"3 -1 2", {}},                                                          // no negative games
+      {"3 x 2", {}},        {"3,1,2", {}},           {"99999999999 1 1", {}},  // beyond an int
   };
   for (const auto& c : cases) EXPECT_EQ(GameStatistics::Parse(c.text), c.counts) << '"' << c.text << '"';
   EXPECT_EQ(GameStatistics::Parse(GameStatistics::Format({5, 6, 7})), (ResultCounts{5, 6, 7}));
@@ -49,7 +43,10 @@ TEST(GameStatistics, LevelsOutsideTheMenuCountAsTheMaster) {
   const struct {
     int level;
     StatisticsRow row;
-  } cases[] = {{1, StatisticsRow::Level1}, {3, StatisticsRow::Level3}, {5, StatisticsRow::Level5},
-               {0, StatisticsRow::Level5}, {9, StatisticsRow::Level5}};
+  } cases[] = {{1, StatisticsRow::Level1},
+               {3, StatisticsRow::Level3},
+               {5, StatisticsRow::Level5},
+               {0, StatisticsRow::Level5},
+               {9, StatisticsRow::Level5}};
   for (const auto& c : cases) EXPECT_EQ(GameStatistics::LevelRow(c.level), c.row) << c.level;
 }

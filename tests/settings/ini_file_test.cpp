@@ -33,11 +33,16 @@ TEST(IniFile, ReadsValuesByCaseInsensitiveNames) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Oberflaeche", "Aktset", "2"},     {"OBERFLAECHE", "AktSet", "2"},
-      {"oberflaeche", "sprache", "English"}, {"Oberflaeche", "Titel", "a=b = c"},
-      {"Oberflaeche", "Quoted", "verbunden mit "}, {"Oberflaeche", "Half", "\"open"},
-      {"Zeit", "Stunden", "01"},          {"Zeit", "Leer", ""},
-      {"Zeit", "Sprache", "default"},      {"Netz", "Port", "default"},
+      {"Oberflaeche", "Aktset", "2"},
+      {"OBERFLAECHE", "AktSet", "2"},
+      {"oberflaeche", "sprache", "English"},
+      {"Oberflaeche", "Titel", "a=b = c"},
+      {"Oberflaeche", "Quoted", "verbunden mit "},
+      {"Oberflaeche", "Half", "\"open"},
+      {"Zeit", "Stunden", "01"},
+      {"Zeit", "Leer", ""},
+      {"Zeit", "Sprache", "default"},
+      {"Netz", "Port", "default"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ini.ReadString(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
@@ -49,8 +54,8 @@ TEST(IniFile, IntegersAndFlagsFallBackWhenTheTextIsNoNumber) {
     const char* key;
     int expected;
   };
-  const Case cases[] = {{"zero", 0}, {"neg", -12}, {"plus", 7}, {"word", 42}, {"mixed", 42},
-                        {"empty", 42}, {"flag", 5}, {"huge", 42}, {"missing", 42}};
+  const Case cases[] = {{"zero", 0},   {"neg", -12}, {"plus", 7},  {"word", 42},   {"mixed", 42},
+                        {"empty", 42}, {"flag", 5},  {"huge", 42}, {"missing", 42}};
   for (const auto& c : cases) EXPECT_EQ(ini.ReadInteger("s", c.key, 42), c.expected) << c.key;
   EXPECT_TRUE(ini.ReadBool("s", "flag", false));
   EXPECT_FALSE(ini.ReadBool("s", "zero", true));
@@ -64,22 +69,26 @@ TEST(IniFile, LongValuesAreCutTo2047Bytes) {
 
 TEST(IniFile, ConvertsWindows1252ToUtf8AndBack) {
   TempFolder folder;
-  IniFile ini = IniFile::Load(folder.Write("t.ini", "[Deutsch]\nmiBackCaption=Zug &zur\xFC" "ck\n"));
+  IniFile ini = IniFile::Load(folder.Write("t.ini",
+                                           "[Deutsch]\nmiBackCaption=Zug &zur\xFC"
+                                           "ck\n"));
   EXPECT_EQ(ini.ReadString("deutsch", "miBackCaption", ""), "Zug &zurück");
   ini.WriteString("Deutsch", "miLayoutCaption", "&Oberfläche");
   ASSERT_TRUE(ini.Save(folder.Path() / "t.ini"));
-  EXPECT_NE(folder.Read("t.ini").find("miLayoutCaption=&Oberfl\xE4" "che"), std::string::npos);
+  EXPECT_NE(folder.Read("t.ini").find("miLayoutCaption=&Oberfl\xE4"
+                                      "che"),
+            std::string::npos);
 }
 
 TEST(IniFile, WritingKeepsWhatItDoesNotTouch) {
   TempFolder folder;
-  IniFile ini = IniFile::Load(folder.Write("t.ini",
-      "; hand-written\n[Zeit]\nstunden=02\nExtra=keep me\n[Master]\nMasterMode=1\n"));
+  IniFile ini = IniFile::Load(
+      folder.Write("t.ini", "; hand-written\n[Zeit]\nstunden=02\nExtra=keep me\n[Master]\nMasterMode=1\n"));
   ini.WriteString("ZEIT", "Stunden", "03");     // replaces, whatever the case
   ini.WriteString("Zeit", "Minuten", "15");     // joins its section
   ini.WriteInteger("set2", "gap", 1);           // opens a new section
   ini.WriteString("Zeit", "Sekunden", "a\nb");  // a line break cannot split the value
-  ini.WriteString("Netz", "Prefix", " mit ");    // blanks at the ends survive
+  ini.WriteString("Netz", "Prefix", " mit ");   // blanks at the ends survive
   ini.WriteString("Netz", "Said", "\"hi\"");
   ASSERT_TRUE(ini.Save(folder.Path() / "t.ini"));
 
@@ -102,7 +111,7 @@ TEST(IniFile, MissingFileReadsEmptyAndUnwritablePathFailsToSave) {
   const IniFile ini = IniFile::Load(folder.Path() / "absent.ini");
   EXPECT_FALSE(ini.HasSection("Zeit"));
   EXPECT_EQ(ini.ReadString("Zeit", "Stunden", "00"), "00");
-  EXPECT_FALSE(ini.Save(folder.Path()));                       // a folder is no file
+  EXPECT_FALSE(ini.Save(folder.Path()));                      // a folder is no file
   EXPECT_FALSE(ini.Save(folder.Path() / "no" / "such.ini"));  // nor is a path into nowhere
 }
 
@@ -139,13 +148,18 @@ TEST(IniFile, LinesItDoesNotWriteStayByteForByte) {
 }
 
 TEST(IniFile, AByteOrderMarkHidesNoSectionAndMeansUtf8) {
-  const IniFile ini = Parse("\xEF\xBB\xBF[Zeit]\r\nStunden=01\r\n[Deutsch]\r\nmiBackCaption=Zug &zur\xC3\xBC" "ck\r\n");
+  const IniFile ini = Parse(
+      "\xEF\xBB\xBF[Zeit]\r\nStunden=01\r\n[Deutsch]\r\nmiBackCaption=Zug &zur\xC3\xBC"
+      "ck\r\n");
   EXPECT_EQ(ini.ReadString("Zeit", "Stunden", "none"), "01");
   EXPECT_EQ(ini.ReadString("Deutsch", "miBackCaption", ""), "Zug &zurück");
   // Without the mark the same bytes are Windows-1252.
   EXPECT_EQ(Parse("[Deutsch]\nmiBackCaption=\xC3\xBC\n").ReadString("Deutsch", "miBackCaption", ""), "Ã¼");
   // In a UTF-8 file a malformed byte is no character.
-  EXPECT_EQ(Parse("\xEF\xBB\xBF[s]\nk=a\xFF" "b\n").ReadString("s", "k", ""), "a?b");
+  EXPECT_EQ(Parse("\xEF\xBB\xBF[s]\nk=a\xFF"
+                  "b\n")
+                .ReadString("s", "k", ""),
+            "a?b");
 }
 
 TEST(IniFile, AFailedWriteLeavesTheOldFile) {
@@ -176,6 +190,7 @@ TEST(IniFile, ReplacingKeepsALinkALinkAndTheFilesPermissions) {
   ASSERT_TRUE(ini.Save(link));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(folder.Read("elsewhere/t.ini"), "[Zeit]\nStunden=02\r\n");
-  EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+  EXPECT_EQ(
+      std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
 }

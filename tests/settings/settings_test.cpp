@@ -11,10 +11,10 @@
 
 #include <cstdlib>
 
-#include "tests/settings/file_size_limit.h"
 #include "engine/core/memory.h"
 #include "engine/services/paths.h"
 #include "settings/settings_keys.h"
+#include "tests/settings/file_size_limit.h"
 #include "tests/settings/temp_folder.h"
 
 namespace {
@@ -143,12 +143,12 @@ TEST_F(SettingsTest, HashIndexBelow24NeedsMasterMode) {
     int expected;
   };
   const Case cases[] = {
-      {"20", false, 24}, {"20", true, 20}, {"0", false, 24}, {"0", true, 0},
+      {"20", false, 24}, {"20", true, 20},   {"0", false, 24}, {"0", true, 0},
       {"26", false, 26}, {"abc", false, 24}, {"", true, 24},
   };
   for (const auto& c : cases) {
-    const Settings s = LoadFrom(std::string("[Suche]\nHashIndex=") + c.stored + "\n[Master]\nMasterMode=" +
-                                (c.masterMode ? "1" : "0") + "\n");
+    const Settings s = LoadFrom(std::string("[Suche]\nHashIndex=") + c.stored +
+                                "\n[Master]\nMasterMode=" + (c.masterMode ? "1" : "0") + "\n");
     EXPECT_EQ(s.hashIndex, c.expected) << c.stored << (c.masterMode ? " master" : "");
   }
 }
@@ -248,9 +248,9 @@ TEST(IsOlderVersion, ComparesDottedNumbers) {
   const struct {
     const char* stamp;
     bool older;
-  } cases[] = {{"1.0", true},   {"2.1.1", true},  {"2.1", true},    {"2.0.9", true},  {"2.1.2", false},
-               {"2.1.10", false}, {"3", false},   {"", false},      {"2..1", false},  {".2", false},
-               {"2.1.2 ", false}, {"-1", false},  {"1.x", false},   {"99999999999", false}};
+  } cases[] = {{"1.0", true},     {"2.1.1", true}, {"2.1", true},  {"2.0.9", true},       {"2.1.2", false},
+               {"2.1.10", false}, {"3", false},    {"", false},    {"2..1", false},       {".2", false},
+               {"2.1.2 ", false}, {"-1", false},   {"1.x", false}, {"99999999999", false}};
   for (const auto& c : cases) EXPECT_EQ(IsOlderVersion(c.stamp, "2.1.2"), c.older) << '"' << c.stamp << '"';
 }
 
@@ -345,8 +345,8 @@ TEST_F(SettingsTest, TheNewerOfTheTwoFilesIsRead) {
     SCOPED_TRACE(c.situation);
     WriteSettingsFile("[Zeit]\nSekunden=25\n[Oberflaeche]\nVersion=2.1.2\n");
     std::filesystem::create_directories(user_.Path() / "cfg");
-    user_.Write("cfg/Korbalt2.ini", c.userFileHoldsSettings ? "[Zeit]\nSekunden=40\n[Oberflaeche]\nAktset=1\n"
-                                                           : "[set1]\ngap=0\n");
+    user_.Write("cfg/Korbalt2.ini",
+                c.userFileHoldsSettings ? "[Zeit]\nSekunden=40\n[Oberflaeche]\nAktset=1\n" : "[set1]\ngap=0\n");
     const auto now = std::filesystem::file_time_type::clock::now();
     std::filesystem::last_write_time(Store().SettingsFile(), c.userFileNewer ? now - 60s : now);
     std::filesystem::last_write_time(Store().UserFile(), c.userFileNewer ? now : now - 60s);

@@ -10,9 +10,15 @@ TEST(Windows1252, ConvertsBothWays) {
     std::string utf8;
   };
   const Case cases[] = {
-      {"Zug zur\xFC" "ck", "Zug zurück"},
-      {"Oberfl\xE4" "che \xDF", "Oberfläche ß"},
-      {"\x80 \x84" "a\x93", "€ „a“"},
+      {"Zug zur\xFC"
+       "ck",
+       "Zug zurück"},
+      {"Oberfl\xE4"
+       "che \xDF",
+       "Oberfläche ß"},
+      {"\x80 \x84"
+       "a\x93",
+       "€ „a“"},
       {"plain ASCII", "plain ASCII"},
   };
   for (const auto& c : cases) {

@@ -46,22 +46,20 @@ TEST(Bitboard, ParseMovesRejectsWhatCannotBePlayed) {
     bool ok;
     int plies;
   } cases[] = {
-      {"", true, 0},
-      {"4453", true, 4},
-      {"444444", true, 6},
-      {"4444444", false, 0},   // seventh disc in a full column
-      {"48", false, 0},        // no column 8
-      {"40", false, 0},
-      {"4a", false, 0},
-      {"1212121", true, 7},    // yellow's vertical four is the last move
-      {"12121212", false, 0},  // a move after the four
+      {"", true, 0},          {"4453", true, 4}, {"444444", true, 6},
+      {"4444444", false, 0},                                            // seventh disc in a full column
+      {"48", false, 0},                                                 // no column 8
+      {"40", false, 0},       {"4a", false, 0},  {"1212121", true, 7},  // yellow's vertical four is the last move
+      {"12121212", false, 0},                                           // a move after the four
   };
   for (const Case& c : cases) {
     Bitboard board;
     std::string error;
     EXPECT_EQ(solver::ParseMoves(c.moves, board, &error), c.ok) << c.moves;
-    if (c.ok) EXPECT_EQ(board.plies, c.plies) << c.moves;
-    else EXPECT_FALSE(error.empty()) << c.moves;
+    if (c.ok)
+      EXPECT_EQ(board.plies, c.plies) << c.moves;
+    else
+      EXPECT_FALSE(error.empty()) << c.moves;
   }
 }
 

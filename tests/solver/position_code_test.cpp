@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/services/main_engine.h"
 #include "engine/solver/position_code.h"
+#include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
 

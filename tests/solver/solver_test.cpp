@@ -26,16 +26,22 @@ TEST_F(SolverTest, AgreesWithThePublicTestPositions) {
     const char* name;
     size_t count;
     bool exact;
-  } sets[] = {{"Test_L3_R1", 30, true}, {"Test_L2_R1", 30, true}, {"Test_L2_R2", 10, true},
-              {"Test_L1_R1", 10, false}, {"Test_L1_R2", 3, false}};
+  } sets[] = {{"Test_L3_R1", 30, true},
+              {"Test_L2_R1", 30, true},
+              {"Test_L2_R2", 10, true},
+              {"Test_L1_R1", 10, false},
+              {"Test_L1_R2", 3, false}};
   for (const Set& set : sets) {
     const auto lines = tooltest::ReadTestSet(set.name, set.count);
-    if (lines.empty()) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
+    if (lines.empty())
+      FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
     ASSERT_EQ(lines.size(), set.count) << set.name;
     for (const auto& line : lines) {
       const solver::Bitboard board = tooltest::Played(line.moves);
-      if (set.exact) EXPECT_EQ(solver.Score(board), line.score) << set.name << ' ' << line.moves;
-      else EXPECT_EQ(static_cast<int>(solver.Solve(board)), tooltest::Sign(line.score)) << set.name << ' ' << line.moves;
+      if (set.exact)
+        EXPECT_EQ(solver.Score(board), line.score) << set.name << ' ' << line.moves;
+      else
+        EXPECT_EQ(static_cast<int>(solver.Solve(board)), tooltest::Sign(line.score)) << set.name << ' ' << line.moves;
     }
   }
 }
@@ -115,7 +121,8 @@ TEST_F(SolverTest, KnownResultsAreTakenAsBounds) {
     return o.lie ? 0 : static_cast<int>(o.judge.Solve(board));
   };
   const auto lines = tooltest::ReadTestSet("Test_L2_R2", 8);
-  if (lines.empty()) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
+  if (lines.empty())
+    FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
   int changed = 0;
   for (const auto& line : lines) {
     const std::string& moves = line.moves;

@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/engine_options.h"
-#include "engine/services/main_engine.h"
-#include "tests/settings/temp_folder.h"
-#include "engine/services/engine_flags.h"
-#include "tests/support/engine_position.h"
-#include "engine/services/evaluate_all.h"
-#include "engine/services/paths.h"
-#include "tests/support/reference_solver.h"
 #include "engine/core/search.h"
 #include "engine/core/search_state.h"
 #include "engine/core/transposition_table.h"
 #include "engine/services/database.h"
+#include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
+#include "engine/services/evaluate_all.h"
+#include "engine/services/main_engine.h"
+#include "engine/services/paths.h"
+#include "tests/settings/temp_folder.h"
+#include "tests/support/engine_position.h"
+#include "tests/support/reference_solver.h"
 
 // RecordingSink plus the single information fields and hooks in each status and field report,
 // where the window could cancel.
@@ -82,8 +82,8 @@ inline std::vector<StoredResult> UserBookRecords(const TempFolder& folder, int d
   std::vector<StoredResult> records;
   for (size_t at = 0; at + 7 <= bytes.size(); at += 7) {
     const auto byte = [&](size_t i) { return uint64_t{static_cast<unsigned char>(bytes[at + i])}; };
-    const uint64_t number = byte(0) << 32 | byte(1) << 40 | byte(2) << 48 | byte(3) | byte(4) << 8 | byte(5) << 16 |
-                            byte(6) << 24;
+    const uint64_t number =
+        byte(0) << 32 | byte(1) << 40 | byte(2) << 48 | byte(3) | byte(4) << 8 | byte(5) << 16 | byte(6) << 24;
     records.push_back({number & ~uint64_t{0x7F}, static_cast<int>(number & 0x3F), (number & 0x40) != 0});
   }
   return records;

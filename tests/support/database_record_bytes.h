@@ -8,9 +8,9 @@
 #include <string>
 
 inline std::string EncodeDatabaseRecord(uint64_t number) {
-  const char bytes[7] = {
-      static_cast<char>(number >> 32),      static_cast<char>(number >> 40), static_cast<char>(number >> 48),
-      static_cast<char>(number),            static_cast<char>(number >> 8),  static_cast<char>(number >> 16),
-      static_cast<char>(number >> 24)};
+  const char bytes[7] = {static_cast<char>(number >> 32), static_cast<char>(number >> 40),
+                         static_cast<char>(number >> 48), static_cast<char>(number),
+                         static_cast<char>(number >> 8),  static_cast<char>(number >> 16),
+                         static_cast<char>(number >> 24)};
   return std::string(bytes, 7);
 }

@@ -41,7 +41,8 @@ struct PositionSnapshot {
     PositionSnapshot s;
     std::copy(std::begin(MainEngine.Board), std::end(MainEngine.Board), s.board.begin());
     std::copy(std::begin(MainEngine.FreeCells), std::end(MainEngine.FreeCells), s.freeCells.begin());
-    s.indexKey = MainEngine.HashIndexKey, s.key = MainEngine.HashKey, s.mirrorKey = MainEngine.MirrorHashKey, s.moveCount = MainEngine.MoveCount;
+    s.indexKey = MainEngine.HashIndexKey, s.key = MainEngine.HashKey, s.mirrorKey = MainEngine.MirrorHashKey,
+    s.moveCount = MainEngine.MoveCount;
     return s;
   }
   bool operator==(const PositionSnapshot&) const = default;

@@ -6,9 +6,9 @@
 
 #include <string_view>
 
+#include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
-#include "engine/core/position.h"
 
 inline void PlayMoves(std::string_view columns) {
   ResetGameState();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/temp_folder.h"
 #include "cli/dispatch.h"
 #include "cli/evaluate_command.h"
 #include "cli/match_command.h"
@@ -17,6 +16,7 @@
 #include "cli/review_command.h"
 #include "cli/score_command.h"
 #include "cli/solve_command.h"
+#include "tests/settings/temp_folder.h"
 
 struct CliRun {
   int exitCode = 0;
@@ -28,12 +28,8 @@ struct CliRun {
 inline CliRun RunEngineCliOn(const TempFolder& programFolder, const std::vector<std::string>& args, std::istream& in,
                              bool errIsTerminal = false) {
   static const CliCommand commands[] = {
-      {"move", "", "", RunMove},
-      {"match", "", "", RunMatch},
-      {"evaluate", "", "", RunEvaluate},
-      {"solve", "", "", RunSolve},
-      {"random", "", "", RunRandom},
-      {"score", "", "", RunScore},
+      {"move", "", "", RunMove},     {"match", "", "", RunMatch},   {"evaluate", "", "", RunEvaluate},
+      {"solve", "", "", RunSolve},   {"random", "", "", RunRandom}, {"score", "", "", RunScore},
       {"review", "", "", RunReview},
   };
   std::ostringstream out, err;

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/services/main_engine.h"
 #include "tools/databases/book_files.h"
+#include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "tools/databases/book_keys.h"
+#include "engine/core/position.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
 #include "engine/services/perfect_book.h"
-#include "engine/core/position.h"
 #include "tests/tools/tool_test_support.h"
+#include "tools/databases/book_keys.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ void PlayOnEngineBoard(const solver::Bitboard& board) {
 // with a winning column, and the opening book draws only columns that keep the value.
 TEST(BookFiles, TheProgramsLookupsFindTheWrittenMoves) {
   solver::LevelValues twoDiscs;
-  for (const auto& p : solver::PositionsAfter(2)) twoDiscs[solver::PairKey(p.Board())] = static_cast<int8_t>(p.code % 3) - 1;
+  for (const auto& p : solver::PositionsAfter(2))
+    twoDiscs[solver::PairKey(p.Board())] = static_cast<int8_t>(p.code % 3) - 1;
   const solver::LevelValues oneDisc = solver::ValuesOneLevelUp({}, 1, twoDiscs);
   const solver::BookLevel level = solver::BuildBookLevel(1, oneDisc, twoDiscs);
   ASSERT_FALSE(level.perfect.empty());
@@ -109,14 +110,18 @@ TEST(BookFiles, TheProgramsLookupsFindTheWrittenMoves) {
     PlayOnEngineBoard(board);
     const int value = oneDisc.at(solver::PairKey(board));
     const int perfect = PerfectBookLookup();
-    if (value <= 0) EXPECT_EQ(perfect, 0) << "first move " << first + 1;
-    else ASSERT_TRUE(perfect >= 1 && perfect <= 7 && solver::ValueOfMove(board, perfect - 1, twoDiscs) == 1)
-        << "first move " << first + 1 << " column " << perfect;
+    if (value <= 0)
+      EXPECT_EQ(perfect, 0) << "first move " << first + 1;
+    else
+      ASSERT_TRUE(perfect >= 1 && perfect <= 7 && solver::ValueOfMove(board, perfect - 1, twoDiscs) == 1)
+          << "first move " << first + 1 << " column " << perfect;
     const std::string keeping = std::to_string(solver::KeepingColumns(board, value, twoDiscs));
     for (int draw = 0; draw < 20; ++draw) {
       const int column = OpeningBookLookup();
-      if (value < 0) EXPECT_EQ(column, 0);
-      else EXPECT_NE(keeping.find(static_cast<char>('0' + column)), std::string::npos) << "first move " << first + 1;
+      if (value < 0)
+        EXPECT_EQ(column, 0);
+      else
+        EXPECT_NE(keeping.find(static_cast<char>('0' + column)), std::string::npos) << "first move " << first + 1;
     }
   }
   MainEngine.UseBook = savedUseBook;

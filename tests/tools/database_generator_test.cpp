@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/services/main_engine.h"
 #include "tools/databases/database_generator.h"
+#include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/services/database.h"
-#include "tools/databases/database_record.h"
 #include "engine/core/position.h"
+#include "engine/services/database.h"
 #include "engine/solver/position_code.h"
 #include "tests/tools/tool_test_support.h"
+#include "tools/databases/database_record.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ class GeneratorTest : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const auto endGame = tooltest::ThirtyPlyEndGame();
-    if (!endGame) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
+    if (!endGame)
+      FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
     options.start = *endGame;
     options.plies = 34;
     options.chunkSize = 16;
@@ -109,7 +110,8 @@ TEST_F(GeneratorTest, ContinuesFromTheCheckpointWithoutSolvingFinishedChunksAgai
   // the file shows those draws even where the truth differs.
   solver::Checkpoint planted;
   std::string error;
-  ASSERT_TRUE(planted.Open(options.checkpointPath, {options.plies, options.chunkSize, positions.size()}, &error)) << error;
+  ASSERT_TRUE(planted.Open(options.checkpointPath, {options.plies, options.chunkSize, positions.size()}, &error))
+      << error;
   ASSERT_TRUE(planted.Append(1, std::vector<solver::Result>(options.chunkSize, solver::Result::Draw), &error));
 
   const solver::GeneratorReport report = solver::GenerateDatabase(options);

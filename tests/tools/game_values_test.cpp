@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "tools/databases/database_generator.h"
-#include "tools/databases/database_record.h"
 #include "engine/solver/position_code.h"
 #include "engine/solver/solver.h"
 #include "tests/tools/tool_test_support.h"
+#include "tools/databases/database_generator.h"
+#include "tools/databases/database_record.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ namespace {
 // game itself: every level must agree with the solver, including immediate wins.
 TEST(GameValues, MinimaxFromDeeperValuesAgreesWithTheSolver) {
   const auto endGame = tooltest::ThirtyPlyEndGame();
-  if (!endGame) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
+  if (!endGame)
+    FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
   const solver::Bitboard start = *endGame;
   solver::TranspositionTable table(18);
   solver::Solver solver(table);
@@ -53,7 +54,8 @@ TEST(GameValues, DatabaseRecordsGiveDrawsLossesAndByAbsenceWins) {
 // other: they agree, and a single record changed from a draw to a loss is caught.
 TEST(GameValues, DatabaseCheckedAgainstTheOneTwoPliesDeeper) {
   const auto endGame = tooltest::ThirtyPlyEndGame();
-  if (!endGame) FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
+  if (!endGame)
+    FAIL() << "public test positions not found in " << KORBALT_SHARED_DIR << " (README: the public test positions)";
   const solver::Bitboard start = *endGame;
   solver::TranspositionTable table(18);
   solver::Solver solver(table);
@@ -79,8 +81,8 @@ TEST(GameValues, DatabaseCheckedAgainstTheOneTwoPliesDeeper) {
   EXPECT_GT(agreement.drawn, 0u);
   EXPECT_GT(agreement.lost, 0u);
 
-  const auto draw = std::find_if(checked.begin(), checked.end(),
-                                 [](uint64_t n) { return solver::ValueOf(n) == solver::DrawCount; });
+  const auto draw =
+      std::find_if(checked.begin(), checked.end(), [](uint64_t n) { return solver::ValueOf(n) == solver::DrawCount; });
   ASSERT_NE(draw, checked.end());
   const uint64_t code = solver::CodeOf(*draw);
   *draw = code;  // a loss with unknown distance

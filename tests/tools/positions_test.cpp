@@ -31,8 +31,8 @@ TEST(Positions, EightPlyCountsMatchTheIndependentEnumeration) {
 TEST(Positions, ListIsSortedOnePerMirrorPairWithNoFinishedGames) {
   const auto positions = solver::PositionsAfter(6);
   ASSERT_FALSE(positions.empty());
-  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end(),
-                             [](const auto& a, const auto& b) { return a.code < b.code; }));
+  EXPECT_TRUE(
+      std::is_sorted(positions.begin(), positions.end(), [](const auto& a, const auto& b) { return a.code < b.code; }));
   EXPECT_TRUE(std::adjacent_find(positions.begin(), positions.end(),
                                  [](const auto& a, const auto& b) { return a.code == b.code; }) == positions.end());
   for (const auto& p : positions) {

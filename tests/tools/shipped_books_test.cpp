@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/core/position.h"
+#include "engine/solver/solver.h"
 #include "tools/databases/book_files.h"
 #include "tools/databases/book_keys.h"
 #include "tools/databases/database_generator.h"
 #include "tools/databases/database_record.h"
 #include "tools/databases/game_values.h"
-#include "engine/core/position.h"
-#include "engine/solver/solver.h"
 
 namespace {
 
@@ -29,9 +29,10 @@ std::vector<uint64_t> ShippedDatabase(const std::string& name) {
 TEST(ShippedBooks, EightPlyDatabaseReproducesThePublishedClassification) {
   const std::vector<uint64_t> records = ShippedDatabase("book.8");
   if (records.empty()) GTEST_SKIP() << "data/books/book.8 not generated yet";
-  EXPECT_TRUE(std::adjacent_find(records.begin(), records.end(), [](uint64_t a, uint64_t b) {
-                return solver::CodeOf(a) >= solver::CodeOf(b);
-              }) == records.end()) << "records must be sorted by N without repeats";
+  EXPECT_TRUE(std::adjacent_find(records.begin(), records.end(),
+                                 [](uint64_t a, uint64_t b) { return solver::CodeOf(a) >= solver::CodeOf(b); }) ==
+              records.end())
+      << "records must be sorted by N without repeats";
   const auto positions = solver::PositionsAfter(8);
   const solver::LevelValues values = solver::ValuesFromDatabase(positions, records);
   size_t won = 0, drawn = 0, lost = 0, notWon = 0;
@@ -66,9 +67,10 @@ TEST(ShippedBooks, DeeperDatabasesAreSortedAndAgreeWithTheSolver) {
     const std::vector<uint64_t> records = ShippedDatabase("book." + std::to_string(plies));
     if (records.empty()) continue;
     checked = true;
-    EXPECT_TRUE(std::adjacent_find(records.begin(), records.end(), [](uint64_t a, uint64_t b) {
-                  return solver::CodeOf(a) >= solver::CodeOf(b);
-                }) == records.end()) << "book." << plies << " must be sorted by N without repeats";
+    EXPECT_TRUE(std::adjacent_find(records.begin(), records.end(),
+                                   [](uint64_t a, uint64_t b) { return solver::CodeOf(a) >= solver::CodeOf(b); }) ==
+                records.end())
+        << "book." << plies << " must be sorted by N without repeats";
     const auto positions = solver::PositionsAfter(plies);
     const solver::LevelValues values = solver::ValuesFromDatabase(positions, records);
     const size_t notWon = std::count_if(positions.begin(), positions.end(),
@@ -96,8 +98,8 @@ TEST(ShippedBooks, EachDatabaseFollowsFromTheOneTwoPliesDeeper) {
     if (records.empty() || deeper.empty()) continue;
     checked = true;
     const solver::LevelAgreement agreement = solver::CheckAgainstDeeper({}, plies, records, deeper);
-    EXPECT_EQ(agreement.disagreements, 0u)
-        << "book." << plies << " against book." << plies + 2 << ", first at " << std::hex << agreement.firstDisagreement;
+    EXPECT_EQ(agreement.disagreements, 0u) << "book." << plies << " against book." << plies + 2 << ", first at "
+                                           << std::hex << agreement.firstDisagreement;
   }
   if (!checked) GTEST_SKIP() << "no database with the one two plies deeper shipped yet";
 }

@@ -39,9 +39,7 @@ std::vector<Pixel> MarkedCells(const Tmainform& w) {
   return marked;
 }
 
-bool Shows(const CellImage* cell, const QPixmap& picture) {
-  return cell->pixmap().toImage() == picture.toImage();
-}
+bool Shows(const CellImage* cell, const QPixmap& picture) { return cell->pixmap().toImage() == picture.toImage(); }
 
 }  // namespace
 
@@ -79,8 +77,10 @@ void BoardViewTest::geometry() {
   auto w = MakeWindow();
   QCOMPARE(w->board->geometry(), QRect(2, 36, 354, 304));
   QCOMPARE(w->board->CellSize(), 50);
-  const struct { int column, slot; QRect cell; } cells[] = {
-      {1, 1, QRect(2, 2, 50, 50)}, {7, 6, QRect(302, 252, 50, 50)}, {4, 3, QRect(152, 102, 50, 50)}};
+  const struct {
+    int column, slot;
+    QRect cell;
+  } cells[] = {{1, 1, QRect(2, 2, 50, 50)}, {7, 6, QRect(302, 252, 50, 50)}, {4, 3, QRect(152, 102, 50, 50)}};
   for (const auto& c : cells) QCOMPARE(w->board->Cell(c.column, c.slot)->geometry(), c.cell);
   QCOMPARE(w->board->ColumnButton(1)->geometry(), QRect(3, 341, 51, 20));
   QCOMPARE(w->board->ColumnButton(7)->geometry(), QRect(303, 341, 51, 20));
@@ -274,7 +274,8 @@ void BoardViewTest::boardGrowsWithTheWindow() {
   QCOMPARE(w->btnForceMove->geometry(), QRect(0, 339, 147, 28));
   QCOMPARE(w->lblInfo->font().pointSizeF(), pointSize * 1.4);
   const int rightMargin = w->client->width() - (w->pnlNormalPlay->geometry().right() + 1 + 3);
-  QVERIFY2(std::abs((left - 2) - rightMargin) <= 1, qPrintable(QString("%1 left, %2 right").arg(left - 2).arg(rightMargin)));
+  QVERIFY2(std::abs((left - 2) - rightMargin) <= 1,
+           qPrintable(QString("%1 left, %2 right").arg(left - 2).arg(rightMargin)));
   const QImage marked = w->board->Cell(4, 6)->pixmap().toImage();
   QCOMPARE(marked.size(), QSize(70, 70));
   for (const QPoint p : {QPoint(3, 3), QPoint(9, 3), QPoint(66, 66), QPoint(66, 61)})
@@ -306,7 +307,8 @@ void BoardViewTest::maximisedWindowCentresTheGame() {
   const double factor = w->board->CellSize() / 50.0;
   const int leftMargin = w->board->x() - 2;
   const int rightMargin = w->client->width() - (w->pnlNormalPlay->geometry().right() + 1 + 3);
-  QVERIFY2(std::abs(leftMargin - rightMargin) <= 1, qPrintable(QString("%1 left, %2 right").arg(leftMargin).arg(rightMargin)));
+  QVERIFY2(std::abs(leftMargin - rightMargin) <= 1,
+           qPrintable(QString("%1 left, %2 right").arg(leftMargin).arg(rightMargin)));
   QVERIFY(std::abs(w->pnlNormalPlay->width() - 105 * factor) <= 1);
   QVERIFY(std::abs(w->info->height() - 127 * factor) <= 1);
   // The width or the height is used up to a cell's growth (a pixel more per cell takes

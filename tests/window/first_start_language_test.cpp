@@ -18,17 +18,12 @@ class FirstStartLanguageTest : public QObject {
       const std::vector<std::string>* available;
       const char* language;
     } cases[] = {
-        {{"de-DE", "de"}, &both, "Deutsch"},
-        {{"de"}, &both, "Deutsch"},
-        {{"de-AT"}, &both, "Deutsch"},
-        {{"de_CH"}, &both, "Deutsch"},
-        {{"en-US", "en"}, &both, "English"},
-        {{"fr-FR", "de-DE"}, &both, "English"},  // the first language decides
-        {{"C"}, &both, "English"},
-        {{}, &both, "English"},
-        {{"dea"}, &both, "English"},  // not German, only beginning like it
-        {{"en-GB"}, &germanOnly, "Deutsch"},
-        {{"en-GB"}, nullptr, "Deutsch"},  // no language file at all
+        {{"de-DE", "de"}, &both, "Deutsch"}, {{"de"}, &both, "Deutsch"},
+        {{"de-AT"}, &both, "Deutsch"},       {{"de_CH"}, &both, "Deutsch"},
+        {{"en-US", "en"}, &both, "English"}, {{"fr-FR", "de-DE"}, &both, "English"},  // the first language decides
+        {{"C"}, &both, "English"},           {{}, &both, "English"},
+        {{"dea"}, &both, "English"},                                           // not German, only beginning like it
+        {{"en-GB"}, &germanOnly, "Deutsch"}, {{"en-GB"}, nullptr, "Deutsch"},  // no language file at all
     };
     const std::vector<std::string> none;
     for (const auto& c : cases)

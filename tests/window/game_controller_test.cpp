@@ -136,8 +136,8 @@ void GameControllerTest::fakeViewClickRefusals() {
   FakeViewScope scope;
   FakeView view;
   GameController controller(view);
-  controller.ChooseMode(view.ModeEntry(refusal == Refusal::EngineMatch ? OpponentKind::EngineEngine
-                                                                           : OpponentKind::TwoPlayers));
+  controller.ChooseMode(
+      view.ModeEntry(refusal == Refusal::EngineMatch ? OpponentKind::EngineEngine : OpponentKind::TwoPlayers));
   MainEngine.Cell(4, 6) = Red;  // the disc lands on top of it
   Flags.EngineBusy = refusal == Refusal::EngineStillBusy;
   view.blinking = refusal == Refusal::WinBlink;
@@ -299,16 +299,26 @@ void GameControllerTest::keyFieldKeys_data() {
   QTest::addColumn<int>("moveCount");
   QTest::addColumn<bool>("open");
   // Two-player mode, so only the keys move discs.
-  QTest::newRow("column keys") << "4437" << "4437" << 4 << true;
-  QTest::newRow("upper case is the same") << "4B" << "4" << 0 << true;
-  QTest::newRow("take back keeps the tail") << "443bb" << "443" << 1 << true;
-  QTest::newRow("forward replays the tail") << "443bbf" << "443" << 2 << true;
-  QTest::newRow("a new move cuts the tail") << "443bb5" << "45" << 2 << true;
-  QTest::newRow("new game") << "443n" << "" << 0 << true;
-  QTest::newRow("cancel only while busy") << "4a3" << "43" << 2 << true;
-  QTest::newRow("other letters do nothing") << "4xy3" << "43" << 2 << true;
-  QTest::newRow("a full column does nothing") << "1111111" << "111111" << 6 << true;
-  QTest::newRow("quit") << "4q" << "4" << 1 << false;
+  QTest::newRow("column keys") << "4437"
+                               << "4437" << 4 << true;
+  QTest::newRow("upper case is the same") << "4B"
+                                          << "4" << 0 << true;
+  QTest::newRow("take back keeps the tail") << "443bb"
+                                            << "443" << 1 << true;
+  QTest::newRow("forward replays the tail") << "443bbf"
+                                            << "443" << 2 << true;
+  QTest::newRow("a new move cuts the tail") << "443bb5"
+                                            << "45" << 2 << true;
+  QTest::newRow("new game") << "443n"
+                            << "" << 0 << true;
+  QTest::newRow("cancel only while busy") << "4a3"
+                                          << "43" << 2 << true;
+  QTest::newRow("other letters do nothing") << "4xy3"
+                                            << "43" << 2 << true;
+  QTest::newRow("a full column does nothing") << "1111111"
+                                              << "111111" << 6 << true;
+  QTest::newRow("quit") << "4q"
+                        << "4" << 1 << false;
 }
 
 void GameControllerTest::keyFieldKeys() {
@@ -393,8 +403,7 @@ void GameControllerTest::clicksRefusedDuringBlinkAndAfterWin() {
   for (char key : std::string("1727374")) TypeKey(*w, key);
   QVERIFY(MainEngine.GameOver);
   QVERIFY(w->board->BlinkRunning());
-  QCOMPARE(w->status->Text1(),
-           " " + QString::fromStdString(MessageText("_yellow") + " " + MessageText("_gewinnt")));
+  QCOMPARE(w->status->Text1(), " " + QString::fromStdString(MessageText("_yellow") + " " + MessageText("_gewinnt")));
   const uint32_t key = MainEngine.HashKey;
 
   // During the blink: no disc, no take back by menu, button or key.

@@ -135,9 +135,9 @@ class GameResultsTest : public QObject {
     play(Source::None, '+', OpponentKind::PlayerEngine);  // replayed: silent
     results.NewGame();
     QVERIFY(results.GiveUp(OpponentKind::PlayerEngine, false, 5, false));
-    const std::vector<GameSound> expected = {GameSound::Drop, GameSound::Win,  GameSound::Drop, GameSound::Loss,
-                                             GameSound::Drop, GameSound::Draw, GameSound::Drop, GameSound::Win,
-                                             GameSound::Loss};
+    const std::vector<GameSound> expected = {GameSound::Drop, GameSound::Win,  GameSound::Drop,
+                                             GameSound::Loss, GameSound::Drop, GameSound::Draw,
+                                             GameSound::Drop, GameSound::Win,  GameSound::Loss};
     QVERIFY(Sounds(spy) == expected);
   }
 };

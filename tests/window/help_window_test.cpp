@@ -8,10 +8,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "window/help_window.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
 #include "tests/window/window_fixture.h"
+#include "window/help_window.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // The information rows and the status bar: how report texts split into caption and value.
 #include <QTest>
 
-#include "window/info_display.h"
-#include "lang/language_file.h"
 #include "engine/services/message_texts.h"
+#include "lang/language_file.h"
+#include "window/info_display.h"
 
 class InfoDisplayTest : public QObject {
   Q_OBJECT
@@ -24,13 +24,27 @@ void InfoDisplayTest::splitsCaptionAndValue_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("value");
-  QTest::newRow("caption and value") << "Wert:-12" << " Wert" << "-12";
-  QTest::newRow("percent") << "Hash:50%" << " Hash" << "50%";
-  QTest::newRow("second colon stays in the value") << "a:b:c" << " a" << "b:c";
-  QTest::newRow("no colon") << "fertig" << " " << "fertig";
-  QTest::newRow("single blank") << " " << " " << " ";
-  QTest::newRow("leading colon") << ":7" << " " << "7";
-  QTest::newRow("value keeps its blank") << "kKn/s : 12" << " kKn/s " << " 12";
+  QTest::newRow("caption and value") << "Wert:-12"
+                                     << " Wert"
+                                     << "-12";
+  QTest::newRow("percent") << "Hash:50%"
+                           << " Hash"
+                           << "50%";
+  QTest::newRow("second colon stays in the value") << "a:b:c"
+                                                   << " a"
+                                                   << "b:c";
+  QTest::newRow("no colon") << "fertig"
+                            << " "
+                            << "fertig";
+  QTest::newRow("single blank") << " "
+                                << " "
+                                << " ";
+  QTest::newRow("leading colon") << ":7"
+                                 << " "
+                                 << "7";
+  QTest::newRow("value keeps its blank") << "kKn/s : 12"
+                                         << " kKn/s "
+                                         << " 12";
   QTest::newRow("value cut at 255") << "Zug:" + QString(300, 'x') << " Zug" << QString(255, 'x');
 }
 
@@ -94,7 +108,8 @@ void InfoDisplayTest::captionsOfEveryShippedLanguageFit() {
   QVERIFY(languages.size() >= 2);
   for (const std::string& language : languages) {
     LoadLanguage(KORBALT_DATA_DIR, language);
-    const char* const keys[InfoDisplay::RowCount] = {"_zug", "_depthx", "_wert", "_kNodes", "_Time", "_kNodes", "_hash"};
+    const char* const keys[InfoDisplay::RowCount] = {"_zug",  "_depthx", "_wert", "_kNodes",
+                                                     "_Time", "_kNodes", "_hash"};
     std::array<QString, InfoDisplay::RowCount> texts;
     for (int i = 0; i < InfoDisplay::RowCount; ++i)
       texts[i] = QString::fromStdString(MessageText(keys[i])) + (i == 5 ? "/s : 1234" : ":12");
@@ -111,7 +126,7 @@ void InfoDisplayTest::captionsOfEveryShippedLanguageFit() {
 // Field 1 takes the width field 2 leaves, and a message too long even for that is in its hint.
 void InfoDisplayTest::longStatusReadsInFull() {
   QStatusBar bar;
-  bar.setFixedWidth(466);  // the window's width
+  bar.setFixedWidth(466);         // the window's width
   bar.setSizeGripEnabled(false);  // as in the window
   StatusFields status(&bar);
   bar.show();
@@ -121,7 +136,8 @@ void InfoDisplayTest::longStatusReadsInFull() {
   QVERIFY(first && second);
   const QString message = "Stellung konnte nicht geladen werden";
   status.SetStatusText(message);
-  QTRY_VERIFY2(first->width() > StatusFields::FieldWidth + 10, qPrintable(QString("%1 %2").arg(first->width()).arg(second->width())));
+  QTRY_VERIFY2(first->width() > StatusFields::FieldWidth + 10,
+               qPrintable(QString("%1 %2").arg(first->width()).arg(second->width())));
   QCOMPARE(second->width(), StatusFields::FieldWidth);
   QCOMPARE(first->toolTip(), message);
   // A wider window shows it whole.

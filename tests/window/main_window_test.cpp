@@ -4,23 +4,23 @@
 // single-ply random opening reach the game through the window's own menus and keys.
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTcpServer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 
+#include "engine/core/position.h"
+#include "engine/core/transposition_table.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
+#include "engine/services/learned_positions.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
-#include "engine/core/transposition_table.h"
 #include "tests/window/window_fixture.h"
-#include "engine/services/learned_positions.h"
-#include "engine/core/position.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -202,7 +202,11 @@ void MainWindowTest::boardKeysAfterTheTimePanelAndBackgroundOperation() {
   };
   QCheckBox* box = w->pnlZeit->chkNoTime;
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));  // on the box itself
-  QVERIFY2(Options.InfiniteTime, qPrintable(QString("checked %1 visible %2 size %3x%4").arg(box->isChecked()).arg(box->isVisible()).arg(box->width()).arg(box->height())));
+  QVERIFY2(Options.InfiniteTime, qPrintable(QString("checked %1 visible %2 size %3x%4")
+                                                .arg(box->isChecked())
+                                                .arg(box->isVisible())
+                                                .arg(box->width())
+                                                .arg(box->height())));
   typeToFocus('4');
   QCOMPARE(RecordText(), std::string("4"));
 

@@ -3,10 +3,10 @@
 // Position file text and its replay into the game, without any file access.
 #include <QTest>
 
-#include "engine/services/main_engine.h"
-#include "game/game_record.h"
 #include "engine/core/move_record.h"
 #include "engine/core/position.h"
+#include "engine/services/main_engine.h"
+#include "game/game_record.h"
 #include "game/position_file.h"
 
 Q_DECLARE_METATYPE(PositionReadStatus)
@@ -60,8 +60,7 @@ class PositionFileTest : public QObject {
     QTest::newRow("column digit 8") << QByteArray("2448") << S::BadMove << QByteArray("44");
     QTest::newRow("column digit 0") << QByteArray("24407") << S::BadMove << QByteArray("44");
     QTest::newRow("line end after the moves") << QByteArray("2123\n") << S::BadMove << QByteArray("123");
-    QTest::newRow("seventh disc into one column") << QByteArray("24444444") << S::FullColumn
-                                                   << QByteArray("444444");
+    QTest::newRow("seventh disc into one column") << QByteArray("24444444") << S::FullColumn << QByteArray("444444");
     QTest::newRow("reading stops at the 42nd disc") << "2" + DrawnGame + "1x" << S::Loaded << DrawnGame;
     // Yellow's four in column 1 ends the game; the moves after it are checked, not played.
     QTest::newRow("moves after a four") << QByteArray("21212121345") << S::Loaded << QByteArray("1212121");
@@ -120,13 +119,20 @@ class PositionFileTest : public QObject {
   void ExtensionOnlyForFileNamesWithoutAnyDot_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("used");
-    QTest::newRow("bare name") << "game" << "game.4gp";
-    QTest::newRow("folder and name") << "/tmp/games/end" << "/tmp/games/end.4gp";
-    QTest::newRow("own extension") << "game.txt" << "game.txt";
-    QTest::newRow("dot in the folder") << "/home/anna.berger/end" << "/home/anna.berger/end.4gp";
-    QTest::newRow("hidden folder") << "/home/anna/.local/share/end" << "/home/anna/.local/share/end.4gp";
-    QTest::newRow("dot in both") << "/home/anna.berger/end.txt" << "/home/anna.berger/end.txt";
-    QTest::newRow("trailing dot") << "game." << "game.";
+    QTest::newRow("bare name") << "game"
+                               << "game.4gp";
+    QTest::newRow("folder and name") << "/tmp/games/end"
+                                     << "/tmp/games/end.4gp";
+    QTest::newRow("own extension") << "game.txt"
+                                   << "game.txt";
+    QTest::newRow("dot in the folder") << "/home/anna.berger/end"
+                                       << "/home/anna.berger/end.4gp";
+    QTest::newRow("hidden folder") << "/home/anna/.local/share/end"
+                                   << "/home/anna/.local/share/end.4gp";
+    QTest::newRow("dot in both") << "/home/anna.berger/end.txt"
+                                 << "/home/anna.berger/end.txt";
+    QTest::newRow("trailing dot") << "game."
+                                  << "game.";
   }
 
   void ExtensionOnlyForFileNamesWithoutAnyDot() {

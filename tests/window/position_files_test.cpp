@@ -7,14 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "engine/core/position.h"
 #include "engine/services/main_engine.h"
-#include "game/game_record.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
+#include "engine/services/status_text.h"
+#include "game/game_record.h"
 #include "game/position_file.h"
 #include "window/position_files.h"
-#include "engine/services/status_text.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <set>
 
+#include "engine/core/position.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/main_engine.h"
-#include "game/game_record.h"
 #include "engine/services/paths.h"
-#include "engine/core/position.h"
+#include "game/game_record.h"
 #include "window/random_moves_dialog.h"
 #include "window/random_opening_action.h"
 

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "engine/core/search.h"
 #include "engine/services/database.h"
 #include "engine/services/exact_analysis.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
-#include "engine/core/search.h"
 #include "tests/window/window_fixture.h"
 
 class ReviewListTest : public QObject {
@@ -115,7 +115,6 @@ void ReviewListTest::reviewListsEveryMoveAndARowShowsItsPosition() {
   QVERIFY(w->review->List()->isHidden());
   QCOMPARE(rows->topLevelItemCount(), 0);
   QTRY_COMPARE(w->width(), narrow);  // a resizable window changes its size asynchronously
-
 }
 
 // Without the databases the start position takes the solver minutes: time enough to look at

@@ -8,9 +8,9 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "lang/language_file.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
+#include "lang/language_file.h"
 #include "window/statistics_dialog.h"
 
 class StatisticsDialogTest : public QObject {

@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "engine/services/engine_options.h"
-#include "settings/ini_file.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
 #include "engine/services/strength_level.h"
+#include "settings/ini_file.h"
 #include "tests/window/window_fixture.h"
 
 class StrengthMenuTest : public QObject {

@@ -106,11 +106,16 @@ class TimeFieldsTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("seconds over 59 carry") << TimeUnit::Seconds << "75" << "00:03:15";
-    QTest::newRow("minutes over 59 carry, padded only on leaving") << TimeUnit::Minutes << "61" << "01:1:10";
-    QTest::newRow("a single digit stays until the field is left") << TimeUnit::Minutes << "5" << "00:5:10";
-    QTest::newRow("an emptied field shows 0") << TimeUnit::Seconds << "" << "00:02:0";
-    QTest::newRow("an emptied hours field shows 0") << TimeUnit::Hours << "" << "0:02:10";
+    QTest::newRow("seconds over 59 carry") << TimeUnit::Seconds << "75"
+                                           << "00:03:15";
+    QTest::newRow("minutes over 59 carry, padded only on leaving") << TimeUnit::Minutes << "61"
+                                                                   << "01:1:10";
+    QTest::newRow("a single digit stays until the field is left") << TimeUnit::Minutes << "5"
+                                                                  << "00:5:10";
+    QTest::newRow("an emptied field shows 0") << TimeUnit::Seconds << ""
+                                              << "00:02:0";
+    QTest::newRow("an emptied hours field shows 0") << TimeUnit::Hours << ""
+                                                    << "0:02:10";
   }
 
   void TypedTexts() {

@@ -5,26 +5,25 @@
 // a main window that uses it.
 #pragma once
 
-#include <QFile>
-#include <QFileInfo>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
 
+#include "engine/core/position.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/main_engine.h"
-#include "window/first_start_language.h"
-#include "game/game_record.h"
-#include "window/main_window.h"
 #include "engine/services/move_computation.h"
-#include "engine/core/position.h"
 #include "engine/services/reports.h"
+#include "game/game_record.h"
+#include "window/first_start_language.h"
+#include "window/main_window.h"
 
 namespace scripted {
 
@@ -78,7 +77,8 @@ inline std::unique_ptr<Tmainform> MakeWindow(int thinkMs = 20) {
   SystemLanguages = [] { return QStringList{"de-DE"}; };
   // Every window starts as on a first run: no settings left over from an earlier test.
   QFile::remove(QCoreApplication::applicationDirPath() + "/" +
-                QString::fromStdString(SettingsFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString())));
+                QString::fromStdString(
+                    SettingsFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString())));
   auto window = std::make_unique<Tmainform>();
   window->engine->ComputeMoveFunction = scripted::ComputeMove;
   window->engine->MatchPauseMs = 50;

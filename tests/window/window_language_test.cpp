@@ -12,18 +12,19 @@
 #include <QTreeWidget>
 #include <set>
 
-#include "lang/control_texts.h"
 #include "engine/services/game_review.h"
-#include "lang/language_keys.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
+#include "lang/control_texts.h"
+#include "lang/language_keys.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
 
 // The caption or hint of a control of the main window as the language sets it.
 QString ShownText(QObject* control, ControlProperty property) {
-  if (auto* menu = qobject_cast<QMenu*>(control)) return property == ControlProperty::Caption ? menu->title() : menu->toolTip();
+  if (auto* menu = qobject_cast<QMenu*>(control))
+    return property == ControlProperty::Caption ? menu->title() : menu->toolTip();
   if (auto* action = qobject_cast<QAction*>(control)) {
     if (property == ControlProperty::Hint) return action->toolTip();
     const QString text = action->text();
@@ -31,7 +32,8 @@ QString ShownText(QObject* control, ControlProperty property) {
   }
   if (auto* button = qobject_cast<QAbstractButton*>(control))
     return property == ControlProperty::Caption ? button->text() : button->toolTip();
-  if (auto* label = qobject_cast<QLabel*>(control)) return property == ControlProperty::Caption ? label->text() : label->toolTip();
+  if (auto* label = qobject_cast<QLabel*>(control))
+    return property == ControlProperty::Caption ? label->text() : label->toolTip();
   return "<not a control>";
 }
 
@@ -232,7 +234,8 @@ void WindowLanguageTest::listsSpeakTheNewLanguageAndShowTheirTextsWhole() {
     const char* first;
     const char* second;
     const char* moveTitle;
-  } cases[] = {{"Deutsch", "Gelb", "Rot", "Zug"}, {"English", "Yellow", "Red", "Move"}, {"Deutsch", "Gelb", "Rot", "Zug"}};
+  } cases[] = {
+      {"Deutsch", "Gelb", "Rot", "Zug"}, {"English", "Yellow", "Red", "Move"}, {"Deutsch", "Gelb", "Rot", "Zug"}};
   w->LoadLanguage("Deutsch");
   w->review->ShowReview(ReviewOfTwoMoves());
   const QTreeWidget* rows = w->review->List()->rows();

@@ -8,27 +8,28 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include <sys/stat.h>
+#include "engine/core/transposition_table.h"
 #include "engine/services/main_engine.h"
-#include "settings/ini_file.h"
-#include "lang/language_file.h"
+#include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
+#include "lang/language_file.h"
+#include "settings/ini_file.h"
 #include "settings/picture_set.h"
 #include "settings/settings.h"
-#include "engine/core/transposition_table.h"
-#include "tests/window/window_fixture.h"
-#include "engine/services/message_texts.h"
 #include "settings/user_settings_folder.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 
-const std::filesystem::path Shipped = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+const std::filesystem::path Shipped =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
 
 // A program folder with copies of the shipped language file and picture sets.
 struct ProgramCopy {
@@ -48,7 +49,8 @@ struct ProgramCopy {
 QString TextOf(QObject* object, ControlProperty property) {
   const bool caption = property == ControlProperty::Caption;
   if (auto* menu = qobject_cast<QMenu*>(object)) return caption ? menu->title() : menu->toolTip();
-  if (auto* action = qobject_cast<QAction*>(object)) return caption ? action->text().section('\t', 0, 0) : action->toolTip();
+  if (auto* action = qobject_cast<QAction*>(object))
+    return caption ? action->text().section('\t', 0, 0) : action->toolTip();
   if (auto* button = qobject_cast<QAbstractButton*>(object)) return caption ? button->text() : button->toolTip();
   if (auto* label = qobject_cast<QLabel*>(object)) return caption ? label->text() : label->toolTip();
   return "(no text)";
@@ -268,7 +270,11 @@ class WindowSettingsTest : public QObject {
     ProgramCopy program;
     w->LoadLanguage("Deutsch");
     const QList<QAction*> sizes = w->menus.hashSizes->actions();
-    struct Case { int entry; uint64_t entries; const char* caption; };
+    struct Case {
+      int entry;
+      uint64_t entries;
+      const char* caption;
+    };
     for (const Case& c : {Case{1, uint64_t{1} << 17, " 1 MByte"}, Case{0, uint64_t{1} << 16, " 0,5 MByte"},
                           Case{8, uint64_t{1} << 24, " 128 MByte"}}) {
       MainEngine.TableFillCount = 5;

@@ -69,9 +69,12 @@ BookLevel BuildBookLevel(int discs, const LevelValues& values, const LevelValues
   for (const ListedPosition& p : positions) {
     const Bitboard board = p.Board();
     const int value = values.at(PairKey(board));
-    if (value > 0) ++level.won;
-    else if (value == 0) ++level.drawn;
-    else ++level.lost;
+    if (value > 0)
+      ++level.won;
+    else if (value == 0)
+      ++level.drawn;
+    else
+      ++level.lost;
     if (value < 0) continue;
     const BookKeys keys = BookKeysOf(board);
     if (owners[keys.key] != 1) {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/solver/solver.h"
 #include "tools/databases/book_files.h"
 #include "tools/databases/database_generator.h"
-#include "engine/solver/solver.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ bool VerifyEntry(solver::Solver& solver, const solver::Bitboard& board, int valu
   for (int c = 0; c < solver::Width; ++c) {
     if (!board.CanPlay(c)) continue;
     int got;
-    if (board.CompletesFour(c)) got = 1;
+    if (board.CompletesFour(c))
+      got = 1;
     else {
       solver::Bitboard child = board;
       child.PlayColumn(c);
@@ -49,11 +50,16 @@ int main(int argc, char** argv) {
   int verify = 0, tableBits = 20;  // see GeneratorOptions::tableBits
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
-    if (arg == "--database") database = argv[i + 1];
-    else if (arg == "--out-dir") outDir = argv[i + 1];
-    else if (arg == "--verify") verify = std::atoi(argv[i + 1]);
-    else if (arg == "--table") tableBits = std::atoi(argv[i + 1]);
-    else return Usage();
+    if (arg == "--database")
+      database = argv[i + 1];
+    else if (arg == "--out-dir")
+      outDir = argv[i + 1];
+    else if (arg == "--verify")
+      verify = std::atoi(argv[i + 1]);
+    else if (arg == "--table")
+      tableBits = std::atoi(argv[i + 1]);
+    else
+      return Usage();
   }
   if (argc % 2 == 0 || database.empty() || outDir.empty()) return Usage();
 

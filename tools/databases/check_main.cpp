@@ -26,10 +26,14 @@ int main(int argc, char** argv) {
   if (argc % 2 == 0) return Usage();
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
-    if (arg == "--plies") plies = std::atoi(argv[i + 1]);
-    else if (arg == "--database") database = argv[i + 1];
-    else if (arg == "--deeper") deeper = argv[i + 1];
-    else return Usage();
+    if (arg == "--plies")
+      plies = std::atoi(argv[i + 1]);
+    else if (arg == "--database")
+      database = argv[i + 1];
+    else if (arg == "--deeper")
+      deeper = argv[i + 1];
+    else
+      return Usage();
   }
   if (plies < 0 || plies > 14 || database.empty() || deeper.empty()) return Usage();
 

@@ -83,7 +83,8 @@ bool Checkpoint::Append(uint32_t chunk, const std::vector<Result>& outcomes, std
   std::string entry;
   PutWord(entry, chunk, 4);
   std::string packed(PackedBytes(shape_.chunkSize), '\0');
-  for (size_t i = 0; i < outcomes.size(); ++i) packed[i / 4] |= static_cast<char>(static_cast<uint8_t>(outcomes[i]) << (2 * (i % 4)));
+  for (size_t i = 0; i < outcomes.size(); ++i)
+    packed[i / 4] |= static_cast<char>(static_cast<uint8_t>(outcomes[i]) << (2 * (i % 4)));
   entry += packed;
 
   FILE* file = std::fopen(path_.c_str(), "ab");

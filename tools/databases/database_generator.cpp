@@ -11,8 +11,8 @@
 #include <mutex>
 #include <thread>
 
-#include "tools/databases/database_record.h"
 #include "engine/solver/solver.h"
+#include "tools/databases/database_record.h"
 
 namespace solver {
 namespace {
@@ -21,9 +21,12 @@ using Clock = std::chrono::steady_clock;
 
 Result ResultOf(Outcome outcome) {
   switch (outcome) {
-    case Outcome::Win: return Result::Win;
-    case Outcome::Draw: return Result::Draw;
-    case Outcome::Loss: return Result::Loss;
+    case Outcome::Win:
+      return Result::Win;
+    case Outcome::Draw:
+      return Result::Draw;
+    case Outcome::Loss:
+      return Result::Loss;
   }
   return Result::Unsolved;
 }
@@ -114,7 +117,8 @@ unsigned RecordValue(Result result, Threats threats) {
   return threats == Threats::TwoToBlock ? 2 : 0;
 }
 
-std::vector<uint64_t> DatabaseRecords(const std::vector<ListedPosition>& positions, const std::vector<Result>& results) {
+std::vector<uint64_t> DatabaseRecords(const std::vector<ListedPosition>& positions,
+                                      const std::vector<Result>& results) {
   std::vector<uint64_t> records;
   for (size_t i = 0; i < positions.size(); ++i) {
     if (results[i] != Result::Draw && results[i] != Result::Loss) continue;
@@ -167,8 +171,11 @@ GeneratorReport GenerateDatabase(const GeneratorOptions& options) {
   Run run(options, positions, checkpoint);
   const std::vector<bool>& done = checkpoint.ChunkDone();
   for (uint32_t chunk = 0; chunk < done.size(); ++chunk) {
-    if (!done[chunk]) run.pending.push_back(chunk);
-    else report.solvedBefore += std::min<uint64_t>(options.chunkSize, positions.size() - uint64_t{chunk} * options.chunkSize);
+    if (!done[chunk])
+      run.pending.push_back(chunk);
+    else
+      report.solvedBefore +=
+          std::min<uint64_t>(options.chunkSize, positions.size() - uint64_t{chunk} * options.chunkSize);
   }
   run.solvedTotal = report.solvedBefore;
   if (options.progress)

@@ -27,8 +27,8 @@ struct GeneratorOptions {
   // 8 MiB. Measured here, 2^20 entries solved the same positions 2 to 3 times faster than
   // 2^23 to 2^27: a probe that misses the caches costs more than the results a small table loses.
   int tableBits = 20;
-  uint64_t maxPositions = 0;        // solve only the first ones (tests); 0 = all
-  double stopAfterSeconds = 0;      // start no chunk after this long; 0 = no limit
+  uint64_t maxPositions = 0;                       // solve only the first ones (tests); 0 = all
+  double stopAfterSeconds = 0;                     // start no chunk after this long; 0 = no limit
   const std::atomic<bool>* stopRequest = nullptr;  // set (by a signal) to stop after the running chunks
   std::ostream* progress = nullptr;
 };

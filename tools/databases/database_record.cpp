@@ -7,8 +7,8 @@ namespace solver {
 RecordBytesArray EncodeRecord(uint64_t n) {
   const uint32_t low = static_cast<uint32_t>(n);
   const uint32_t high = static_cast<uint32_t>(n >> 32);
-  return {static_cast<uint8_t>(high), static_cast<uint8_t>(high >> 8), static_cast<uint8_t>(high >> 16),
-          static_cast<uint8_t>(low), static_cast<uint8_t>(low >> 8), static_cast<uint8_t>(low >> 16),
+  return {static_cast<uint8_t>(high),     static_cast<uint8_t>(high >> 8), static_cast<uint8_t>(high >> 16),
+          static_cast<uint8_t>(low),      static_cast<uint8_t>(low >> 8),  static_cast<uint8_t>(low >> 16),
           static_cast<uint8_t>(low >> 24)};
 }
 

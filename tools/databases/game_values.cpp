@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "tools/databases/database_record.h"
 #include "engine/solver/position_code.h"
+#include "tools/databases/database_record.h"
 
 namespace solver {
 namespace {
 
 // The stored value of `code`: +1 when absent (a database holds only positions not won).
 int StoredValue(const std::vector<uint64_t>& records, uint64_t code) {
-  const auto at = std::lower_bound(records.begin(), records.end(), code,
-                                   [](uint64_t n, uint64_t c) { return CodeOf(n) < c; });
+  const auto at =
+      std::lower_bound(records.begin(), records.end(), code, [](uint64_t n, uint64_t c) { return CodeOf(n) < c; });
   if (at == records.end() || CodeOf(*at) != code) return 2;
   const unsigned value = ValueOf(*at);
   if ((value & 63) == DrawCount) return 0;

@@ -41,7 +41,7 @@ struct LevelAgreement {
   size_t positions = 0;
   size_t won = 0, drawn = 0, lost = 0;  // as the checked database says
   size_t disagreements = 0;
-  uint64_t firstDisagreement = 0;       // position code, when there is one
+  uint64_t firstDisagreement = 0;  // position code, when there is one
 };
 LevelAgreement CheckAgainstDeeper(const Bitboard& start, int plies, const std::vector<uint64_t>& records,
                                   const std::vector<uint64_t>& deeperRecords);

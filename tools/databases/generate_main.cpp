@@ -36,15 +36,24 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
     const char* value = argv[++i];
-    if (arg == "--plies") options.plies = std::atoi(value);
-    else if (arg == "--out") options.outPath = value;
-    else if (arg == "--checkpoint") options.checkpointPath = value;
-    else if (arg == "--chunk") options.chunkSize = std::atoi(value), chunkGiven = true;
-    else if (arg == "--threads") options.threads = std::atoi(value);
-    else if (arg == "--table") options.tableBits = std::atoi(value);
-    else if (arg == "--stop-after") options.stopAfterSeconds = std::atof(value);
-    else if (arg == "--max-positions") options.maxPositions = std::strtoull(value, nullptr, 10);
-    else return Usage();
+    if (arg == "--plies")
+      options.plies = std::atoi(value);
+    else if (arg == "--out")
+      options.outPath = value;
+    else if (arg == "--checkpoint")
+      options.checkpointPath = value;
+    else if (arg == "--chunk")
+      options.chunkSize = std::atoi(value), chunkGiven = true;
+    else if (arg == "--threads")
+      options.threads = std::atoi(value);
+    else if (arg == "--table")
+      options.tableBits = std::atoi(value);
+    else if (arg == "--stop-after")
+      options.stopAfterSeconds = std::atof(value);
+    else if (arg == "--max-positions")
+      options.maxPositions = std::strtoull(value, nullptr, 10);
+    else
+      return Usage();
   }
   if (options.plies < 0 || options.plies > 16 || options.outPath.empty() || options.checkpointPath.empty() ||
       options.chunkSize < 1 || options.threads < 1 || options.tableBits < 12 || options.tableBits > 32)

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/database.h"
 #include "engine/core/position.h"
+#include "engine/services/database.h"
 #include "engine/solver/position_code.h"
 #include "engine/solver/solver.h"
 
@@ -69,10 +69,14 @@ int main(int argc, char** argv) {
   int plies = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
-    if (word == "--data" && i + 1 < argc) data = argv[++i];
-    else if (word == "--table" && i + 1 < argc) tableBits = std::stoi(argv[++i]);
-    else if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos) plies = std::stoi(word);
-    else return Usage();
+    if (word == "--data" && i + 1 < argc)
+      data = argv[++i];
+    else if (word == "--table" && i + 1 < argc)
+      tableBits = std::stoi(argv[++i]);
+    else if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos)
+      plies = std::stoi(word);
+    else
+      return Usage();
   }
   if (plies < 0 || plies > 8 || tableBits < 10 || tableBits > 34) return Usage();
   if (data.back() != '/') data += '/';

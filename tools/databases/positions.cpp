@@ -50,7 +50,8 @@ std::vector<ListedPosition> PositionsAfter(int plies, const Bitboard& start) {
     if (symmetric && MirrorCode(code) < code) continue;
     listed.push_back({code, board.YellowDiscs(), board.occupied});
   }
-  std::sort(listed.begin(), listed.end(), [](const ListedPosition& a, const ListedPosition& b) { return a.code < b.code; });
+  std::sort(listed.begin(), listed.end(),
+            [](const ListedPosition& a, const ListedPosition& b) { return a.code < b.code; });
   return listed;
 }
 

@@ -24,9 +24,12 @@ namespace {
 
 const char* OutcomeName(solver::Outcome outcome) {
   switch (outcome) {
-    case solver::Outcome::Win: return "win";
-    case solver::Outcome::Draw: return "draw";
-    case solver::Outcome::Loss: return "loss";
+    case solver::Outcome::Win:
+      return "win";
+    case solver::Outcome::Draw:
+      return "draw";
+    case solver::Outcome::Loss:
+      return "loss";
   }
   return "?";
 }
@@ -45,15 +48,18 @@ bool Answer(solver::Solver& solver, const std::string& moves, bool weak) {
     std::cout << moves << (weak ? " draw" : " 0") << '\n';
     return true;
   }
-  if (weak) std::cout << moves << ' ' << OutcomeName(solver.Solve(board)) << '\n';
-  else std::cout << moves << ' ' << solver.Score(board) << '\n';
+  if (weak)
+    std::cout << moves << ' ' << OutcomeName(solver.Solve(board)) << '\n';
+  else
+    std::cout << moves << ' ' << solver.Score(board) << '\n';
   return true;
 }
 
 int Usage() {
-  std::cerr << "usage: korbalt-solve [--weak] [--table BITS] [MOVES]\n"
-               "       korbalt-solve --bench [--weak] [--table BITS] [--node-budget N] [--seconds S] [--max M] FILE...\n"
-               "  prints the exact score (or win/draw/loss with --weak) of each position\n";
+  std::cerr
+      << "usage: korbalt-solve [--weak] [--table BITS] [MOVES]\n"
+         "       korbalt-solve --bench [--weak] [--table BITS] [--node-budget N] [--seconds S] [--max M] FILE...\n"
+         "  prints the exact score (or win/draw/loss with --weak) of each position\n";
   return 2;
 }
 
@@ -94,14 +100,22 @@ int main(int argc, char** argv) {
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
-    if (!std::strcmp(argv[i], "--weak")) weak = true;
-    else if (!std::strcmp(argv[i], "--bench")) bench = true;
-    else if (!std::strcmp(argv[i], "--table") && hasValue) tableBits = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--node-budget") && hasValue) benchOptions.nodeBudget = std::strtoull(argv[++i], nullptr, 10);
-    else if (!std::strcmp(argv[i], "--seconds") && hasValue) benchOptions.secondsPerSet = std::atof(argv[++i]);
-    else if (!std::strcmp(argv[i], "--max") && hasValue) benchOptions.maxPositions = std::strtoull(argv[++i], nullptr, 10);
-    else if (argv[i][0] == '-' && argv[i][1] == '-') return Usage();
-    else words.push_back(argv[i]);
+    if (!std::strcmp(argv[i], "--weak"))
+      weak = true;
+    else if (!std::strcmp(argv[i], "--bench"))
+      bench = true;
+    else if (!std::strcmp(argv[i], "--table") && hasValue)
+      tableBits = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--node-budget") && hasValue)
+      benchOptions.nodeBudget = std::strtoull(argv[++i], nullptr, 10);
+    else if (!std::strcmp(argv[i], "--seconds") && hasValue)
+      benchOptions.secondsPerSet = std::atof(argv[++i]);
+    else if (!std::strcmp(argv[i], "--max") && hasValue)
+      benchOptions.maxPositions = std::strtoull(argv[++i], nullptr, 10);
+    else if (argv[i][0] == '-' && argv[i][1] == '-')
+      return Usage();
+    else
+      words.push_back(argv[i]);
   }
   if (tableBits < 10 || tableBits > 32) return Usage();
   if (bench) {

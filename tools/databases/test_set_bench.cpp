@@ -9,7 +9,8 @@
 
 namespace solver {
 
-BenchResult BenchTestSet(const std::string& path, Solver& solver, TranspositionTable& table, const BenchOptions& options) {
+BenchResult BenchTestSet(const std::string& path, Solver& solver, TranspositionTable& table,
+                         const BenchOptions& options) {
   using Clock = std::chrono::steady_clock;
   BenchResult result;
   std::ifstream in(path);
@@ -23,7 +24,8 @@ BenchResult BenchTestSet(const std::string& path, Solver& solver, TranspositionT
   int expected;
   while (in >> moves >> expected) {
     if (options.maxPositions && result.positions >= options.maxPositions) break;
-    if (options.secondsPerSet > 0 && std::chrono::duration<double>(Clock::now() - start).count() >= options.secondsPerSet)
+    if (options.secondsPerSet > 0 &&
+        std::chrono::duration<double>(Clock::now() - start).count() >= options.secondsPerSet)
       break;
     Bitboard board;
     if (!ParseMoves(moves, board)) continue;
@@ -35,7 +37,8 @@ BenchResult BenchTestSet(const std::string& path, Solver& solver, TranspositionT
     if (solver.Aborted()) continue;
     ++result.finished;
     if (got != expected) {
-      if (result.mismatches++ == 0) result.firstMismatch = moves + " expected " + std::to_string(expected) + " got " + std::to_string(got);
+      if (result.mismatches++ == 0)
+        result.firstMismatch = moves + " expected " + std::to_string(expected) + " got " + std::to_string(got);
     }
   }
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -12,15 +12,15 @@
 namespace solver {
 
 struct BenchOptions {
-  bool weak = false;             // compare signs only (a weak solve)
-  uint64_t nodeBudget = 0;       // per position; 0 = none. Positions over budget count as unfinished.
-  double secondsPerSet = 0;      // stop the set after this long; 0 = none
-  size_t maxPositions = 0;       // 0 = all
+  bool weak = false;         // compare signs only (a weak solve)
+  uint64_t nodeBudget = 0;   // per position; 0 = none. Positions over budget count as unfinished.
+  double secondsPerSet = 0;  // stop the set after this long; 0 = none
+  size_t maxPositions = 0;   // 0 = all
 };
 
 struct BenchResult {
   bool readable = false;
-  size_t positions = 0;   // attempted
+  size_t positions = 0;  // attempted
   size_t finished = 0;
   size_t mismatches = 0;
   double seconds = 0;     // wall time, over the finished and unfinished positions alike
@@ -29,6 +29,7 @@ struct BenchResult {
   std::string firstMismatch;
 };
 
-BenchResult BenchTestSet(const std::string& path, Solver& solver, TranspositionTable& table, const BenchOptions& options);
+BenchResult BenchTestSet(const std::string& path, Solver& solver, TranspositionTable& table,
+                         const BenchOptions& options);
 
 }  // namespace solver

@@ -83,9 +83,9 @@ std::string WaveFile(const std::vector<int16_t>& samples) {
   std::string out = "RIFF";
   PutLittleEndian(out, 36 + dataBytes, 4);
   out += "WAVEfmt ";
-  PutLittleEndian(out, 16, 4);              // format chunk size
-  PutLittleEndian(out, 1, 2);               // PCM
-  PutLittleEndian(out, 1, 2);               // mono
+  PutLittleEndian(out, 16, 4);  // format chunk size
+  PutLittleEndian(out, 1, 2);   // PCM
+  PutLittleEndian(out, 1, 2);   // mono
   PutLittleEndian(out, SampleRate, 4);
   PutLittleEndian(out, SampleRate * 2, 4);  // bytes per second
   PutLittleEndian(out, 2, 2);               // bytes per frame

@@ -13,7 +13,7 @@ namespace sounds {
 inline constexpr int SampleRate = 22050;
 
 struct GameSound {
-  const char* fileName;  // below data/sounds/
+  const char* fileName;          // below data/sounds/
   std::vector<int16_t> samples;  // mono
 };
 

@@ -62,11 +62,10 @@ int main(int argc, char** argv) {
     return help ? 0 : 2;
   }
   const QString data = QString::fromLocal8Bit(argv[1]);
-  const bool written = WriteSet(data + "/images/set1", BoardStyle::Classic) &&
-                       WriteSet(data + "/images/set2", BoardStyle::Wood) &&
-                       WriteSet(data + "/images/set3", BoardStyle::Contrast) &&
-                       DrawIcon(256).save(data + "/images/korbalt.png", "PNG") &&
-                       WriteIconTheme(data + "/icons/hicolor");
+  const bool written =
+      WriteSet(data + "/images/set1", BoardStyle::Classic) && WriteSet(data + "/images/set2", BoardStyle::Wood) &&
+      WriteSet(data + "/images/set3", BoardStyle::Contrast) &&
+      DrawIcon(256).save(data + "/images/korbalt.png", "PNG") && WriteIconTheme(data + "/icons/hicolor");
   if (!written) {
     std::fprintf(stderr, "korbalt-pictures: cannot write below %s\n", argv[1]);
     return 1;
