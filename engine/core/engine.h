@@ -69,13 +69,11 @@ class Engine : public Position, public SearchState, public HashTable, public Sea
   }
 
   // ---- The evaluation (evaluation.cpp) ----
-  // The value for FirstPlayer (multiply by the side to move for the negamax value): about
-  // +300 when the first player's odd-row threats dominate, -300 or -400 when the second
-  // player's threats do, near 0 otherwise, refined by a count of potential threats.
-  // Reads the position and SearchPly; changes nothing.
-  int Evaluate();
-  // The same inside a search, where the bitboards are current and the node has the
-  // sideways fours of both colours at hand.
+  // The value for FirstPlayer (multiply by the side to move for the negamax value) of a
+  // position inside a search, where the bitboards are current and the node has the sideways
+  // fours of both colours at hand: about +300 when the first player's odd-row threats
+  // dominate, -300 or -400 when the second player's threats do, near 0 otherwise, refined by
+  // a count of potential threats. Reads the position and SearchPly; changes nothing.
   int EvaluateBits(uint64_t yellowFours, uint64_t redFours) const;
   // Would a disc of `colour` at (column, slot) make a sideways window of four through it
   // holding three discs of that colour and one empty cell?

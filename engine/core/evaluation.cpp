@@ -177,8 +177,3 @@ int Engine::EvaluateBits(uint64_t yellowFours, uint64_t redFours) const {
   if (threats.firstEven > 0 && potentials.first > 1) ++value;
   return value * first;
 }
-
-int Engine::Evaluate() {
-  SyncPositionBits();
-  return EvaluateBits(SidewaysFours(ColourBits[0]), SidewaysFours(ColourBits[1]));
-}

@@ -10,6 +10,7 @@
 #include "engine/core/search_state.h"
 #include "engine/services/main_engine.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/evaluate_position.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(Evaluate, GivesTheBandOfTheThreatStructure) {
     SCOPED_TRACE(c.situation);
     SetUpBoard(*c.board);
     MainEngine.SearchPly = c.searchPly;
-    EXPECT_EQ(MainEngine.Evaluate(), c.value);
+    EXPECT_EQ(EvaluatePosition(MainEngine), c.value);
   }
   MainEngine.SearchPly = 0;
 }
