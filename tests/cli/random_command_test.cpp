@@ -33,8 +33,7 @@ TEST(RandomCommand, StopsWhenTheTimeIsUp) {
 TEST(RandomCommand, WithoutAWishAnyJudgedOpeningIsAccepted) {
   TempFolder data;
   data.Write("books/book.8", std::string("\0\0\0\x80\0\0\0", 7));
-  const CliRun run =
-      RunEngineCli({"--seed", "1", "--data", data.Path().string(), "--json", "random", "--plies", "7"});
+  const CliRun run = RunEngineCli({"--seed", "1", "--data", data.Path().string(), "--json", "random", "--plies", "7"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(
       std::regex_match(Lines(run.out).at(0),
