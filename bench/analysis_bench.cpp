@@ -151,9 +151,9 @@ void BM_SearchWinLossSuite(benchmark::State& state) {
     wrong = 0;
     for (const ScoredPosition& position : kAnalysisSuite) {
       SetPosition(position.moves);
-      SearchWinLoss(win);
-      nodes += LastWinLossResult.nodes;
-      if (LastWinLossResult.proven != (win ? position.score > 0 : position.score < 0)) ++wrong;
+      const WinLossResult result = SearchWinLoss(win);
+      nodes += result.nodes;
+      if (result.proven != (win ? position.score > 0 : position.score < 0)) ++wrong;
     }
   }
   SetSuiteCounters(state, nodes, wrong);
@@ -352,12 +352,12 @@ void BM_SolveVsReference(benchmark::State& state) {
       const double start = ProcessSeconds();
       for (const auto& position : positions) {
         SetPosition(position.moves.c_str());
-        SearchWinLoss(win);
+        const WinLossResult result = SearchWinLoss(win);
         const bool expected = win ? position.score > 0 : position.score < 0;
         if (repeat != 0) continue;
-        if (LastWinLossResult.proven != expected)
+        if (result.proven != expected)
           ++wrong;
-        else if (expected && LastWinLossResult.value != exact::SearchValue(position.score, MainEngine.MoveCount))
+        else if (expected && result.value != exact::SearchValue(position.score, MainEngine.MoveCount))
           ++wrong;
       }
       if (repeat >= 0) ours += ProcessSeconds() - start;

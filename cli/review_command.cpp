@@ -97,9 +97,9 @@ int RunReview(CliContext& context, const std::vector<std::string>& args) {
         engine.StartEngine(CmdReviewGame);
         engine.WaitUntilIdle(-1);
         if (context.options.json) {
-          AnswerJson(context.out, LastGameReview);
+          AnswerJson(context.out, engine.ReviewResult);
         } else {
-          AnswerText(context.out, LastGameReview);
+          AnswerText(context.out, engine.ReviewResult);
         }
         context.out.flush();
       },

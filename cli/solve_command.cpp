@@ -64,17 +64,16 @@ int RunSolve(CliContext& context, const std::vector<std::string>& args) {
       if (job->NeedsSolver()) work.jobs.push_back([job](solver::Solver& solver) { job->Solve(solver); });
       work.answer = [&context, job, moves](int64_t ms) {
         SetUpPosition(moves);  // as it was when the job was made
-        LastWinLossResult = job->Finish(static_cast<int32_t>(ms));
-        AnswerSolve(context, moves, LastWinLossResult);
+        AnswerSolve(context, moves, job->Finish(static_cast<int32_t>(ms)));
       };
       return work;
     });
   }
   return AnalyseEachPosition(context, "solve", timeOption.words, problem,
                              [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
-                               LastWinLossResult = {};
+                               engine.SearchResult = {};
                                RunEngineCommand(context, engine, reports, wins ? CmdSearchWin : CmdSearchLoss, "solve",
                                                 seconds);
-                               AnswerSolve(context, moves, LastWinLossResult);
+                               AnswerSolve(context, moves, engine.SearchResult);
                              });
 }

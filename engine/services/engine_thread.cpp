@@ -142,16 +142,16 @@ void cKorbalt::RunCommand(int32_t command) {
       RandomOpening(RandomCount, RandomWanted);
       break;
     case CmdSearchWin:
-      SearchWinLoss(true);
+      SearchResult = SearchWinLoss(true);
       break;
     case CmdSearchLoss:
-      SearchWinLoss(false);
+      SearchResult = SearchWinLoss(false);
       break;
     case CmdEvaluateAll:
       EvaluateAll(true);
       break;
     case CmdReviewGame:
-      ReviewGame();
+      ReviewResult = ReviewGame();
       break;
     default:
       break;

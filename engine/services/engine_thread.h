@@ -13,8 +13,10 @@
 #include <thread>
 
 #include "engine/services/engine_clock.h"
+#include "engine/services/game_review.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/reports.h"
+#include "engine/services/win_loss_search.h"
 
 // The codes of EngineCommand; any other code runs nothing.
 enum EngineCommandCode : int32_t {
@@ -67,8 +69,12 @@ class cKorbalt {
   // The move computation the thread runs for CmdComputeMove and inside the match loop.
   // The tests put a scripted one here.
   MoveFunction ComputeMoveFunction = ComputeMove;
-  // What the last CmdComputeMove handed to the window; column 0 when it played nothing.
+  // What the last commands found, kept until the next of the same kind: the move
+  // CmdComputeMove handed to the window (column 0 when it played nothing), the result of
+  // CmdSearchWin or CmdSearchLoss, the review of CmdReviewGame.
   ComputedMove MoveResult;
+  WinLossResult SearchResult;
+  GameReview ReviewResult;
   // Milliseconds the match loop waits after a finished game before it starts the next.
   int32_t MatchPauseMs = 1000;
   // Longest wait of StopAndWaitEngine.

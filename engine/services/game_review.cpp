@@ -15,8 +15,6 @@
 #include "engine/services/reports.h"
 #include "engine/services/value_text.h"
 
-GameReview LastGameReview;
-
 namespace {
 
 constexpr int Undecided = -NoValue;
@@ -168,7 +166,7 @@ GameReview ReviewMoves(const std::string& moves, const ReviewOptions& options, v
   return Reviewer(moves, options).Run(progress);
 }
 
-void ReviewGame() {
+GameReview ReviewGame() {
   ReportBusyCursor();
   MainEngine.StopSearch = 0;
   ReportLockControls();
@@ -177,9 +175,10 @@ void ReviewGame() {
   std::string moves;
   for (int k = 0; k < MainEngine.MoveCount; ++k) moves += static_cast<char>('0' + MainEngine.MoveRecord[k].column);
   ReportSideStatus("");
-  LastGameReview = ReviewMoves(moves, {}, ReportProgress);
-  ReportStatus(MessageText(LastGameReview.cancelled ? "_cancel" : "_fertig"));
-  ReportReview(LastGameReview);
+  GameReview review = ReviewMoves(moves, {}, ReportProgress);
+  ReportStatus(MessageText(review.cancelled ? "_cancel" : "_fertig"));
+  ReportReview(review);
 
   EndCommand(true);
+  return review;
 }

@@ -49,9 +49,6 @@ struct GameReview {
   int PositionCount() const { return static_cast<int>(positions.size()); }
 };
 
-// The result of the last review, kept until the next one (like ColumnValue).
-extern GameReview LastGameReview;
-
 // Tuning of a review. Exact distances cost more than won/drawn/lost alone, and most near the
 // start of the game: below `exactFromDiscs` discs a position gets its verdict only.
 struct ReviewOptions {
@@ -67,5 +64,5 @@ GameReview ReviewMoves(const std::string& moves, const ReviewOptions& options = 
 
 // The engine command CmdReviewGame: reviews MoveRecord[0 .. MoveCount - 1] with reports:
 // busy cursor and locked controls, the status "position k of n" and ReportReview after each
-// position, "fertig" (or "abgebrochen") at the end. The result stays in LastGameReview.
-void ReviewGame();
+// position, "fertig" (or "abgebrochen") at the end. Returns the review.
+GameReview ReviewGame();

@@ -23,8 +23,6 @@
 #include "engine/services/status_text.h"
 #include "engine/services/value_text.h"
 
-WinLossResult LastWinLossResult;
-
 namespace {
 
 SearchInfoTexts Blanks() { return {" ", " ", " ", " ", " ", " ", " "}; }
@@ -147,7 +145,7 @@ WinLossProof FindProof(solver::Solver& solver, const solver::Bitboard& board, co
 class WinLossSearch {
  public:
   explicit WinLossSearch(bool win) : win_(win) {}
-  void Run();
+  WinLossResult Run();
 
   // The steps of Run() without reports, flags or table clearing, for WinLossJob.
   void Start();
@@ -157,7 +155,7 @@ class WinLossSearch {
 
  private:
   void Prove();
-  void Close();
+  WinLossResult Close();
   bool Proven() const { return win_ ? result_ > 0 : result_ < 0; }
 
   bool win_;
@@ -242,17 +240,18 @@ WinLossResult WinLossSearch::Result(int32_t ms, bool cancelled) {
           MainEngine.NodeCount};
 }
 
-void WinLossSearch::Close() {
+WinLossResult WinLossSearch::Close() {
   const int32_t ms = ElapsedMs();
-  LastWinLossResult = Result(ms, MainEngine.StopSearch.load(std::memory_order_relaxed) != 0);
+  const WinLossResult result = Result(ms, MainEngine.StopSearch.load(std::memory_order_relaxed) != 0);
   ReportSearchInfo(result_ != 0 ? ClosingTexts(ms) : Blanks());
   ClearTranspositionTableShown();
   ReportStatus(status_);
   MainEngine.UseBook = savedUseBook_;
   EndCommand(true);
+  return result;
 }
 
-void WinLossSearch::Run() {
+WinLossResult WinLossSearch::Run() {
   ReportBusyCursor();
   ClearStopSearch();
   ClearTranspositionTableShown();
@@ -273,7 +272,7 @@ void WinLossSearch::Run() {
   ReportSearchLayout();
 
   if (!ImmediateOutcome()) Prove();
-  Close();
+  return Close();
 }
 
 void WinLossSearch::Start() {
@@ -284,9 +283,9 @@ void WinLossSearch::Start() {
   MainEngine.ResetSearchTables();
 }
 
-void SearchWinLoss(bool win) {
-  if (MainEngine.GameOver) return;
-  WinLossSearch(win).Run();
+WinLossResult SearchWinLoss(bool win) {
+  if (MainEngine.GameOver) return {};
+  return WinLossSearch(win).Run();
 }
 
 WinLossJob::WinLossJob(bool win) : win_(win), proof_(std::make_unique<WinLossProof>()) {

@@ -27,11 +27,10 @@ struct WinLossResult {
   int32_t ms = 0;
   uint64_t nodes = 0;
 };
-extern WinLossResult LastWinLossResult;
 
-// Runs on the engine thread for CmdSearchWin (win) and CmdSearchLoss (!win). Returns at once
-// without a report when the game is over.
-void SearchWinLoss(bool win);
+// Runs on the engine thread for CmdSearchWin (win) and CmdSearchLoss (!win) and returns what
+// it found. Returns at once, without a report and with an empty result, when the game is over.
+WinLossResult SearchWinLoss(bool win);
 
 struct WinLossProof;
 
@@ -40,8 +39,8 @@ struct WinLossProof;
 // settles what needs no search; otherwise Solve() runs the solver on any thread, never
 // touching the shared position. Finish() wants the same position set up again and runs after
 // the Finish() of every job made before this one: it gives the result SearchWinLoss would
-// have left in LastWinLossResult, with `ms` as its time, and writes the same user-book
-// records. No reports, flags or table clearing.
+// have returned, with `ms` as its time, and writes the same user-book records. No reports,
+// flags or table clearing.
 class WinLossJob {
  public:
   explicit WinLossJob(bool win);

@@ -267,7 +267,7 @@ TEST_F(GameReviewTest, TheCommandReportsEachPositionAndAStopLeavesTheRestUndecid
     engine.StartEngine(CmdReviewGame);
     ASSERT_TRUE(engine.WaitUntilIdle(60000));
 
-    const GameReview& review = LastGameReview;
+    const GameReview& review = engine.ReviewResult;
     EXPECT_EQ(review.moves, game);
     const int reached = stopAt < 0 ? positions : stopAt;
     EXPECT_EQ(review.decided, reached);

@@ -39,19 +39,18 @@ TEST_F(WinLossSearchTest, ProvesWhatTheReferenceSolverSays) {
     SetPosition(moves);
     const PositionSnapshot before = PositionSnapshot::Take();
 
-    SearchWinLoss(true);
+    const WinLossResult result = SearchWinLoss(true);
     EXPECT_EQ(PositionSnapshot::Take(), before) << moves;
-    EXPECT_EQ(LastWinLossResult.proven, outcome > 0) << moves;
+    EXPECT_EQ(result.proven, outcome > 0) << moves;
     if (outcome > 0) {
-      EXPECT_EQ(ReferenceColumnOutcome(moves, LastWinLossResult.column), 1) << moves;
-      EXPECT_EQ(sink_.statuses.back(), MessageText("_winwith") + std::to_string(LastWinLossResult.column));
+      EXPECT_EQ(ReferenceColumnOutcome(moves, result.column), 1) << moves;
+      EXPECT_EQ(sink_.statuses.back(), MessageText("_winwith") + std::to_string(result.column));
     } else {
       // A lost or drawn position: the search says it found no win, never nothing at all.
       EXPECT_EQ(sink_.statuses.back(), Closing("_ended", true)) << moves;
     }
 
-    SearchWinLoss(false);
-    EXPECT_EQ(LastWinLossResult.proven, outcome < 0) << moves;
+    EXPECT_EQ(SearchWinLoss(false).proven, outcome < 0) << moves;
     // A won position fails high in the loss search, with 0 or a positive result; either way
     // the status says no loss was found.
     EXPECT_EQ(sink_.statuses.back(), outcome < 0 ? MessageText("_lostfound") : Closing("_ended", false)) << moves;
@@ -80,11 +79,11 @@ TEST_F(WinLossSearchTest, ImmediateOutcomesEndAtOnce) {
   for (const auto& c : cases) {
     SetPosition(c.moves);
     sink_.searchInfos.clear();
-    SearchWinLoss(c.win);
-    EXPECT_EQ(LastWinLossResult.proven, c.proven) << c.moves;
-    EXPECT_EQ(LastWinLossResult.column, c.column) << c.moves;
-    EXPECT_EQ(LastWinLossResult.value, c.value) << c.moves;
-    EXPECT_EQ(LastWinLossResult.depth, c.depth) << c.moves;
+    const WinLossResult result = SearchWinLoss(c.win);
+    EXPECT_EQ(result.proven, c.proven) << c.moves;
+    EXPECT_EQ(result.column, c.column) << c.moves;
+    EXPECT_EQ(result.value, c.value) << c.moves;
+    EXPECT_EQ(result.depth, c.depth) << c.moves;
     EXPECT_EQ(sink_.statuses.back(), c.status) << c.moves;
     if (c.proven) {
       const SearchInfoTexts& closing = sink_.searchInfos.back();
@@ -99,8 +98,8 @@ TEST_F(WinLossSearchTest, ImmediateOutcomesEndAtOnce) {
 // finds no loss because the side to move simply wins.
 TEST_F(WinLossSearchTest, TwoThreatsLeaveTheWinSearchWithout) {
   SetPosition("41516");
-  SearchWinLoss(true);
-  EXPECT_FALSE(LastWinLossResult.proven);
+  const WinLossResult result = SearchWinLoss(true);
+  EXPECT_FALSE(result.proven);
   EXPECT_EQ(sink_.statuses.back(), Closing("_ended", true));
   EXPECT_EQ(sink_.searchInfos.back()[0], " ");
 }
@@ -120,10 +119,10 @@ TEST_F(WinLossSearchTest, ProvenResultsGoIntoTheUserBookOnce) {
     TempFolder folder;
     ProgramFolder = folder.Path().string() + "/";
     SetPosition(c.moves);
-    SearchWinLoss(c.win);
-    ASSERT_TRUE(LastWinLossResult.proven) << c.moves;
-    const int score = LastWinLossResult.value;
-    const uint64_t after = CodeAfter(LastWinLossResult.column);
+    const WinLossResult result = SearchWinLoss(c.win);
+    ASSERT_TRUE(result.proven) << c.moves;
+    const int score = result.value;
+    const uint64_t after = CodeAfter(result.column);
     const uint64_t itself = MainEngine.ComputePositionCode();
     const std::vector<StoredResult> afterRecords = {{after, (c.win ? WinValue - score : WinValue + score) % 64, c.win}};
     const std::vector<StoredResult> itselfRecords = {
@@ -131,8 +130,7 @@ TEST_F(WinLossSearchTest, ProvenResultsGoIntoTheUserBookOnce) {
     EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount), afterRecords) << c.moves;
     EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount - 1), itselfRecords) << c.moves;
 
-    SearchWinLoss(c.win);
-    EXPECT_TRUE(LastWinLossResult.proven) << c.moves;
+    EXPECT_TRUE(SearchWinLoss(c.win).proven) << c.moves;
     EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount), afterRecords) << c.moves;
     EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount - 1), itselfRecords) << c.moves;
   }
@@ -143,8 +141,8 @@ TEST_F(WinLossSearchTest, CancellingEndsWithTheCancelTextAndUnlocks) {
   sink_.onSearchInfo = [](const SearchInfoTexts& texts) {
     if (texts[0] == MessageText("_zug") + "  : ?") MainEngine.StopSearch = 1;
   };
-  SearchWinLoss(true);
-  EXPECT_FALSE(LastWinLossResult.proven);
+  const WinLossResult result = SearchWinLoss(true);
+  EXPECT_FALSE(result.proven);
   EXPECT_EQ(sink_.statuses.back(), Closing("_cancel", true));
   EXPECT_EQ(sink_.unlocks, 1);
   EXPECT_EQ(sink_.idleCursors, 1);
@@ -173,10 +171,8 @@ TEST_F(PublicSetTest, WinAndLossSearchesAgreeWithTheScores) {
       int score = 0;
       ASSERT_TRUE(fields >> moves >> score) << line;
       SetPosition(moves);
-      SearchWinLoss(true);
-      EXPECT_EQ(LastWinLossResult.proven, score > 0) << set << " " << moves << " " << score;
-      SearchWinLoss(false);
-      EXPECT_EQ(LastWinLossResult.proven, score < 0) << set << " " << moves << " " << score;
+      EXPECT_EQ(SearchWinLoss(true).proven, score > 0) << set << " " << moves << " " << score;
+      EXPECT_EQ(SearchWinLoss(false).proven, score < 0) << set << " " << moves << " " << score;
       ++tested;
     }
     EXPECT_EQ(tested, 1000) << set;
