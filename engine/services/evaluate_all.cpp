@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/position.h"
+#include "engine/core/root_fours.h"
 #include "engine/core/search.h"
 #include "engine/core/search_state.h"
 #include "engine/core/transposition_table.h"
@@ -118,16 +119,15 @@ void Evaluation::DecideAllBut(int spared, int value) {
 }
 
 void Evaluation::OwnWins() {
+  const RootFours fours = FindRootFours(MainEngine, side_);
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
-    const int slot = MainEngine.FreeCells[column];
-    if (slot != 0 && MainEngine.CompletesFour(column, slot, side_)) {
-      Decide(column, ImmediateWin, ValueText(ImmediateWin));
-    }
+    if (fours.Own(column)) Decide(column, ImmediateWin, ValueText(ImmediateWin));
   }
 }
 
 void Evaluation::ForcedBlocks() {
+  const RootFours fours = FindRootFours(MainEngine, side_);
   int threats = 0;
   int threatColumn = 0;
   for (int k = 0; k < 7; ++k) {
@@ -136,7 +136,7 @@ void Evaluation::ForcedBlocks() {
     if (slot == 0) continue;
     ++MainEngine.NodeCount;
     ++nodes_;
-    if (!MainEngine.CompletesFour(column, slot, -side_)) continue;
+    if (!fours.Opponent(column)) continue;
     if (++threats == 2) DecideAllBut(0, LostAtOnce);
     threatColumn = column;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/position.h"
+#include "engine/core/root_fours.h"
 #include "engine/core/search.h"
 #include "engine/core/search_state.h"
 #include "engine/core/transposition_table.h"
@@ -161,12 +162,13 @@ void MoveComputation::Run() {
 
 // Immediate win, forced block, perfect book, opening book. True when the move is chosen.
 bool MoveComputation::Shortcut() {
+  const RootFours fours = FindRootFours(MainEngine, side_);
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
     const int slot = MainEngine.FreeCells[column];
     if (slot == 0) continue;
     ++MainEngine.NodeCount;
-    if (MainEngine.CompletesFour(column, slot, side_)) {
+    if (fours.Own(column)) {
       MainEngine.OrderScore[RootPly][k] = WinValue;
       bestMove_ = column;
       finalValue_ = WinValue;
@@ -188,7 +190,7 @@ bool MoveComputation::Shortcut() {
     const int slot = MainEngine.FreeCells[column];
     if (slot == 0) continue;
     ++MainEngine.NodeCount;
-    if (MainEngine.CompletesFour(column, slot, -side_)) {
+    if (fours.Opponent(column)) {
       MainEngine.OrderScore[RootPly][k] = WinValue;
       bestMove_ = column;
       finalValue_ = ++threats > 1 ? -(WinValue - 2) : 0;

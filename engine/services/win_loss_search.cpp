@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/position.h"
+#include "engine/core/root_fours.h"
 #include "engine/core/search.h"
 #include "engine/core/search_state.h"
 #include "engine/core/transposition_table.h"
@@ -167,10 +168,10 @@ class WinLossSearch {
 
 // An own four at once, or two opponent threats: decided before any search.
 bool WinLossSearch::ImmediateOutcome() {
+  const RootFours fours = FindRootFours(MainEngine, side_);
   for (int k = 0; k < 7; ++k) {
     const int column = MainEngine.MoveOrder[1][k] + 1;
-    const int slot = MainEngine.FreeCells[column];
-    if (slot == 0 || !MainEngine.CompletesFour(column, slot, side_)) continue;
+    if (!fours.Own(column)) continue;
     if (win_) {
       status_ = MessageText("_winwith") + std::to_string(column);
       SetBestRootMove(column, WinValue - 1);
@@ -182,8 +183,7 @@ bool WinLossSearch::ImmediateOutcome() {
   int threats = 0;
   for (int k = 0; k < 7; ++k) {
     const int column = MainEngine.MoveOrder[1][k] + 1;
-    const int slot = MainEngine.FreeCells[column];
-    if (slot == 0 || !MainEngine.CompletesFour(column, slot, -side_)) continue;
+    if (!fours.Opponent(column)) continue;
     if (++threats < 2) continue;
     if (!win_) {
       status_ = MessageText("_lostfound");
