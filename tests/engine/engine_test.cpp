@@ -24,14 +24,6 @@ struct RootResult {
   bool operator==(const RootResult&) const = default;
 };
 
-PositionSnapshot SnapshotOf(const Position& p) {
-  PositionSnapshot s;
-  std::copy(std::begin(p.Board), std::end(p.Board), s.board.begin());
-  std::copy(std::begin(p.FreeCells), std::end(p.FreeCells), s.freeCells.begin());
-  s.indexKey = p.HashIndexKey, s.key = p.HashKey, s.mirrorKey = p.MirrorHashKey, s.moveCount = p.MoveCount;
-  return s;
-}
-
 // Every root column searched to `depth` with the open window, as one iteration of the move
 // computation, on an engine of its own with a fresh table.
 RootResult SearchRoot(Engine& engine, const std::string& moves, uint32_t depth) {
@@ -53,7 +45,7 @@ RootResult SearchRoot(Engine& engine, const std::string& moves, uint32_t depth) 
     engine.TakeBackDisc(column, dropped, side);
   }
   result.nodes = engine.NodeCount;
-  result.after = SnapshotOf(engine);
+  result.after = PositionSnapshot::Take(engine);
   return result;
 }
 

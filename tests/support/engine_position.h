@@ -37,12 +37,11 @@ struct PositionSnapshot {
   uint32_t indexKey = 0, key = 0, mirrorKey = 0;
   uint16_t moveCount = 0;
 
-  static PositionSnapshot Take() {
+  static PositionSnapshot Take(const Position& p = MainEngine) {
     PositionSnapshot s;
-    std::copy(std::begin(MainEngine.Board), std::end(MainEngine.Board), s.board.begin());
-    std::copy(std::begin(MainEngine.FreeCells), std::end(MainEngine.FreeCells), s.freeCells.begin());
-    s.indexKey = MainEngine.HashIndexKey, s.key = MainEngine.HashKey, s.mirrorKey = MainEngine.MirrorHashKey,
-    s.moveCount = MainEngine.MoveCount;
+    std::copy(std::begin(p.Board), std::end(p.Board), s.board.begin());
+    std::copy(std::begin(p.FreeCells), std::end(p.FreeCells), s.freeCells.begin());
+    s.indexKey = p.HashIndexKey, s.key = p.HashKey, s.mirrorKey = p.MirrorHashKey, s.moveCount = p.MoveCount;
     return s;
   }
   bool operator==(const PositionSnapshot&) const = default;
