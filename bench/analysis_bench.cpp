@@ -132,7 +132,7 @@ void BM_EvaluateAllSuite(benchmark::State& state) {
     for (const ScoredPosition& position : kAnalysisSuite) {
       SetPosition(position.moves);
       MainEngine.NodeCount = 0;
-      const int best = EvaluateAll(true);
+      const int best = EvaluateAll(true).Best();
       nodes += MainEngine.NodeCount;
       if (Sign(best) != Sign(position.score)) ++wrong;
     }
@@ -307,10 +307,10 @@ void BM_EvaluateVsReference(benchmark::State& state) {
       const double start = ProcessSeconds();
       for (const auto& position : positions) {
         SetPosition(position.moves.c_str());
-        const int best = EvaluateAll(true);
-        if (repeat == 0 && best != exact::SearchValue(position.score, MainEngine.MoveCount)) ++wrong;
+        const ColumnValues found = EvaluateAll(true);
+        if (repeat == 0 && found.Best() != exact::SearchValue(position.score, MainEngine.MoveCount)) ++wrong;
         std::array<int, 7> row;
-        std::copy(ColumnValue + 1, ColumnValue + 8, row.begin());
+        std::copy(found.value.begin() + 1, found.value.end(), row.begin());
         values.push_back(row);
       }
       if (repeat >= 0) ours += ProcessSeconds() - start;

@@ -24,6 +24,7 @@
 namespace {
 
 struct Evaluated {
+  ColumnValues values;
   SearchInfoTexts texts;
   int64_t ms = 0;
   uint64_t nodes = 0;
@@ -32,7 +33,7 @@ struct Evaluated {
 void AnswerEvaluation(CliContext& context, const std::string& moves, const Evaluated& result) {
   if (context.options.json) {
     context.out << "{\"moves\":" << JsonString(moves) << ",\"values\":[";
-    for (int column = 1; column <= 7; ++column) context.out << (column > 1 ? "," : "") << ColumnValue[column];
+    for (int column = 1; column <= 7; ++column) context.out << (column > 1 ? "," : "") << result.values.value[column];
     context.out << "],\"texts\":[";
     for (int column = 1; column <= 7; ++column)
       context.out << (column > 1 ? "," : "") << JsonString(result.texts[column - 1]);
@@ -59,8 +60,8 @@ int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
         work.jobs.push_back([evaluation, job](solver::Solver& solver) { evaluation->Solve(solver, job); });
       work.answer = [&context, evaluation, moves](int64_t ms) {
         SetUpPosition(moves);  // as it was when the evaluation began
-        evaluation->Finish();
-        AnswerEvaluation(context, moves, {evaluation->Texts(), ms, evaluation->Nodes()});
+        const ColumnValues values = evaluation->Finish();
+        AnswerEvaluation(context, moves, {values, evaluation->Texts(), ms, evaluation->Nodes()});
       };
       return work;
     });
@@ -72,6 +73,6 @@ int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
         const auto start = std::chrono::steady_clock::now();
         RunEngineCommand(context, engine, reports, CmdEvaluateAll, "evaluate");
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        AnswerEvaluation(context, moves, {reports.infoFields, ms.count(), MainEngine.NodeCount});
+        AnswerEvaluation(context, moves, {engine.EvaluationResult, reports.infoFields, ms.count(), MainEngine.NodeCount});
       });
 }

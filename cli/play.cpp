@@ -88,13 +88,13 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
         err << "Nothing to take back.\n";
         continue;
       }
-      record.miBackClick();
+      record.TakeBack();
     } else if (word == "f") {
       if (MainEngine.MoveCount == MaxMoves || IsEmptyEntry(MainEngine.MoveRecord[MainEngine.MoveCount])) {
         err << "Nothing to replay: no move was taken back.\n";
         continue;
       }
-      record.btnForClick();
+      record.ReplayNextMove();
     } else if (word.size() == 1 && word[0] >= '1' && word[0] <= '7') {
       const int column = word[0] - '0';
       // As a board click: a finished game and a full column refuse the disc before any key changes.

@@ -91,12 +91,12 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
   Flags.RandomOpeningRunning = 1;
   engine.RandomCount = options.plies - 1;
   engine.RandomWanted = options.wanted;
-  const bool found =
-      RunEngineCommand(context, engine, reports, CmdRandomOpening, "random", options.seconds) && !reports.moves.empty();
+  const bool found = RunEngineCommand(context, engine, reports, CmdRandomOpening, "random", options.seconds) &&
+                     engine.OpeningResult.has_value() && !reports.moves.empty();
   Flags.RandomOpeningRunning = 0;
   const auto ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-  const int value = found ? *std::max_element(ColumnValue + 1, ColumnValue + 8) : -NoValue;
+  const int value = found ? *engine.OpeningResult : -NoValue;
 
   if (context.options.json) {
     context.out << "{\"plies\":" << options.plies << ",\"want\":" << JsonString(options.wantText);

@@ -22,12 +22,12 @@ class GameTarget : public NetMessageTarget {
   void NewGame() override { ResetGameState(); }
   bool TakeBack() override {
     const int before = MainEngine.MoveCount;
-    game_.miBackClick();
+    game_.TakeBack();
     return MainEngine.MoveCount != before;
   }
   bool Forward() override {
     const int before = MainEngine.MoveCount;
-    game_.btnForClick();
+    game_.ReplayNextMove();
     return MainEngine.MoveCount != before;
   }
   bool DropDisc(int column) override {

@@ -83,7 +83,7 @@ void GameRecord::ApplyMove(int column, int slot) {
   if (view_.IsEngineMatchMode()) MainEngine.StopSearch = 0;  // the engine's match loop goes on
 }
 
-void GameRecord::miBackClick() {
+void GameRecord::TakeBack() {
   view_.StopAndWaitEngine();
   view_.RestoreKeyFocus();
   if (MainEngine.MoveCount == 0 || IsEmptyEntry(MainEngine.MoveRecord[MainEngine.MoveCount - 1])) return;
@@ -111,7 +111,7 @@ void GameRecord::miBackClick() {
   view_.SendIfNetworkGame("B", !view_.RemoteToMove());
 }
 
-void GameRecord::btnForClick() {
+void GameRecord::ReplayNextMove() {
   view_.StopAndWaitEngine();
   view_.RestoreKeyFocus();
   // A won position never has a RedoTail (ApplyMove records nothing after a four); the
@@ -131,14 +131,13 @@ void GameRecord::btnForClick() {
   view_.SendIfNetworkGame("V", !view_.RemoteToMove());
 }
 
-void GameRecord::miLastClick(int tag) {
-  const RecordAction action = tag > 0 ? RecordAction::Forward : RecordAction::Back;
+void GameRecord::StepThrough(RecordAction action) {
   for (int step = 0; step < MaxMoves; ++step) {
     if (view_.IsActionEnabled(action)) {
       if (action == RecordAction::Forward)
-        btnForClick();
+        ReplayNextMove();
       else
-        miBackClick();
+        TakeBack();
     }
     view_.ProcessEvents();
   }

@@ -90,16 +90,19 @@ class GameRecord {
   bool FindWinningCells(int colour);
 
   // "Zug zurück": takes the last move back; it stays in the record as the RedoTail's first entry.
-  void miBackClick();
+  void TakeBack();
   // "Zug vor": replays the next move of the RedoTail.
-  void btnForClick();
-  // "letzter Zug" (tag +1) / "erster Zug" (tag -1): 42 steps through the enabled menu entry.
-  void miLastClick(int tag);
+  void ReplayNextMove();
+  // "erster Zug" / "letzter Zug": up to 42 steps back or forward, each while its control is
+  // enabled.
+  void GoToFirstMove() { StepThrough(RecordAction::Back); }
+  void GoToLastMove() { StepThrough(RecordAction::Forward); }
 
   // Sorted distinct two-digit codes, column digit first ("46" = column 4, slot 6).
   const std::vector<std::string>& WinningCells() const { return winningCells_; }
 
  private:
+  void StepThrough(RecordAction action);
   void AddWinningCell(int column, int slot);
 
   GameView& view_;

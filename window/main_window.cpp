@@ -404,21 +404,21 @@ void Tmainform::NewGameWithRandomOpening() {
 // ---- Record walks ------------------------------------------------------------------------
 
 void Tmainform::TakeBack() {
-  if (IsActionEnabled(RecordAction::Back)) record.miBackClick();
+  if (IsActionEnabled(RecordAction::Back)) record.TakeBack();
 }
 
 void Tmainform::ReplayNextMove() {
-  if (IsActionEnabled(RecordAction::Forward)) record.btnForClick();
+  if (IsActionEnabled(RecordAction::Forward)) record.ReplayNextMove();
 }
 
 void Tmainform::FitClientTo(const QWidget* panel) { clientLayout->FitClientTo(panel); }
 
 void Tmainform::GoToFirstMove() {
-  if (menus.miGegner->isEnabled()) record.miLastClick(-1);
+  if (menus.miGegner->isEnabled()) record.GoToFirstMove();
 }
 
 void Tmainform::GoToLastMove() {
-  if (menus.miGegner->isEnabled()) record.miLastClick(1);
+  if (menus.miGegner->isEnabled()) record.GoToLastMove();
 }
 
 // ---- Window life ------------------------------------------------------------------------

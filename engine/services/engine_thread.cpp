@@ -139,7 +139,7 @@ void cKorbalt::RunCommand(int32_t command) {
       if (ComputeMoveFunction) ComputeHint(ComputeMoveFunction);
       break;
     case CmdRandomOpening:
-      RandomOpening(RandomCount, RandomWanted);
+      OpeningResult = RandomOpening(RandomCount, RandomWanted);
       break;
     case CmdSearchWin:
       SearchResult = SearchWinLoss(true);
@@ -148,7 +148,7 @@ void cKorbalt::RunCommand(int32_t command) {
       SearchResult = SearchWinLoss(false);
       break;
     case CmdEvaluateAll:
-      EvaluateAll(true);
+      EvaluationResult = EvaluateAll(true);
       break;
     case CmdReviewGame:
       ReviewResult = ReviewGame();

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/services/engine_clock.h"
+#include "engine/services/evaluate_all.h"
 #include "engine/services/game_review.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/reports.h"
@@ -71,10 +73,13 @@ class cKorbalt {
   MoveFunction ComputeMoveFunction = ComputeMove;
   // What the last commands found, kept until the next of the same kind: the move
   // CmdComputeMove handed to the window (column 0 when it played nothing), the result of
-  // CmdSearchWin or CmdSearchLoss, the review of CmdReviewGame.
+  // CmdSearchWin or CmdSearchLoss, the review of CmdReviewGame, the column values of
+  // CmdEvaluateAll, the value of the opening CmdRandomOpening played (nothing when stopped).
   ComputedMove MoveResult;
   WinLossResult SearchResult;
   GameReview ReviewResult;
+  ColumnValues EvaluationResult;
+  std::optional<int> OpeningResult;
   // Milliseconds the match loop waits after a finished game before it starts the next.
   int32_t MatchPauseMs = 1000;
   // Longest wait of StopAndWaitEngine.

@@ -26,8 +26,6 @@
 #include "engine/services/status_text.h"
 #include "engine/services/value_text.h"
 
-int32_t ColumnValue[8] = {-NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue};
-bool EvaluationCancelled = false;
 
 namespace {
 
@@ -52,7 +50,7 @@ class Evaluation {
  public:
   // `store`: decided columns go into the user book.
   Evaluation(bool reports, bool store) : reports_(reports), store_(store) { texts_.fill("?"); }
-  int Run();
+  ColumnValues Run();
 
   void Begin();
   int Jobs() const { return static_cast<int>(columns_.size()); }
@@ -61,7 +59,7 @@ class Evaluation {
     child.PlayColumn(columns_[job] - 1);
     solved_[job] = SolveColumn(solver, child);
   }
-  void Finish();
+  ColumnValues Finish();
   const SearchInfoTexts& Texts() const { return texts_; }
   uint64_t Nodes() const { return nodes_; }
 
@@ -89,7 +87,7 @@ class Evaluation {
   int undecided_ = 7;
   uint64_t code_[8] = {};
   bool savedUseBook_ = false;
-  int32_t values_[8] = {-NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue};
+  ColumnValues values_;
   SearchInfoTexts texts_;
   uint64_t nodes_ = 0;
   // The columns left to the solver, in root order, and what it found for each.
@@ -102,7 +100,7 @@ void Evaluation::Decide(int column, int value, const std::string& text) {
   if (decided_[column]) return;
   decided_[column] = true;
   --undecided_;
-  values_[column] = value;
+  values_.value[column] = value;
   Show(column, text);
 }
 
@@ -258,14 +256,13 @@ void Evaluation::WriteUserBook(int column, int value) const {
   WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), code_[column], count, value >= 0);
 }
 
-int Evaluation::Run() {
+ColumnValues Evaluation::Run() {
   if (reports_) ReportBusyCursor();
   ClearStopSearch();
   if (reports_) ClearTranspositionTableShown();
   if (reports_) ReportLockControls();
   Flags.EngineBusy = 1;
 
-  std::fill(std::begin(ColumnValue), std::end(ColumnValue), -NoValue);
   side_ = MainEngine.ColourToMove();
   MainEngine.ResetSearchTables();
 
@@ -284,14 +281,13 @@ int Evaluation::Run() {
   ForcedBlocks();
   Books();
   SolveColumns();
-  EvaluationCancelled = MainEngine.StopSearch.load(std::memory_order_relaxed) != 0;
-  std::copy(std::begin(values_), std::end(values_), ColumnValue);
+  values_.cancelled = MainEngine.StopSearch.load(std::memory_order_relaxed) != 0;
 
   if (reports_) ReportStatus(MessageText("_fertig"));
   MainEngine.UseBook = savedUseBook_;
   EndCommand(reports_);
   if (reports_) MainEngine.ClearTranspositionTable();
-  return *std::max_element(ColumnValue + 1, ColumnValue + 8);
+  return values_;
 }
 
 // The steps of Run() up to the solver, without reports or flags: the caller is no engine
@@ -312,18 +308,18 @@ void Evaluation::Begin() {
 // run of one position after the other would have read it before solving: such a column takes
 // the stored value, and its solved value is dropped. The solved columns are decided in root
 // order.
-void Evaluation::Finish() {
+ColumnValues Evaluation::Finish() {
   MainEngine.ResetSearchTables();
   if (Options.AnalysisUserBook && MainEngine.MoveCount >= 12) UserBook();
   for (size_t i = 0; i < columns_.size(); ++i) {
     nodes_ += solved_[i].nodes;
     if (solved_[i].finished && !decided_[columns_[i]]) DecideSolved(columns_[i], solved_[i].value);
   }
-  std::copy(std::begin(values_), std::end(values_), ColumnValue);
+  return values_;
 }
 
-int EvaluateAll(bool reports) {
-  if (MainEngine.GameOver || MainEngine.MoveCount >= 42) return -NoValue;
+ColumnValues EvaluateAll(bool reports) {
+  if (MainEngine.GameOver || MainEngine.MoveCount >= 42) return {};
   return Evaluation(reports, reports).Run();
 }
 
@@ -331,6 +327,6 @@ ColumnEvaluation::ColumnEvaluation() : evaluation_(std::make_unique<Evaluation>(
 ColumnEvaluation::~ColumnEvaluation() = default;
 int ColumnEvaluation::Jobs() const { return evaluation_->Jobs(); }
 void ColumnEvaluation::Solve(solver::Solver& solver, int job) { evaluation_->SolveJob(solver, job); }
-void ColumnEvaluation::Finish() { evaluation_->Finish(); }
+ColumnValues ColumnEvaluation::Finish() { return evaluation_->Finish(); }
 const SearchInfoTexts& ColumnEvaluation::Texts() const { return evaluation_->Texts(); }
 uint64_t ColumnEvaluation::Nodes() const { return evaluation_->Nodes(); }

@@ -6,30 +6,36 @@
 // only ever decided by a proof: without a database the solver searches on.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/position.h"
 #include "engine/services/reports.h"
 
 namespace solver {
 class Solver;
 }
 
-// The result of the last evaluation per column 1..7, for the side to move: 999 an immediate
-// win, -998 lost at once, 850 a book move, the stored value of a user-book text (won
-// "+ [k]" 1000 - k, lost "- [k]" -(1000 - k), drawn 0), the proven search value, 0 drawn;
-// -1020 for a full or undecided column. Index 0 is unused.
-extern int32_t ColumnValue[8];
+// What an evaluation found, per column 1..7 for the side to move: 999 an immediate win, -998
+// lost at once, 850 a book move, the stored value of a user-book text (won "+ [k]"
+// 1000 - k, lost "- [k]" -(1000 - k), drawn 0), the proven search value, 0 drawn; -1020 for
+// a full or undecided column. Index 0 is unused.
+struct ColumnValues {
+  std::array<int32_t, 8> value = {-NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue, -NoValue};
+  // Cancelled (StopSearch) before every column was decided: the undecided ones stay -1020
+  // and none was declared drawn.
+  bool cancelled = false;
 
-// True when the last evaluation was cancelled (StopSearch) before it decided every column;
-// its undecided columns then stay -1020 and none was declared drawn.
-extern bool EvaluationCancelled;
+  int32_t Best() const { return *std::max_element(value.begin() + 1, value.end()); }
+};
 
 // Runs the evaluation on the engine thread. With `reports` it shows each column's text in
 // the column layout, locks and unlocks the controls, clears the table before and after and
 // writes every decided column into the user book; without, it only computes (the random
-// opening). Returns the largest ColumnValue, or -1020 at once for a finished game.
-int EvaluateAll(bool reports);
+// opening). A finished game has no column to value: every one is -1020 at once.
+ColumnValues EvaluateAll(bool reports);
 
 class Evaluation;
 
@@ -39,7 +45,7 @@ class Evaluation;
 // to Jobs() solver jobs, which run on any thread and never touch the shared position.
 // Finish() wants the same position set up again and runs after the Finish() of every
 // evaluation made before this one: it decides the solved columns, writes them into the user
-// book as EvaluateAll does, and sets ColumnValue. No reports, flags or table clearing: the
+// book as EvaluateAll does, and gives the values. No reports, flags or table clearing: the
 // caller is no engine command.
 class ColumnEvaluation {
  public:
@@ -50,7 +56,7 @@ class ColumnEvaluation {
 
   int Jobs() const;
   void Solve(solver::Solver& solver, int job);
-  void Finish();
+  ColumnValues Finish();
   // Each column's text as the information field would show it; "?" for one never shown.
   const SearchInfoTexts& Texts() const;
   uint64_t Nodes() const;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/core/position.h"
@@ -47,12 +48,12 @@ std::vector<Ply> PlayRandomPlies(int plies) {
   return moves;
 }
 
-int EvaluateAttempt() {
+ColumnValues EvaluateAttempt() {
   MainEngine.UseBook = true;
   MainEngine.StopSearch = 0;
-  const int value = EvaluateAll(false);
+  const ColumnValues values = EvaluateAll(false);
   MainEngine.StopSearch = 1;
-  return value;
+  return values;
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ bool MeetsWanted(int value, int32_t wanted) {
          ((wanted & RandomWantsDraw) && value == 0);
 }
 
-void RandomOpening(int32_t count, int32_t wanted) {
+std::optional<int> RandomOpening(int32_t count, int32_t wanted) {
   ReportBusyCursor();
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
@@ -71,20 +72,22 @@ void RandomOpening(int32_t count, int32_t wanted) {
   const bool savedUseBook = MainEngine.UseBook;
 
   std::vector<Ply> moves;
+  int value = -NoValue;
   while (true) {
     ReportClearBoard();
     moves = PlayRandomPlies(count + 1);
-    const int value = EvaluateAttempt();
+    const ColumnValues values = EvaluateAttempt();
+    value = values.Best();
     // The quiet new game sets StopSearch too, so the window's stop is told by its own flag;
     // a stop that came during the evaluation cut it short.
-    const bool stopped = Flags.StopRequested.load(std::memory_order_relaxed) || EvaluationCancelled;
+    const bool stopped = Flags.StopRequested.load(std::memory_order_relaxed) || values.cancelled;
     if (stopped) {
       // The attempt's discs are on the shared position but not in the record: a quiet new
       // game puts the two together again.
       ReportClearBoard();
       MainEngine.UseBook = savedUseBook;
       ReportIdleCursor();
-      return;
+      return std::nullopt;
     }
     if (MeetsWanted(value, wanted)) break;
   }
@@ -97,4 +100,5 @@ void RandomOpening(int32_t count, int32_t wanted) {
   MainEngine.UseBook = savedUseBook;
   ReportIdleCursor();
   ReportSideStatus(MessageText("_fertig"));
+  return value;
 }

@@ -7,12 +7,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Plays count + 1 random plies (never in column 7, never completing four) until the
 // evaluation of the position meets `wanted` (RandomWants* bits: a win, a loss or a draw for
 // the side to move), then replays them as a normal game. Without an acceptable outcome it
-// tries until the window stops the engine; it then leaves a quiet new game.
-void RandomOpening(int32_t count, int32_t wanted);
+// tries until the window stops the engine; it then leaves a quiet new game. Returns the
+// accepted opening's value (its best column's), or nothing when stopped.
+std::optional<int> RandomOpening(int32_t count, int32_t wanted);
 
 // The acceptance rule for an evaluation's best column value.
 bool MeetsWanted(int value, int32_t wanted);

@@ -282,7 +282,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           Flags.MoveNow = 0;
           break;
         case Action::TakeBack:
-          record.miBackClick();
+          record.TakeBack();
           break;
         case Action::NewGame:
           stop();

@@ -49,24 +49,24 @@ TEST_F(EvaluateAllTest, EveryColumnAsTheReferenceSolverJudgesIt) {
     SetPosition(moves);
     const PositionSnapshot before = PositionSnapshot::Take();
     sink_.fields.fill("?");
-    const int best = EvaluateAll(true);
+    const ColumnValues found = EvaluateAll(true);
     EXPECT_EQ(PositionSnapshot::Take(), before) << moves;
-    EXPECT_FALSE(EvaluationCancelled);
+    EXPECT_FALSE(found.cancelled);
     int expectedBest = -NoValue;
     for (int column = 1; column <= 7; ++column) {
       const auto outcome = ReferenceColumnOutcome(moves, column);
       const std::string& text = sink_.fields[column];
       if (!outcome) {
         EXPECT_EQ(text, "%") << moves << " column " << column;
-        EXPECT_EQ(ColumnValue[column], -NoValue) << moves << " column " << column;
+        EXPECT_EQ(found.value[column], -NoValue) << moves << " column " << column;
         continue;
       }
-      expectedBest = std::max(expectedBest, ColumnValue[column]);
-      EXPECT_EQ(Sign(ColumnValue[column]), *outcome) << moves << " column " << column << ": " << text;
+      expectedBest = std::max(expectedBest, found.value[column]);
+      EXPECT_EQ(Sign(found.value[column]), *outcome) << moves << " column " << column << ": " << text;
       const char* shown = *outcome > 0 ? "+ " : *outcome < 0 ? "- " : "=";
       EXPECT_TRUE(text.starts_with(shown)) << moves << " column " << column << ": " << text;
     }
-    EXPECT_EQ(best, expectedBest) << moves;
+    EXPECT_EQ(found.Best(), expectedBest) << moves;
   }
 }
 
@@ -90,12 +90,12 @@ TEST_F(EvaluateAllTest, ImmediateWinsAndForcedBlocks) {
   for (const auto& c : cases) {
     SetPosition(c.moves);
     sink_.fields.fill("?");
-    EvaluateAll(true);
+    const ColumnValues found = EvaluateAll(true);
     for (int column = 1; column <= 7; ++column) {
       const std::string expected = c.texts[column];
       EXPECT_EQ(sink_.fields[column], expected) << c.moves << " column " << column;
       const int value = expected == "?" ? -NoValue : expected == "+ (1)" ? WinValue - 1 : -(WinValue - 2);
-      EXPECT_EQ(ColumnValue[column], value) << c.moves << " column " << column;
+      EXPECT_EQ(found.value[column], value) << c.moves << " column " << column;
     }
   }
 }
@@ -105,13 +105,11 @@ TEST_F(EvaluateAllTest, ImmediateWinsAndForcedBlocks) {
 TEST_F(EvaluateAllTest, UserBookRecordsAreWrittenOnceAndReadBack) {
   const std::string moves = "171231226144413625631766635232354";  // drawn columns and quick losses
   SetPosition(moves);
-  EvaluateAll(true);
+  const ColumnValues first = EvaluateAll(true);
   std::vector<StoredResult> expected;
-  int32_t first[8];
-  std::copy(std::begin(ColumnValue), std::end(ColumnValue), first);
   for (int column = 1; column <= 7; ++column) {
     if (MainEngine.FreeCells[column] == 0) continue;
-    const int v = ColumnValue[column];
+    const int v = first.value[column];
     const int count = v == 0 ? 44 : WinValue - std::abs(v);
     if (count >= 10) expected.push_back({CodeAfter(column), count % 64, v >= 0});
   }
@@ -124,22 +122,21 @@ TEST_F(EvaluateAllTest, UserBookRecordsAreWrittenOnceAndReadBack) {
   EXPECT_EQ(sorted(UserBookRecords(folder_, MainEngine.MoveCount)), expected);
 
   sink_.fields.fill("?");
-  EvaluateAll(true);
+  const ColumnValues second = EvaluateAll(true);
   EXPECT_EQ(sorted(UserBookRecords(folder_, MainEngine.MoveCount)), expected) << "the second run wrote again";
   for (int column = 1; column <= 7; ++column) {
     if (MainEngine.FreeCells[column] == 0) continue;
     const std::string& text = sink_.fields[column];
-    if (WinValue - std::abs(first[column]) < 10 && first[column] != 0) continue;  // not stored
+    if (WinValue - std::abs(first.value[column]) < 10 && first.value[column] != 0) continue;  // not stored
     EXPECT_NE(text.find('['), std::string::npos) << "column " << column << ": " << text;
-    EXPECT_EQ(ColumnValue[column], BookTextValue(text)) << "column " << column;
-    EXPECT_EQ(Sign(ColumnValue[column]), Sign(first[column])) << "column " << column;
+    EXPECT_EQ(second.value[column], BookTextValue(text)) << "column " << column;
+    EXPECT_EQ(Sign(second.value[column]), Sign(first.value[column])) << "column " << column;
   }
 }
 
 TEST_F(EvaluateAllTest, WithoutReportsNothingIsShownOrWritten) {
   SetPosition("171231226144413625631766635232354");
-  const int best = EvaluateAll(false);
-  EXPECT_EQ(best, 0);
+  EXPECT_EQ(EvaluateAll(false).Best(), 0);
   EXPECT_EQ(sink_.statuses.size() + sink_.searchInfos.size() + sink_.locks + sink_.busyCursors, 0u);
   EXPECT_TRUE(std::all_of(sink_.fields.begin() + 1, sink_.fields.end(), [](auto& t) { return t == "?"; }));
   EXPECT_TRUE(UserBookRecords(folder_, MainEngine.MoveCount).empty());
@@ -152,11 +149,11 @@ TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
   sink_.onField = [&](int, const std::string& text) {
     if (text != "?") MainEngine.StopSearch = 1;
   };
-  EvaluateAll(true);
-  EXPECT_TRUE(EvaluationCancelled);
+  const ColumnValues found = EvaluateAll(true);
+  EXPECT_TRUE(found.cancelled);
   int open = 0;
   for (int column = 1; column <= 7; ++column) {
-    if (ColumnValue[column] != -NoValue) continue;
+    if (found.value[column] != -NoValue) continue;
     ++open;
     EXPECT_EQ(sink_.fields[column], "?") << "column " << column;
   }
@@ -179,11 +176,11 @@ TEST_F(EvaluateAllTest, DatabaseDecidesEveryColumnBeforeItsDepth) {
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("3246461");  // red's move into column 6 makes three in a column
-  EvaluateAll(true);
+  const ColumnValues found = EvaluateAll(true);
   PositionDatabase[0] = nullptr;
   for (int column = 1; column <= 7; ++column) {
     EXPECT_EQ(sink_.fields[column], "- (" + MessageText("_book") + ")") << "column " << column;
-    EXPECT_LE(ColumnValue[column], -800) << "column " << column;
+    EXPECT_LE(found.value[column], -800) << "column " << column;
   }
   EXPECT_EQ(std::count(sink_.statuses.begin(), sink_.statuses.end(), MessageText("_depthx") + " 1"), 1);
 }
@@ -198,22 +195,24 @@ TEST_F(EvaluateAllTest, DatabaseDecidesTheMovesBesideAnOwnFour) {
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("5462235");
-  EvaluateAll(true);
+  const ColumnValues found = EvaluateAll(true);
   PositionDatabase[0] = nullptr;
   const std::string book = " (" + MessageText("_book") + ")";
   EXPECT_EQ(sink_.fields[1], "+ (1)");
   EXPECT_EQ(sink_.fields[4], "+" + book);
-  EXPECT_GE(ColumnValue[4], 800);
+  EXPECT_GE(found.value[4], 800);
   for (int column : {2, 3, 5, 6, 7}) {  // every other eight-disc position is won for yellow
     EXPECT_EQ(sink_.fields[column], "-" + book) << "column " << column;
-    EXPECT_LE(ColumnValue[column], -800) << "column " << column;
+    EXPECT_LE(found.value[column], -800) << "column " << column;
   }
 }
 
 TEST_F(EvaluateAllTest, FinishedGameIsNotEvaluated) {
   SetPosition("1212121");
   MainEngine.GameOver = true;
-  EXPECT_EQ(EvaluateAll(true), -NoValue);
+  const ColumnValues found = EvaluateAll(true);
+  EXPECT_EQ(found.Best(), -NoValue);
+  EXPECT_FALSE(found.cancelled);
   EXPECT_EQ(sink_.busyCursors, 0);
 }
 

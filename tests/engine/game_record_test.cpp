@@ -233,10 +233,10 @@ TEST_F(GameRecordTest, TakeBackAndReplay) {
   const uint32_t keys[3] = {MainEngine.HashIndexKey, MainEngine.HashKey, MainEngine.MirrorHashKey};
 
   // Back three, forward three: the same position and record.
-  for (int i = 0; i < 3; ++i) record.miBackClick();
+  for (int i = 0; i < 3; ++i) record.TakeBack();
   EXPECT_EQ(MainEngine.MoveCount, 4);
   EXPECT_EQ(RecordText(), moves) << "taking back keeps the entries";
-  for (int i = 0; i < 3; ++i) record.btnForClick();
+  for (int i = 0; i < 3; ++i) record.ReplayNextMove();
   EXPECT_EQ(BoardText(), board);
   EXPECT_EQ(RecordText(), moves);
   EXPECT_EQ(MainEngine.HashIndexKey, keys[0]);
@@ -245,34 +245,34 @@ TEST_F(GameRecordTest, TakeBackAndReplay) {
   EXPECT_FALSE(MainEngine.SideToMove);
 
   // Back three and play the first of them by hand: the tail stays.
-  for (int i = 0; i < 3; ++i) record.miBackClick();
+  for (int i = 0; i < 3; ++i) record.TakeBack();
   ASSERT_TRUE(Play("5"));
   EXPECT_EQ(RecordText(), moves);
-  record.btnForClick();
-  record.btnForClick();
+  record.ReplayNextMove();
+  record.ReplayNextMove();
   EXPECT_EQ(BoardText(), board);
   EXPECT_EQ(MainEngine.HashKey, keys[1]);
 
   // Back three and play something else: the record ends at the new move.
-  for (int i = 0; i < 3; ++i) record.miBackClick();
+  for (int i = 0; i < 3; ++i) record.TakeBack();
   ASSERT_TRUE(Play("7"));
   EXPECT_EQ(RecordText(), "44337");
   EXPECT_EQ(MainEngine.MoveCount, 5);
   TakeLog();
-  record.btnForClick();
+  record.ReplayNextMove();
   EXPECT_EQ(TakeLog(), (Log{"StopAndWaitEngine", "RestoreKeyFocus"})) << "nothing to replay";
 }
 
 TEST_F(GameRecordTest, TakeBackCallsTheViewInOrder) {
   ASSERT_TRUE(Play("45"));
   TakeLog();
-  record.miBackClick();
+  record.TakeBack();
   EXPECT_EQ(TakeLog(),
             (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ShowCell 5 6 0", "MarkLastMove 4 6 back", "ShowSideToMove -1",
                  "Status \"Zug zurückgenommen\"", "ClearSearchInfo", "Status2 \"\"", "Send B 1"}));
 
   view.remoteToMove = true;
-  record.miBackClick();
+  record.TakeBack();
   EXPECT_EQ(TakeLog(),
             (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ShowCell 4 6 0", "ClearLastMove", "ShowSideToMove 1",
                  "Status \"Zug zurückgenommen\"", "ClearSearchInfo", "Status2 \"\"", "Send B 0"}));
@@ -285,11 +285,11 @@ TEST_F(GameRecordTest, TakeBackCallsTheViewInOrder) {
   EXPECT_EQ(MainEngine.MirrorHashKey, InitialHashKey);
 
   // Nothing left to take back.
-  record.miBackClick();
+  record.TakeBack();
   EXPECT_EQ(TakeLog(), (Log{"StopAndWaitEngine", "RestoreKeyFocus"}));
 
   view.remoteToMove = false;
-  record.btnForClick();
+  record.ReplayNextMove();
   EXPECT_EQ(TakeLog(), (Log{"StopAndWaitEngine", "RestoreKeyFocus", "ClearSearchInfo", "Status2 \"\"", "Status \"\"",
                             "RestoreKeyFocus", "ShowCell 4 6 1", "MarkLastMove 4 6 new", "SetBlinkPicture 1",
                             "ShowSideToMove -1", "Send V 1"}));
@@ -308,9 +308,9 @@ TEST_F(GameRecordTest, ReplayingTheLastMoveOfAGameKeepsItsResult) {
   for (const auto& c : cases) {
     ResetGameState();
     ASSERT_TRUE(Play(c.moves)) << c.moves;
-    record.miBackClick();
+    record.TakeBack();
     TakeLog();
-    record.btnForClick();
+    record.ReplayNextMove();
     const Log log = TakeLog();
     std::string last;
     for (const std::string& entry : log)
@@ -322,7 +322,7 @@ TEST_F(GameRecordTest, ReplayingTheLastMoveOfAGameKeepsItsResult) {
 TEST_F(GameRecordTest, TakeBackAfterAWinContinuesTheGame) {
   ASSERT_TRUE(Play("1212121"));
   ASSERT_TRUE(MainEngine.GameOver);
-  record.miBackClick();
+  record.TakeBack();
   EXPECT_FALSE(MainEngine.GameOver);
   EXPECT_TRUE(MainEngine.SideToMove);
   ASSERT_TRUE(Play("3"));
@@ -331,7 +331,7 @@ TEST_F(GameRecordTest, TakeBackAfterAWinContinuesTheGame) {
   EXPECT_FALSE(MainEngine.GameOver);
 
   // Replaying up to the win sets it again.
-  record.miBackClick();
+  record.TakeBack();
   ASSERT_TRUE(Play("1"));
   EXPECT_TRUE(MainEngine.GameOver);
 }
@@ -340,13 +340,13 @@ TEST_F(GameRecordTest, FirstAndLastMove) {
   ASSERT_TRUE(Play("443352"));
   const std::string board = BoardText();
 
-  record.miLastClick(-1);
+  record.GoToFirstMove();
   EXPECT_EQ(MainEngine.MoveCount, 0);
   EXPECT_EQ(BoardText(), std::string(42, '.'));
   EXPECT_EQ(MainEngine.HashKey, InitialHashKey);
   EXPECT_EQ(view.processedEvents, 42);
 
-  record.miLastClick(+1);
+  record.GoToLastMove();
   EXPECT_EQ(MainEngine.MoveCount, 6);
   EXPECT_EQ(BoardText(), board);
   EXPECT_EQ(RecordText(), "443352");
@@ -354,7 +354,7 @@ TEST_F(GameRecordTest, FirstAndLastMove) {
   // A disabled menu entry (the win blink) makes the whole walk do nothing.
   view.backEnabled = false;
   TakeLog();
-  record.miLastClick(-1);
+  record.GoToFirstMove();
   EXPECT_EQ(MainEngine.MoveCount, 6);
   EXPECT_TRUE(TakeLog().empty());
 }

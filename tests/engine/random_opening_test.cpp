@@ -109,8 +109,9 @@ TEST_F(RandomOpeningTest, AcceptedOpeningsHaveThePliesAndTheWantedValue) {
     openingSink_.moves.clear();
     openingSink_.sideStatuses.clear();
 
-    RandomOpening(c.count, c.wanted);
+    const std::optional<int> value = RandomOpening(c.count, c.wanted);
 
+    ASSERT_TRUE(value.has_value());
     ASSERT_EQ(openingSink_.moves.size(), static_cast<size_t>(c.count + 1));
     EXPECT_EQ(MainEngine.MoveCount, c.count + 1);
     for (size_t i = 0; i < openingSink_.moves.size(); ++i) {
@@ -129,7 +130,9 @@ TEST_F(RandomOpeningTest, AcceptedOpeningsHaveThePliesAndTheWantedValue) {
     }());
     EXPECT_EQ(MainEngine.HashKey, key);
     MainEngine.UseBook = true;
-    EXPECT_TRUE(MeetsWanted(EvaluateAll(false), c.wanted));
+    const int evaluated = EvaluateAll(false).Best();
+    EXPECT_TRUE(MeetsWanted(evaluated, c.wanted));
+    EXPECT_EQ(*value, evaluated);
   }
 }
 
@@ -146,6 +149,7 @@ TEST_F(RandomOpeningTest, WithNothingWantedItRunsUntilStopped) {
     engine.StartEngine(CmdRandomOpening);
     while (openingSink_.clearBoards < 5) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(engine.StopAndWaitEngine());
+    EXPECT_FALSE(engine.OpeningResult.has_value());
     EXPECT_TRUE(openingSink_.moves.empty());
     EXPECT_EQ(MainEngine.MoveCount, 0);
     for (int column = 1; column <= 7; ++column) EXPECT_EQ(MainEngine.FreeCells[column], 6);

@@ -99,8 +99,8 @@ class PositionFileTest : public QObject {
   void SavedTextHoldsTheWholeRecord() {
     QCOMPARE(FormatPositionFile(), std::string("2"));
     QCOMPARE(ReplayPositionFile("24453", game_), PositionReadStatus::Loaded);
-    game_.miBackClick();
-    game_.miBackClick();
+    game_.TakeBack();
+    game_.TakeBack();
     // Taken-back moves stay in the record and in the file.
     QCOMPARE(MainEngine.MoveCount, 2);
     QCOMPARE(FormatPositionFile(), std::string("24453"));

@@ -111,8 +111,8 @@ class PositionFilesTest : public QObject {
 
   void SaveAndLoadRoundTrip() {
     Play("44536");
-    game_.miBackClick();
-    game_.miBackClick();
+    game_.TakeBack();
+    game_.TakeBack();
     QVERIFY(files_.SavePosition(Path("round")));
     QCOMPARE(StatusShown, MessageText("_saved"));
     // The taken-back moves are saved too.
