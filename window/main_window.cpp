@@ -89,7 +89,8 @@ Tmainform::Tmainform(QWidget* parent)
   playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, storedSettings.statistics, this);
   pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [this] { return SettingsStoreOfProgram(); });
   pictureSets->LoadPictureSet();
-  BuildNetworkControls();
+  networkMode = std::make_unique<NetworkMode>(
+      *this, NetworkModeWidgets{this, client, pnlNetz, pnlNormalPlay, btnHint, &menus, &tools, board, status.get()});
   ConnectActions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
@@ -293,9 +294,9 @@ bool Tmainform::IsEngineMatchMode() const {
 }
 
 void Tmainform::SendIfNetworkGame(const std::string& text, bool turnFlag) {
-  if (network) network->SendIfNetworkGame(text, turnFlag);
+  if (networkMode) networkMode->SendIfNetworkGame(text, turnFlag);
 }
-bool Tmainform::RemoteToMove() const { return network && network->RemoteToMove(); }
+bool Tmainform::RemoteToMove() const { return networkMode && networkMode->RemoteToMove(); }
 
 bool Tmainform::IsActionEnabled(RecordAction action) const {
   const QAction* entry = action == RecordAction::Back ? menus.miBack : menus.miFor;
@@ -344,7 +345,7 @@ void Tmainform::SetIdleControls(bool idle) {
   t.btnNetz->setEnabled(idle && NetworkAvailable());
   t.btnCancel->setEnabled(!idle);
   btnHint->setEnabled(idle);
-  if (NetworkModeOn()) KeepEngineControlsOff(true);
+  if (networkMode) networkMode->HoldEngineControlsOff();
 }
 
 QAction* Tmainform::ModeEntry(OpponentKind kind) const {
@@ -412,6 +413,21 @@ void Tmainform::ReplayNextMove() {
 }
 
 void Tmainform::FitClientTo(const QWidget* panel) { clientLayout->FitClientTo(panel); }
+
+// ---- Network mode --------------------------------------------------------------------------
+
+bool Tmainform::NetworkModeOn() const { return networkMode && networkMode->On(); }
+void Tmainform::ToggleNetworkPlay() { networkMode->Toggle(); }
+void Tmainform::ChooseTwoPlayerMode() { controller.ChooseMode(menus.miSpSp); }
+
+void Tmainform::DropRemoteDisc(int column) {
+  GameResults& results = playerOptions->Results();
+  results.SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
+  controller.DropInColumn(column);
+  results.SetRemoteMoveArriving(false);
+}
+
+bool Tmainform::EngineBusy() const { return engine && !engine->IsIdle(); }
 
 void Tmainform::GoToFirstMove() {
   if (menus.miGegner->isEnabled()) record.miLastClick(-1);
@@ -484,7 +500,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::ShutDown() {
   if (!engine) return;
-  if (network) network->Shutdown();
+  if (networkMode) networkMode->Play().Shutdown();
   board->StopWinBlink();
   controller.StopAndWaitEngine();
   std::string problem;

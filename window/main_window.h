@@ -3,8 +3,8 @@
 // Tmainform, the main window: it owns the widgets, the game record, the engine thread and
 // the report sink, and wires the menus, buttons and keys to the game controller. Its roles
 // beside the game are small classes it composes (position files, random opening, player
-// options, strength menu, picture sets, review panel, client layout); the controller sees it
-// only as a ControllerView.
+// options, strength menu, picture sets, review panel, client layout, network mode); the
+// controller sees it only as a ControllerView.
 #pragma once
 
 #include <QLabel>
@@ -15,7 +15,6 @@
 
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
-#include "net/network_play.h"
 #include "settings/settings.h"
 #include "window/about_box.h"
 #include "window/board_view.h"
@@ -25,6 +24,7 @@
 #include "window/info_display.h"
 #include "window/key_field.h"
 #include "window/menus.h"
+#include "window/network_mode.h"
 #include "window/picture_set_menu.h"
 #include "window/player_options.h"
 #include "window/position_files.h"
@@ -56,7 +56,7 @@ class Tmainform : public QMainWindow,
                   public PositionFileHost,
                   public RandomOpeningHost,
                   public ReviewHost,
-                  public NetworkHost {
+                  public NetworkModeHost {
   Q_OBJECT
  public:
   explicit Tmainform(QWidget* parent = nullptr);
@@ -96,7 +96,8 @@ class Tmainform : public QMainWindow,
   // n new game, q quit).
   void KeyTyped(QChar key);
 
-  // PositionFileHost and RandomOpeningHost (the rest is shared with GameView above).
+  // PositionFileHost, RandomOpeningHost and NetworkModeHost (the rest is shared with GameView
+  // and ReviewHost).
   void ClearTranspositionTable() override;
   void NewGameFull() override;
   void StartRandomOpening(int randomCount, int randomWanted) override;
@@ -112,6 +113,11 @@ class Tmainform : public QMainWindow,
   // ReviewHost.
   void FitClientTo(const QWidget* panel) override;
 
+  // NetworkModeHost.
+  void ChooseTwoPlayerMode() override;
+  void DropRemoteDisc(int column) override;
+  bool EngineBusy() const override;
+
   void NewGameWithRandomOpening();  // "neu mit &3 HZ": the dialog, then the random opening
 
   // Falling discs, sounds, statistics and giving up.
@@ -119,21 +125,9 @@ class Tmainform : public QMainWindow,
   std::unique_ptr<StrengthMenu> strength;       // "Spielstärke" and the caption
   std::unique_ptr<PictureSetMenu> pictureSets;  // "Layout": the board's pictures and separator
 
-  // Network play (window_network.cpp).
+  // Network play: ControllerView's calls, answered by the network mode.
   void ToggleNetworkPlay() override;
-  void SetNetworkMode(bool on);
   bool NetworkModeOn() const override;
-  void KeepEngineControlsOff(bool on);  // the engine's commands stay off in network mode
-  void NetNewGame() override;
-  bool NetTakeBack() override;
-  bool NetForward() override;
-  bool NetDropDisc(int column) override;
-  void NetBoardCursor(bool noEntry) override;
-  void NetRepaint() override;
-  void NetHoldRepaint(bool hold) override;
-  void NetConnectedButtons(bool connected) override;
-  QWidget* NetDialogParent() override;
-  void NetStatusText(const std::string& text) override;
   bool WasShown() const { return shown_; }
 
   // The parts, public so that the controller, the report sink and the tests reach them.
@@ -164,8 +158,7 @@ class Tmainform : public QMainWindow,
   TfrmRandomMoves* frmRandomMoves = nullptr;
   std::unique_ptr<PositionFiles> positionFiles;
   std::unique_ptr<RandomOpening> randomOpening;
-  NetworkPanels net;
-  std::unique_ptr<NetworkPlay> network;
+  std::unique_ptr<NetworkMode> networkMode;  // the chat panels and the connection
 
   // Settings and language (window_settings.cpp, window_language.cpp).
   void LoadSettings();
@@ -211,7 +204,6 @@ class Tmainform : public QMainWindow,
   void ShowUnusedDatabases();
   QThread* databaseCheck_ = nullptr;
   std::vector<std::string> unusedDatabases_;
-  void BuildNetworkControls();
 
   bool shown_ = false;
   bool activated_ = false;

@@ -83,8 +83,8 @@ void Tmainform::LoadSettings() {
   menus.miTrenn->setChecked(s.cellGap != 0);
   pictureSets->BuildSetMenu(s.pictureSets);
   LoadLanguage(CurrentLanguage);
-  network->SetPort(s.port);  // both network sockets
-  network->SetListenAddress(s.listenAddress);
+  networkMode->Play().SetPort(s.port);  // both network sockets
+  networkMode->Play().SetListenAddress(s.listenAddress);
 
   const int exponent = HashIndexToAllocate(s);
   const QList<QAction*> sizes = menus.hashSizes->actions();
