@@ -21,8 +21,8 @@ NetworkMode::NetworkMode(NetworkModeHost& host, const NetworkModeWidgets& widget
   play_->AttachPanels(panels_);
   const ToolBar& t = *widgets_.tools;
   connect(t.btnNetz, &QToolButton::clicked, this, [this] { Toggle(); });
-  connect(t.btnConnect, &QPushButton::clicked, this, [this] { play_->btnConnectClick(); });
-  connect(t.btnDisconnect, &QPushButton::clicked, this, [this] { play_->btnDisconnectClick(); });
+  connect(t.btnConnect, &QPushButton::clicked, this, [this] { play_->Connect(); });
+  connect(t.btnDisconnect, &QPushButton::clicked, this, [this] { play_->Disconnect(); });
 }
 
 // The connection goes first: its handlers call back into this object.
