@@ -31,6 +31,8 @@
 #include "engine/services/strength_level.h"
 #include "korbalt_version.h"
 #include "lang/control_texts.h"
+#include "window/about_box.h"
+#include "window/help_window.h"
 #include "window/panel_title.h"
 #include "window/tool_icons.h"
 
@@ -82,6 +84,7 @@ Tmainform::Tmainform(QWidget* parent)
   engine = std::make_unique<cKorbalt>(sink);
   menus = BuildMainMenus(menuBar());
   BuildPanels();
+  language = std::make_unique<WindowLanguage>(*this, this, menus, tools.btnHelp);
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
@@ -234,11 +237,14 @@ void Tmainform::ConnectActions() {
   });
   for (QAction* size : m.hashSizes->actions())
     connect(size, &QAction::triggered, this, [this, size] { SetHashSize(size); });
-  connect(m.miInfo, &QAction::triggered, this, [this] { ShowAboutBox(); });
-  connect(m.miHelp, &QAction::triggered, this, [this] { ShowHelp(); });
-  connect(tools.btnHelp, &QToolButton::clicked, this, [this] { ShowHelp(); });
+  connect(m.miInfo, &QAction::triggered, this, [this] {
+    RestoreKeyFocus();
+    language->ShowAboutBox();
+  });
+  connect(m.miHelp, &QAction::triggered, this, [this] { language->ShowHelp(); });
+  connect(tools.btnHelp, &QToolButton::clicked, this, [this] { language->ShowHelp(); });
   connect(m.miKorbaltWebsite, &QAction::triggered, this,
-          [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), GermanTexts); });
+          [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), language->German()); });
 
   // Books: the engine reads these settings when a command starts.
   connect(m.miNoBook, &QAction::triggered, this, [] { MainEngine.UseBook = false, Options.UsePerfectBook = false; });
@@ -429,6 +435,16 @@ void Tmainform::DropRemoteDisc(int column) {
 
 bool Tmainform::EngineBusy() const { return engine && !engine->IsIdle(); }
 
+// ---- Language ------------------------------------------------------------------------------
+
+void Tmainform::ApplyLanguageTexts() {
+  ClearSearchInfo();
+  review->List()->ApplyTexts();
+  frmRandomMoves->ApplyTexts();
+  playerOptions->ApplyTexts();
+  strength->UpdateCaption();  // a level below the master is named in the language
+}
+
 void Tmainform::GoToFirstMove() {
   if (menus.miGegner->isEnabled()) record.miLastClick(-1);
 }
@@ -522,18 +538,6 @@ void Tmainform::ShutDown() {
     StatusTarget = nullptr;
     StatusTexts = StatusTextSink{};
   }
-}
-
-void Tmainform::ShowAboutBox() {
-  RestoreKeyFocus();
-  if (!AboutBox) {
-    // Made when first asked for: it decodes and scales a picture nobody may ever look at.
-    AboutBox = new TAboutBox(this);
-    AboutBox->SetGerman(GermanTexts);
-  }
-  AboutBox->setModal(false);
-  AboutBox->show();
-  AboutBox->raise();
 }
 
 void Tmainform::ChooseBookFile() {

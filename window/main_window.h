@@ -3,8 +3,8 @@
 // Tmainform, the main window: it owns the widgets, the game record, the engine thread and
 // the report sink, and wires the menus, buttons and keys to the game controller. Its roles
 // beside the game are small classes it composes (position files, random opening, player
-// options, strength menu, picture sets, review panel, client layout, network mode); the
-// controller sees it only as a ControllerView.
+// options, strength menu, picture sets, review panel, client layout, network mode, language);
+// the controller sees it only as a ControllerView.
 #pragma once
 
 #include <QLabel>
@@ -16,11 +16,9 @@
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
 #include "settings/settings.h"
-#include "window/about_box.h"
 #include "window/board_view.h"
 #include "window/client_layout.h"
 #include "window/game_controller.h"
-#include "window/help_window.h"
 #include "window/info_display.h"
 #include "window/key_field.h"
 #include "window/menus.h"
@@ -38,6 +36,7 @@
 #include "window/strength_menu.h"
 #include "window/time_control.h"
 #include "window/tool_bar.h"
+#include "window/window_language.h"
 
 class cKorbalt;
 class QThread;
@@ -56,7 +55,8 @@ class Tmainform : public QMainWindow,
                   public PositionFileHost,
                   public RandomOpeningHost,
                   public ReviewHost,
-                  public NetworkModeHost {
+                  public NetworkModeHost,
+                  public LanguageHost {
   Q_OBJECT
  public:
   explicit Tmainform(QWidget* parent = nullptr);
@@ -118,6 +118,9 @@ class Tmainform : public QMainWindow,
   void DropRemoteDisc(int column) override;
   bool EngineBusy() const override;
 
+  // LanguageHost (ReportFileProblem below).
+  void ApplyLanguageTexts() override;
+
   void NewGameWithRandomOpening();  // "neu mit &3 HZ": the dialog, then the random opening
 
   // Falling discs, sounds, statistics and giving up.
@@ -159,8 +162,9 @@ class Tmainform : public QMainWindow,
   std::unique_ptr<PositionFiles> positionFiles;
   std::unique_ptr<RandomOpening> randomOpening;
   std::unique_ptr<NetworkMode> networkMode;  // the chat panels and the connection
+  std::unique_ptr<WindowLanguage> language;  // the texts, the help window and the About box
 
-  // Settings and language (window_settings.cpp, window_language.cpp).
+  // Settings (window_settings.cpp).
   void LoadSettings();
   // False when the settings could not be written anywhere; the status bar and standard
   // error then say why (`problem` gets the line).
@@ -169,18 +173,9 @@ class Tmainform : public QMainWindow,
   // that could not be stored): the full line on standard error, and in the status bar the
   // language's text of `key` followed by `name`, or the line itself while no language is
   // loaded (the language file may be the refused one).
-  void ReportFileProblem(const char* key, const std::string& name, const std::string& line);
+  void ReportFileProblem(const char* key, const std::string& name, const std::string& line) override;
   SettingsStore SettingsStoreOfProgram() const;
   std::string TimeFieldText(TimeUnit unit) const;
-  void LoadLanguage(const std::string& language);
-  void FillLanguageMenu();
-  void ChooseLanguage(QAction* entry);
-  std::string CurrentLanguage = "Deutsch";
-  bool GermanTexts = false;                     // the About box's language switch
-  TAboutBox* AboutBox = nullptr;                // made at its first showing
-  void ShowHelp();                              // "&Inhalt" and the help button: the help page in the help window
-  HelpWindow* helpWindow = nullptr;             // made at its first showing
-  std::string HelpPagePath(bool german) const;  // help/hilfe.htm, or help/help.htm in English
   Settings storedSettings = DefaultSettings();  // also the values of controls still to come
 
  protected:
@@ -193,7 +188,6 @@ class Tmainform : public QMainWindow,
   void ConnectActions();
   void FirstActivation();
   void SetHashSize(QAction* entry);  // the twelve hash-size entries: exponent 16 + the entry's data
-  void ShowAboutBox();
   void ChooseBookFile();
   void ApplyBackgroundMode();
   void ShutDown();

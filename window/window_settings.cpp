@@ -77,12 +77,12 @@ void Tmainform::LoadSettings() {
   menus.miUserbook->setChecked(s.userbook);
   // A first start speaks the system's language; stored settings keep theirs.
   if (!s.languageStored) s.language = FirstStartLanguage(SystemLanguages(), ListLanguages(ProgramFolder));
-  CurrentLanguage = s.language;
+  language->SetCurrent(s.language);
   Options.LearnThreshold = s.learnThreshold;
   pictureSets->CurrentSetName = "Set" + std::to_string(s.currentSet);
   menus.miTrenn->setChecked(s.cellGap != 0);
   pictureSets->BuildSetMenu(s.pictureSets);
-  LoadLanguage(CurrentLanguage);
+  language->Load(language->Current());
   networkMode->Play().SetPort(s.port);  // both network sockets
   networkMode->Play().SetListenAddress(s.listenAddress);
 
@@ -98,7 +98,7 @@ void Tmainform::LoadSettings() {
     pictureSets->ChoosePictureSet(entry);
   else
     QApplication::beep();
-  FillLanguageMenu();
+  language->FillMenu();
   strength->SetStrength(s.strength);
   playerOptions->SetAnimation(s.animation);
   playerOptions->SetSound(s.sound);
@@ -130,7 +130,7 @@ bool Tmainform::SaveSettings(std::string* problem) {
   s.saveOnExit = menus.miSaveOnExit->isChecked();
   s.showMove = menus.miShowMove->isChecked();
   s.hashIndex = MainEngine.HashExponent;
-  s.language = CurrentLanguage;
+  s.language = language->Current();
   s.currentSet = std::atoi(pictureSets->CurrentSetName.c_str() + 3);  // after "set" / "Set"
   s.randomMoves = frmRandomMoves->ChosenCount() + 1;
   s.randomWin = frmRandomMoves->chkWin->isChecked();

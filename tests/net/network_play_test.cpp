@@ -718,7 +718,7 @@ class NetworkPlayTest : public QObject {
     Player a;
     Open(a);
     ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
-    a.w->LoadLanguage(language.toStdString());
+    a.w->language->Load(language.toStdString());
     QTcpServer holder;
     QVERIFY(holder.listen(Loopback, static_cast<quint16>(port_)));
     EnterNetworkMode(a);
