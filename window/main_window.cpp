@@ -63,7 +63,8 @@ Tmainform::Tmainform(QWidget* parent)
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       record(*this),
       controller(*this),
-      sink(*this) {
+      sink(*this),
+      settings(*this) {
   setObjectName("mainform");
   setWindowTitle(QString(WindowDefaults::Caption) + KorbaltVersion);
   // The folder first: the engine opens its databases below it.
@@ -89,11 +90,13 @@ Tmainform::Tmainform(QWidget* parent)
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
   strength = std::make_unique<StrengthMenu>(menus.miLevels, this);
-  playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, storedSettings.statistics, this);
-  pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [this] { return SettingsStoreOfProgram(); });
+  playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, settings.Stored().statistics, this);
+  pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [] { return WindowSettings::StoreOfProgram(); });
   pictureSets->LoadPictureSet();
   networkMode = std::make_unique<NetworkMode>(
       *this, NetworkModeWidgets{this, client, pnlNetz, pnlNormalPlay, btnHint, &menus, &tools, board, status.get()});
+  settings.Attach(SettingsParts{this, &menus, pnlZeit, board, frmRandomMoves, pictureSets.get(), language.get(),
+                                &networkMode->Play(), strength.get(), playerOptions.get()});
   ConnectActions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
@@ -236,7 +239,7 @@ void Tmainform::ConnectActions() {
     ::ClearTranspositionTableShown();
   });
   for (QAction* size : m.hashSizes->actions())
-    connect(size, &QAction::triggered, this, [this, size] { SetHashSize(size); });
+    connect(size, &QAction::triggered, this, [this, size] { settings.SetHashSize(size); });
   connect(m.miInfo, &QAction::triggered, this, [this] {
     RestoreKeyFocus();
     language->ShowAboutBox();
@@ -252,7 +255,7 @@ void Tmainform::ConnectActions() {
   connect(m.miPerfectbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, Options.UsePerfectBook = true; });
   connect(m.miUserbook, &QAction::toggled, this, [](bool on) { Options.UseUserBook = on; });
   connect(m.miLoadBook, &QAction::triggered, this, [this] { ChooseBookFile(); });
-  connect(m.miSaveSettings, &QAction::triggered, this, [this] { SaveSettings(); });
+  connect(m.miSaveSettings, &QAction::triggered, this, [this] { settings.Save(); });
 }
 
 // ---- GameView ----------------------------------------------------------------------------
@@ -445,6 +448,10 @@ void Tmainform::ApplyLanguageTexts() {
   strength->UpdateCaption();  // a level below the master is named in the language
 }
 
+void Tmainform::ReportFileProblem(const char* key, const std::string& name, const std::string& line) {
+  WindowSettings::ReportFileProblem(key, name, line);
+}
+
 void Tmainform::GoToFirstMove() {
   if (menus.miGegner->isEnabled()) record.miLastClick(-1);
 }
@@ -458,7 +465,7 @@ void Tmainform::GoToLastMove() {
 void Tmainform::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
-  LoadSettings();
+  settings.Load();
   clientLayout->FitClientTo(pnlNormalPlay);
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -520,7 +527,7 @@ void Tmainform::ShutDown() {
   board->StopWinBlink();
   controller.StopAndWaitEngine();
   std::string problem;
-  if (menus.miSaveOnExit->isChecked() && !SaveSettings(&problem) && isVisible()) {
+  if (menus.miSaveOnExit->isChecked() && !settings.Save(&problem) && isVisible()) {
     // The status bar is about to go: what was changed in this session is lost, and the user
     // has to be told before the window disappears.
     QMessageBox::warning(this, windowTitle(),

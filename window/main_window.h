@@ -3,8 +3,8 @@
 // Tmainform, the main window: it owns the widgets, the game record, the engine thread and
 // the report sink, and wires the menus, buttons and keys to the game controller. Its roles
 // beside the game are small classes it composes (position files, random opening, player
-// options, strength menu, picture sets, review panel, client layout, network mode, language);
-// the controller sees it only as a ControllerView.
+// options, strength menu, picture sets, review panel, client layout, network mode, language,
+// settings); the controller sees it only as a ControllerView.
 #pragma once
 
 #include <QLabel>
@@ -37,6 +37,7 @@
 #include "window/time_control.h"
 #include "window/tool_bar.h"
 #include "window/window_language.h"
+#include "window/window_settings.h"
 
 class cKorbalt;
 class QThread;
@@ -56,7 +57,8 @@ class Tmainform : public QMainWindow,
                   public RandomOpeningHost,
                   public ReviewHost,
                   public NetworkModeHost,
-                  public LanguageHost {
+                  public LanguageHost,
+                  public SettingsHost {
   Q_OBJECT
  public:
   explicit Tmainform(QWidget* parent = nullptr);
@@ -118,8 +120,9 @@ class Tmainform : public QMainWindow,
   void DropRemoteDisc(int column) override;
   bool EngineBusy() const override;
 
-  // LanguageHost (ReportFileProblem below).
+  // LanguageHost (SettingsHost asks only StopAndWaitEngine, shared with GameView).
   void ApplyLanguageTexts() override;
+  void ReportFileProblem(const char* key, const std::string& name, const std::string& line) override;
 
   void NewGameWithRandomOpening();  // "neu mit &3 HZ": the dialog, then the random opening
 
@@ -163,20 +166,7 @@ class Tmainform : public QMainWindow,
   std::unique_ptr<RandomOpening> randomOpening;
   std::unique_ptr<NetworkMode> networkMode;  // the chat panels and the connection
   std::unique_ptr<WindowLanguage> language;  // the texts, the help window and the About box
-
-  // Settings (window_settings.cpp).
-  void LoadSettings();
-  // False when the settings could not be written anywhere; the status bar and standard
-  // error then say why (`problem` gets the line).
-  bool SaveSettings(std::string* problem = nullptr);
-  // A file the user should know about (a refused settings or language file, a learned result
-  // that could not be stored): the full line on standard error, and in the status bar the
-  // language's text of `key` followed by `name`, or the line itself while no language is
-  // loaded (the language file may be the refused one).
-  void ReportFileProblem(const char* key, const std::string& name, const std::string& line) override;
-  SettingsStore SettingsStoreOfProgram() const;
-  std::string TimeFieldText(TimeUnit unit) const;
-  Settings storedSettings = DefaultSettings();  // also the values of controls still to come
+  WindowSettings settings;                   // read at the first showing
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -187,7 +177,6 @@ class Tmainform : public QMainWindow,
   void BuildPanels();
   void ConnectActions();
   void FirstActivation();
-  void SetHashSize(QAction* entry);  // the twelve hash-size entries: exponent 16 + the entry's data
   void ChooseBookFile();
   void ApplyBackgroundMode();
   void ShutDown();

@@ -52,7 +52,7 @@ void StrengthMenuTest::levelIsKeptInTheSettings() {
   {
     auto w = MakeWindow();
     w->menus.miLevels[1]->trigger();
-    w->SaveSettings();
+    w->settings.Save();
     const IniFile saved = IniFile::Load(settings.toStdString());
     QCOMPARE(saved.ReadInteger("Suche", "Spielstaerke", 0), 2);
   }

@@ -176,7 +176,7 @@ class WindowSettingsTest : public QObject {
 
     w->menus.miTrenn->trigger();  // the separator by hand, kept with the set
     QCOMPARE(w->board->Cell(1, 1)->size(), QSize(49, 49));
-    w->SaveSettings();
+    w->settings.Save();
     const IniFile saved = IniFile::Load(program.SettingsFile());
     QCOMPARE(saved.ReadInteger("Oberflaeche", "Aktset", 0), 1);
     QCOMPARE(saved.ReadInteger("set1", "gap", -1), 1);
@@ -219,7 +219,7 @@ class WindowSettingsTest : public QObject {
     QVERIFY2(different * 2 > inDisc, qPrintable(QString("%1 of %2").arg(different).arg(inDisc)));
     auto w = MakeWindow();  // a first run: no settings file yet
     ProgramFolder = program.root.string() + "/";
-    const Settings settings = ::LoadSettings(w->SettingsStoreOfProgram());
+    const Settings settings = ::LoadSettings(WindowSettings::StoreOfProgram());
     QCOMPARE(int(settings.pictureSets.size()), 3);
   }
 
