@@ -63,7 +63,7 @@ Tmainform::Tmainform(QWidget* parent)
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       record(*this),
       controller(*this),
-      sink(*this),
+      sink(record, controller),
       settings(*this) {
   setObjectName("mainform");
   setWindowTitle(QString(WindowDefaults::Caption) + KorbaltVersion);
@@ -95,6 +95,7 @@ Tmainform::Tmainform(QWidget* parent)
   pictureSets->LoadPictureSet();
   networkMode = std::make_unique<NetworkMode>(
       *this, NetworkModeWidgets{this, client, pnlNetz, pnlNormalPlay, btnHint, &menus, &tools, board, status.get()});
+  sink.Attach(ReportTargets{board, info, status.get(), review.get(), &playerOptions->Results()});
   settings.Attach(SettingsParts{this, &menus, pnlZeit, board, frmRandomMoves, pictureSets.get(), language.get(),
                                 &networkMode->Play(), strength.get(), playerOptions.get()});
   ConnectActions();

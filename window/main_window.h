@@ -136,7 +136,7 @@ class Tmainform : public QMainWindow,
   bool NetworkModeOn() const override;
   bool WasShown() const { return shown_; }
 
-  // The parts, public so that the controller, the report sink and the tests reach them.
+  // The parts, public so that the tests reach them.
   MainMenus menus;
   ToolBar tools;
   QWidget* client = nullptr;

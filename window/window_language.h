@@ -22,7 +22,7 @@ class LanguageHost {
   // The window's parts that keep texts of their own take the loaded language's (the search
   // info is cleared, the caption names the strength in it).
   virtual void ApplyLanguageTexts() = 0;
-  // A refused language file: see Tmainform::ReportFileProblem.
+  // A refused language file: see WindowSettings::ReportFileProblem.
   virtual void ReportFileProblem(const char* key, const std::string& name, const std::string& line) = 0;
 };
 
