@@ -25,9 +25,6 @@ NetworkMode::NetworkMode(NetworkModeHost& host, const NetworkModeWidgets& widget
   connect(t.btnDisconnect, &QPushButton::clicked, this, [this] { play_->Disconnect(); });
 }
 
-// The connection goes first: its handlers call back into this object.
-NetworkMode::~NetworkMode() { play_.reset(); }
-
 void NetworkMode::Toggle() {
   MainEngine.StopSearch.store(1, std::memory_order_relaxed);
   host_.NewGameFull();  // in network mode this tells the peer first

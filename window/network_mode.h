@@ -54,7 +54,6 @@ class NetworkMode : public QObject, private NetworkHost {
  public:
   // Builds the chat and option panels and wires "Netzwerk", "verbinden" and "trennen".
   NetworkMode(NetworkModeHost& host, const NetworkModeWidgets& widgets);
-  ~NetworkMode() override;
 
   NetworkPlay& Play() { return *play_; }
   const NetworkPanels& Panels() const { return panels_; }
@@ -89,5 +88,5 @@ class NetworkMode : public QObject, private NetworkHost {
   NetworkModeHost& host_;
   NetworkModeWidgets widgets_;
   NetworkPanels panels_;
-  std::unique_ptr<NetworkPlay> play_;
+  std::unique_ptr<NetworkPlay> play_;  // last: it goes first, as its handlers call back into this object
 };
