@@ -30,8 +30,8 @@
 #include "engine/services/status_text.h"
 #include "engine/services/strength_level.h"
 #include "korbalt_version.h"
+#include "lang/about_texts.h"
 #include "lang/control_texts.h"
-#include "window/about_box.h"
 #include "window/help_window.h"
 #include "window/panel_title.h"
 #include "window/tool_icons.h"
@@ -424,6 +424,14 @@ void Tmainform::ReplayNextMove() {
 
 void Tmainform::FitClientTo(const QWidget* panel) { clientLayout->FitClientTo(panel); }
 
+void Tmainform::GoToFirstMove() {
+  if (menus.miGegner->isEnabled()) record.miLastClick(-1);
+}
+
+void Tmainform::GoToLastMove() {
+  if (menus.miGegner->isEnabled()) record.miLastClick(1);
+}
+
 // ---- Network mode --------------------------------------------------------------------------
 
 bool Tmainform::NetworkModeOn() const { return networkMode && networkMode->On(); }
@@ -451,14 +459,6 @@ void Tmainform::ApplyLanguageTexts() {
 
 void Tmainform::ReportFileProblem(const char* key, const std::string& name, const std::string& line) {
   WindowSettings::ReportFileProblem(key, name, line);
-}
-
-void Tmainform::GoToFirstMove() {
-  if (menus.miGegner->isEnabled()) record.miLastClick(-1);
-}
-
-void Tmainform::GoToLastMove() {
-  if (menus.miGegner->isEnabled()) record.miLastClick(1);
 }
 
 // ---- Window life ------------------------------------------------------------------------
