@@ -55,11 +55,11 @@ std::string WithOneBlank(std::string text) {
 
 NetworkPlay::NetworkPlay(NetworkHost& host, QObject* parent) : QObject(parent), host_(host) {
   sockClient_.setReadBufferSize(ReadBufferSize);
-  connect(&sockClient_, &QTcpSocket::connected, this, &NetworkPlay::sockClientConnect);
-  connect(&sockClient_, &QTcpSocket::readyRead, this, &NetworkPlay::sockClientRead);
-  connect(&sockClient_, &QTcpSocket::errorOccurred, this, &NetworkPlay::sockClientError);
-  connect(&sockClient_, &QTcpSocket::disconnected, this, &NetworkPlay::sockClientDisconnect);
-  connect(&sockServer_, &QTcpServer::newConnection, this, &NetworkPlay::sockServerAccept);
+  connect(&sockClient_, &QTcpSocket::connected, this, &NetworkPlay::ConnectedToPeer);
+  connect(&sockClient_, &QTcpSocket::readyRead, this, &NetworkPlay::ReadAsClient);
+  connect(&sockClient_, &QTcpSocket::errorOccurred, this, &NetworkPlay::ClientConnectionError);
+  connect(&sockClient_, &QTcpSocket::disconnected, this, &NetworkPlay::ClientConnectionClosed);
+  connect(&sockServer_, &QTcpServer::newConnection, this, &NetworkPlay::AcceptPeers);
 }
 
 NetworkPlay::~NetworkPlay() { Shutdown(); }
@@ -80,9 +80,9 @@ void NetworkPlay::Shutdown() {
 
 void NetworkPlay::AttachPanels(const NetworkPanels& panels) {
   panels_ = panels;
-  connect(panels_.btnSend, &QPushButton::clicked, this, &NetworkPlay::btnSendClick);
-  connect(panels_.edtChat, &QLineEdit::returnPressed, this, &NetworkPlay::btnSendClick);
-  connect(panels_.btnChangeColor, &QPushButton::clicked, this, &NetworkPlay::btnChangeColorClick);
+  connect(panels_.btnSend, &QPushButton::clicked, this, &NetworkPlay::SendChatLine);
+  connect(panels_.edtChat, &QLineEdit::returnPressed, this, &NetworkPlay::SendChatLine);
+  connect(panels_.btnChangeColor, &QPushButton::clicked, this, &NetworkPlay::ChangeColour);
 }
 
 void NetworkPlay::SetListenAddress(const std::string& address) {
@@ -206,13 +206,13 @@ void NetworkPlay::SetRemoteToMove(bool flag) {
   if (!ApplyingRemoteMessage()) host_.NetRepaint();
 }
 
-void NetworkPlay::btnChangeColorClick() {
+void NetworkPlay::ChangeColour() {
   SendNetMessage("C");
   SetRemoteToMove(!remoteToMove_);
 }
 
 // Chat lines are shown even when no peer is connected.
-void NetworkPlay::btnSendClick() {
+void NetworkPlay::SendChatLine() {
   if (!panels_.edtChat) return;
   const QString text = panels_.edtChat->text();
   AppendChatLine(panels_.oEdit, text, LocalChatColour);
@@ -297,7 +297,7 @@ void NetworkPlay::ApplyMessage(const NetMessage& message) {
 
 // ---- Client side -------------------------------------------------------------------------
 
-void NetworkPlay::btnConnectClick() {
+void NetworkPlay::Connect() {
   SetListening(false);
   const std::optional<QString> address = AskHostAddress();
   if (address && !address->isEmpty()) {
@@ -318,7 +318,7 @@ std::optional<QString> NetworkPlay::AskHostAddress() {
   return dialog.textValue().trimmed();
 }
 
-void NetworkPlay::btnDisconnectClick() {
+void NetworkPlay::Disconnect() {
   // On the accepting side, too, "trennen" ends the game connection: while one is open the
   // listening socket admits no other client, so it must be possible to leave it.
   const bool wasConnected = IsConnected();
@@ -346,7 +346,7 @@ void NetworkPlay::StartConnectedGame() {
   pumping_ = wasPumping;
 }
 
-void NetworkPlay::sockClientConnect() {
+void NetworkPlay::ConnectedToPeer() {
   const QString address = sockClient_.peerAddress().toString();
   clientReset_.Watch(&sockClient_);
   receiver_.Reset();
@@ -367,24 +367,24 @@ void NetworkPlay::sockClientConnect() {
   if (sockClient_.bytesAvailable() > 0) SchedulePump();  // what came during the new game
 }
 
-void NetworkPlay::sockClientRead() {
+void NetworkPlay::ReadAsClient() {
   if (!isServerSide_) Pump();
 }
 
-void NetworkPlay::sockClientError(QAbstractSocket::SocketError error) {
+void NetworkPlay::ClientConnectionError(QAbstractSocket::SocketError error) {
   // A peer that closed in order is a disconnect, which follows; a reset is an error.
   if (shutDown_ || (error == QAbstractSocket::RemoteHostClosedError && !clientReset_.WasReset())) return;
   ConnectionEnded(ConnectionErrorKey);
 }
 
-void NetworkPlay::sockClientDisconnect() {
+void NetworkPlay::ClientConnectionClosed() {
   if (shutDown_) return;
   ConnectionEnded(NoConnectionKey);
 }
 
 // ---- Server side -------------------------------------------------------------------------
 
-void NetworkPlay::sockServerAccept() {
+void NetworkPlay::AcceptPeers() {
   while (QTcpSocket* socket = sockServer_.nextPendingConnection()) {
     if (shutDown_ || IsConnected()) {
       // A running game admits no third program: it must not be able to inject moves.
@@ -396,9 +396,9 @@ void NetworkPlay::sockServerAccept() {
     serverConnection_ = socket;
     socket->setReadBufferSize(ReadBufferSize);
     serverReset_.Watch(socket);
-    connect(socket, &QTcpSocket::readyRead, this, &NetworkPlay::sockServerClientRead);
-    connect(socket, &QTcpSocket::errorOccurred, this, &NetworkPlay::sockServerClientError);
-    connect(socket, &QTcpSocket::disconnected, this, &NetworkPlay::sockServerClientDisconnect);
+    connect(socket, &QTcpSocket::readyRead, this, &NetworkPlay::ReadAsServer);
+    connect(socket, &QTcpSocket::errorOccurred, this, &NetworkPlay::ServerConnectionError);
+    connect(socket, &QTcpSocket::disconnected, this, &NetworkPlay::ServerConnectionClosed);
     isServerSide_ = true;
     receiver_.Reset();
     StartConnectedGame();
@@ -410,17 +410,17 @@ void NetworkPlay::sockServerAccept() {
   }
 }
 
-void NetworkPlay::sockServerClientRead() {
+void NetworkPlay::ReadAsServer() {
   if (sender() == serverConnection_.data() && isServerSide_) Pump();
 }
 
-void NetworkPlay::sockServerClientError(QAbstractSocket::SocketError error) {
+void NetworkPlay::ServerConnectionError(QAbstractSocket::SocketError error) {
   if (shutDown_ || sender() != serverConnection_) return;
   if (error == QAbstractSocket::RemoteHostClosedError && !serverReset_.WasReset()) return;
   ConnectionEnded(ConnectionErrorKey);
 }
 
-void NetworkPlay::sockServerClientDisconnect() {
+void NetworkPlay::ServerConnectionClosed() {
   if (shutDown_ || sender() != serverConnection_) return;
   ConnectionEnded(NoConnectionKey);
 }

@@ -89,10 +89,12 @@ class NetworkPlay : public QObject, private NetMessageTarget {
 
   // "verbinden" asks for the partner's address in the dialog "dlgConnect" and connects;
   // "trennen" ends the connection and returns to listening.
-  void btnConnectClick();
-  void btnDisconnectClick();
-  void btnChangeColorClick();
-  void btnSendClick();
+  void Connect();
+  void Disconnect();
+  // "Farbe wechseln": the other side gets the move, and the peer is told.
+  void ChangeColour();
+  // "senden" and Return in the input line: the line into the chat and to the peer.
+  void SendChatLine();
 
   QString LastHostAddress;
 
@@ -125,14 +127,14 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   QTcpSocket* GameConnection() const;
   void Pump();
   void SchedulePump();
-  void sockClientConnect();
-  void sockClientRead();
-  void sockClientError(QAbstractSocket::SocketError error);
-  void sockClientDisconnect();
-  void sockServerAccept();
-  void sockServerClientRead();
-  void sockServerClientError(QAbstractSocket::SocketError error);
-  void sockServerClientDisconnect();
+  void ConnectedToPeer();
+  void ReadAsClient();
+  void ClientConnectionError(QAbstractSocket::SocketError error);
+  void ClientConnectionClosed();
+  void AcceptPeers();
+  void ReadAsServer();
+  void ServerConnectionError(QAbstractSocket::SocketError error);
+  void ServerConnectionClosed();
   void ConnectionEnded(const char* key);
   void CloseServerConnection();
   void ShowPeerName(const QString& address);

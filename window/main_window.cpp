@@ -30,7 +30,9 @@
 #include "engine/services/status_text.h"
 #include "engine/services/strength_level.h"
 #include "korbalt_version.h"
+#include "lang/about_texts.h"
 #include "lang/control_texts.h"
+#include "window/help_window.h"
 #include "window/panel_title.h"
 #include "window/tool_icons.h"
 
@@ -61,7 +63,8 @@ Tmainform::Tmainform(QWidget* parent)
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       record(*this),
       controller(*this),
-      sink(*this) {
+      sink(record, controller),
+      settings(*this) {
   setObjectName("mainform");
   setWindowTitle(QString(WindowDefaults::Caption) + KorbaltVersion);
   // The folder first: the engine opens its databases below it.
@@ -82,14 +85,19 @@ Tmainform::Tmainform(QWidget* parent)
   engine = std::make_unique<cKorbalt>(sink);
   menus = BuildMainMenus(menuBar());
   BuildPanels();
+  language = std::make_unique<WindowLanguage>(*this, this, menus, tools.btnHelp);
   positionFiles = std::make_unique<PositionFiles>(*this, record, this);
   frmRandomMoves = new TfrmRandomMoves(this);
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
   strength = std::make_unique<StrengthMenu>(menus.miLevels, this);
-  playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, storedSettings.statistics, this);
-  pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [this] { return SettingsStoreOfProgram(); });
+  playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, settings.Stored().statistics, this);
+  pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [] { return WindowSettings::StoreOfProgram(); });
   pictureSets->LoadPictureSet();
-  BuildNetworkControls();
+  networkMode = std::make_unique<NetworkMode>(
+      *this, NetworkModeWidgets{this, client, pnlNetz, pnlNormalPlay, btnHint, &menus, &tools, board, status.get()});
+  sink.Attach(ReportTargets{board, info, status.get(), review.get(), &playerOptions->Results()});
+  settings.Attach(SettingsParts{this, &menus, pnlZeit, board, frmRandomMoves, pictureSets.get(), language.get(),
+                                &networkMode->Play(), strength.get(), playerOptions.get()});
   ConnectActions();
   LoadBook(BookFilePath("sbk"));  // a missing book is a miss
   StatusTarget = status.get();
@@ -232,12 +240,15 @@ void Tmainform::ConnectActions() {
     ::ClearTranspositionTableShown();
   });
   for (QAction* size : m.hashSizes->actions())
-    connect(size, &QAction::triggered, this, [this, size] { SetHashSize(size); });
-  connect(m.miInfo, &QAction::triggered, this, [this] { ShowAboutBox(); });
-  connect(m.miHelp, &QAction::triggered, this, [this] { ShowHelp(); });
-  connect(tools.btnHelp, &QToolButton::clicked, this, [this] { ShowHelp(); });
+    connect(size, &QAction::triggered, this, [this, size] { settings.SetHashSize(size); });
+  connect(m.miInfo, &QAction::triggered, this, [this] {
+    RestoreKeyFocus();
+    language->ShowAboutBox();
+  });
+  connect(m.miHelp, &QAction::triggered, this, [this] { language->ShowHelp(); });
+  connect(tools.btnHelp, &QToolButton::clicked, this, [this] { language->ShowHelp(); });
   connect(m.miKorbaltWebsite, &QAction::triggered, this,
-          [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), GermanTexts); });
+          [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), language->German()); });
 
   // Books: the engine reads these settings when a command starts.
   connect(m.miNoBook, &QAction::triggered, this, [] { MainEngine.UseBook = false, Options.UsePerfectBook = false; });
@@ -245,7 +256,7 @@ void Tmainform::ConnectActions() {
   connect(m.miPerfectbook, &QAction::triggered, this, [] { MainEngine.UseBook = true, Options.UsePerfectBook = true; });
   connect(m.miUserbook, &QAction::toggled, this, [](bool on) { Options.UseUserBook = on; });
   connect(m.miLoadBook, &QAction::triggered, this, [this] { ChooseBookFile(); });
-  connect(m.miSaveSettings, &QAction::triggered, this, [this] { SaveSettings(); });
+  connect(m.miSaveSettings, &QAction::triggered, this, [this] { settings.Save(); });
 }
 
 // ---- GameView ----------------------------------------------------------------------------
@@ -293,9 +304,9 @@ bool Tmainform::IsEngineMatchMode() const {
 }
 
 void Tmainform::SendIfNetworkGame(const std::string& text, bool turnFlag) {
-  if (network) network->SendIfNetworkGame(text, turnFlag);
+  if (networkMode) networkMode->SendIfNetworkGame(text, turnFlag);
 }
-bool Tmainform::RemoteToMove() const { return network && network->RemoteToMove(); }
+bool Tmainform::RemoteToMove() const { return networkMode && networkMode->RemoteToMove(); }
 
 bool Tmainform::IsActionEnabled(RecordAction action) const {
   const QAction* entry = action == RecordAction::Back ? menus.miBack : menus.miFor;
@@ -344,7 +355,7 @@ void Tmainform::SetIdleControls(bool idle) {
   t.btnNetz->setEnabled(idle && NetworkAvailable());
   t.btnCancel->setEnabled(!idle);
   btnHint->setEnabled(idle);
-  if (NetworkModeOn()) KeepEngineControlsOff(true);
+  if (networkMode) networkMode->HoldEngineControlsOff();
 }
 
 QAction* Tmainform::ModeEntry(OpponentKind kind) const {
@@ -421,12 +432,41 @@ void Tmainform::GoToLastMove() {
   if (menus.miGegner->isEnabled()) record.GoToLastMove();
 }
 
+// ---- Network mode --------------------------------------------------------------------------
+
+bool Tmainform::NetworkModeOn() const { return networkMode && networkMode->On(); }
+void Tmainform::ToggleNetworkPlay() { networkMode->Toggle(); }
+void Tmainform::ChooseTwoPlayerMode() { controller.ChooseMode(menus.miSpSp); }
+
+void Tmainform::DropRemoteDisc(int column) {
+  GameResults& results = playerOptions->Results();
+  results.SetRemoteMoveArriving(true);  // the peer's disc, for the statistics
+  controller.DropInColumn(column);
+  results.SetRemoteMoveArriving(false);
+}
+
+bool Tmainform::EngineBusy() const { return engine && !engine->IsIdle(); }
+
+// ---- Language ------------------------------------------------------------------------------
+
+void Tmainform::ApplyLanguageTexts() {
+  ClearSearchInfo();
+  review->List()->ApplyTexts();
+  frmRandomMoves->ApplyTexts();
+  playerOptions->ApplyTexts();
+  strength->UpdateCaption();  // a level below the master is named in the language
+}
+
+void Tmainform::ReportFileProblem(const char* key, const std::string& name, const std::string& line) {
+  WindowSettings::ReportFileProblem(key, name, line);
+}
+
 // ---- Window life ------------------------------------------------------------------------
 
 void Tmainform::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
-  LoadSettings();
+  settings.Load();
   clientLayout->FitClientTo(pnlNormalPlay);
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -484,11 +524,11 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::ShutDown() {
   if (!engine) return;
-  if (network) network->Shutdown();
+  if (networkMode) networkMode->Play().Shutdown();
   board->StopWinBlink();
   controller.StopAndWaitEngine();
   std::string problem;
-  if (menus.miSaveOnExit->isChecked() && !SaveSettings(&problem) && isVisible()) {
+  if (menus.miSaveOnExit->isChecked() && !settings.Save(&problem) && isVisible()) {
     // The status bar is about to go: what was changed in this session is lost, and the user
     // has to be told before the window disappears.
     QMessageBox::warning(this, windowTitle(),
@@ -506,18 +546,6 @@ void Tmainform::ShutDown() {
     StatusTarget = nullptr;
     StatusTexts = StatusTextSink{};
   }
-}
-
-void Tmainform::ShowAboutBox() {
-  RestoreKeyFocus();
-  if (!AboutBox) {
-    // Made when first asked for: it decodes and scales a picture nobody may ever look at.
-    AboutBox = new TAboutBox(this);
-    AboutBox->SetGerman(GermanTexts);
-  }
-  AboutBox->setModal(false);
-  AboutBox->show();
-  AboutBox->raise();
 }
 
 void Tmainform::ChooseBookFile() {

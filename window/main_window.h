@@ -3,8 +3,8 @@
 // Tmainform, the main window: it owns the widgets, the game record, the engine thread and
 // the report sink, and wires the menus, buttons and keys to the game controller. Its roles
 // beside the game are small classes it composes (position files, random opening, player
-// options, strength menu, picture sets, review panel, client layout); the controller sees it
-// only as a ControllerView.
+// options, strength menu, picture sets, review panel, client layout, network mode, language,
+// settings); the controller sees it only as a ControllerView.
 #pragma once
 
 #include <QLabel>
@@ -15,16 +15,14 @@
 
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
-#include "net/network_play.h"
 #include "settings/settings.h"
-#include "window/about_box.h"
 #include "window/board_view.h"
 #include "window/client_layout.h"
 #include "window/game_controller.h"
-#include "window/help_window.h"
 #include "window/info_display.h"
 #include "window/key_field.h"
 #include "window/menus.h"
+#include "window/network_mode.h"
 #include "window/picture_set_menu.h"
 #include "window/player_options.h"
 #include "window/position_files.h"
@@ -38,6 +36,8 @@
 #include "window/strength_menu.h"
 #include "window/time_control.h"
 #include "window/tool_bar.h"
+#include "window/window_language.h"
+#include "window/window_settings.h"
 
 class cKorbalt;
 class QThread;
@@ -56,7 +56,9 @@ class Tmainform : public QMainWindow,
                   public PositionFileHost,
                   public RandomOpeningHost,
                   public ReviewHost,
-                  public NetworkHost {
+                  public NetworkModeHost,
+                  public LanguageHost,
+                  public SettingsHost {
   Q_OBJECT
  public:
   explicit Tmainform(QWidget* parent = nullptr);
@@ -96,7 +98,8 @@ class Tmainform : public QMainWindow,
   // n new game, q quit).
   void KeyTyped(QChar key);
 
-  // PositionFileHost and RandomOpeningHost (the rest is shared with GameView above).
+  // PositionFileHost, RandomOpeningHost and NetworkModeHost (the rest is shared with GameView
+  // and ReviewHost).
   void ClearTranspositionTable() override;
   void NewGameFull() override;
   void StartRandomOpening(int randomCount, int randomWanted) override;
@@ -112,6 +115,15 @@ class Tmainform : public QMainWindow,
   // ReviewHost.
   void FitClientTo(const QWidget* panel) override;
 
+  // NetworkModeHost.
+  void ChooseTwoPlayerMode() override;
+  void DropRemoteDisc(int column) override;
+  bool EngineBusy() const override;
+
+  // LanguageHost (SettingsHost asks only StopAndWaitEngine, shared with GameView).
+  void ApplyLanguageTexts() override;
+  void ReportFileProblem(const char* key, const std::string& name, const std::string& line) override;
+
   void NewGameWithRandomOpening();  // "neu mit &3 HZ": the dialog, then the random opening
 
   // Falling discs, sounds, statistics and giving up.
@@ -119,24 +131,12 @@ class Tmainform : public QMainWindow,
   std::unique_ptr<StrengthMenu> strength;       // "Spielstärke" and the caption
   std::unique_ptr<PictureSetMenu> pictureSets;  // "Layout": the board's pictures and separator
 
-  // Network play (window_network.cpp).
+  // Network play: ControllerView's calls, answered by the network mode.
   void ToggleNetworkPlay() override;
-  void SetNetworkMode(bool on);
   bool NetworkModeOn() const override;
-  void KeepEngineControlsOff(bool on);  // the engine's commands stay off in network mode
-  void NetNewGame() override;
-  bool NetTakeBack() override;
-  bool NetForward() override;
-  bool NetDropDisc(int column) override;
-  void NetBoardCursor(bool noEntry) override;
-  void NetRepaint() override;
-  void NetHoldRepaint(bool hold) override;
-  void NetConnectedButtons(bool connected) override;
-  QWidget* NetDialogParent() override;
-  void NetStatusText(const std::string& text) override;
   bool WasShown() const { return shown_; }
 
-  // The parts, public so that the controller, the report sink and the tests reach them.
+  // The parts, public so that the tests reach them.
   MainMenus menus;
   ToolBar tools;
   QWidget* client = nullptr;
@@ -164,31 +164,9 @@ class Tmainform : public QMainWindow,
   TfrmRandomMoves* frmRandomMoves = nullptr;
   std::unique_ptr<PositionFiles> positionFiles;
   std::unique_ptr<RandomOpening> randomOpening;
-  NetworkPanels net;
-  std::unique_ptr<NetworkPlay> network;
-
-  // Settings and language (window_settings.cpp, window_language.cpp).
-  void LoadSettings();
-  // False when the settings could not be written anywhere; the status bar and standard
-  // error then say why (`problem` gets the line).
-  bool SaveSettings(std::string* problem = nullptr);
-  // A file the user should know about (a refused settings or language file, a learned result
-  // that could not be stored): the full line on standard error, and in the status bar the
-  // language's text of `key` followed by `name`, or the line itself while no language is
-  // loaded (the language file may be the refused one).
-  void ReportFileProblem(const char* key, const std::string& name, const std::string& line);
-  SettingsStore SettingsStoreOfProgram() const;
-  std::string TimeFieldText(TimeUnit unit) const;
-  void LoadLanguage(const std::string& language);
-  void FillLanguageMenu();
-  void ChooseLanguage(QAction* entry);
-  std::string CurrentLanguage = "Deutsch";
-  bool GermanTexts = false;                     // the About box's language switch
-  TAboutBox* AboutBox = nullptr;                // made at its first showing
-  void ShowHelp();                              // "&Inhalt" and the help button: the help page in the help window
-  HelpWindow* helpWindow = nullptr;             // made at its first showing
-  std::string HelpPagePath(bool german) const;  // help/hilfe.htm, or help/help.htm in English
-  Settings storedSettings = DefaultSettings();  // also the values of controls still to come
+  std::unique_ptr<NetworkMode> networkMode;  // the chat panels and the connection
+  std::unique_ptr<WindowLanguage> language;  // the texts, the help window and the About box
+  WindowSettings settings;                   // read at the first showing
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -199,8 +177,6 @@ class Tmainform : public QMainWindow,
   void BuildPanels();
   void ConnectActions();
   void FirstActivation();
-  void SetHashSize(QAction* entry);  // the twelve hash-size entries: exponent 16 + the entry's data
-  void ShowAboutBox();
   void ChooseBookFile();
   void ApplyBackgroundMode();
   void ShutDown();
@@ -211,7 +187,6 @@ class Tmainform : public QMainWindow,
   void ShowUnusedDatabases();
   QThread* databaseCheck_ = nullptr;
   std::vector<std::string> unusedDatabases_;
-  void BuildNetworkControls();
 
   bool shown_ = false;
   bool activated_ = false;

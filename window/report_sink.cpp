@@ -7,9 +7,15 @@
 
 #include "engine/core/position.h"
 #include "engine/services/main_engine.h"
-#include "window/main_window.h"
+#include "game/game_record.h"
+#include "window/board_view.h"
+#include "window/game_controller.h"
+#include "window/game_results.h"
+#include "window/info_display.h"
+#include "window/review_panel.h"
 
-WindowReportSink::WindowReportSink(Tmainform& window) : window_(window) {}
+WindowReportSink::WindowReportSink(GameRecord& record, GameController& controller)
+    : record_(record), controller_(controller) {}
 
 template <typename Action>
 void WindowReportSink::Run(Action action) {
@@ -26,60 +32,60 @@ void WindowReportSink::Run(Action action) {
 
 void WindowReportSink::Move(int column, int slot) {
   Run([&] {
-    GameResults::Placing placing(window_.playerOptions->Results(), MoveSource::Engine);
-    window_.record.ApplyMove(column, slot);
+    GameResults::Placing placing(*targets_.results, MoveSource::Engine);
+    record_.ApplyMove(column, slot);
   });
 }
 void WindowReportSink::ClearBoard() {
-  Run([&] { window_.controller.NewGame(false); });
+  Run([&] { controller_.NewGame(false); });
 }
 void WindowReportSink::NewGame() {
-  Run([&] { window_.controller.StartNewGame(); });
+  Run([&] { controller_.StartNewGame(); });
 }
 void WindowReportSink::BusyCursor() {
-  Run([&] { window_.board->SetBoardCursor(Qt::WaitCursor); });
+  Run([&] { targets_.board->SetBoardCursor(Qt::WaitCursor); });
 }
 void WindowReportSink::IdleCursor() {
-  Run([&] { window_.board->SetBoardCursor(Qt::CrossCursor); });
+  Run([&] { targets_.board->SetBoardCursor(Qt::CrossCursor); });
 }
 void WindowReportSink::LockControls() {
-  Run([&] { window_.controller.SetIdleControls(false); });
+  Run([&] { controller_.SetIdleControls(false); });
 }
 void WindowReportSink::UnlockControls() {
-  Run([&] { window_.controller.SetIdleControls(true); });
+  Run([&] { controller_.SetIdleControls(true); });
 }
 
 void WindowReportSink::SearchInfo(const SearchInfoTexts& texts) {
   Run([&] {
     std::array<QString, InfoDisplay::RowCount> rows;
     for (int i = 0; i < InfoDisplay::RowCount; ++i) rows[i] = QString::fromStdString(texts[i]);
-    window_.info->ShowSearchInfo(rows);
+    targets_.info->ShowSearchInfo(rows);
   });
 }
 
 void WindowReportSink::InfoField(int field, const std::string& text) {
-  Run([&] { window_.info->ShowInfoField(field, QString::fromStdString(text)); });
+  Run([&] { targets_.info->ShowInfoField(field, QString::fromStdString(text)); });
 }
 
 void WindowReportSink::Status(const std::string& text) {
-  Run([&] { window_.status->SetStatusText(QString::fromStdString(text)); });
+  Run([&] { targets_.status->SetStatusText(QString::fromStdString(text)); });
 }
 
 void WindowReportSink::SideStatus(const std::string& text) {
-  Run([&] { window_.status->SetStatusText2(QString::fromStdString(text)); });
+  Run([&] { targets_.status->SetStatusText2(QString::fromStdString(text)); });
 }
 
 void WindowReportSink::Hint(int column) {
-  Run([&] { window_.board->ShowHint(column); });
+  Run([&] { targets_.board->ShowHint(column); });
 }
 void WindowReportSink::ColumnLayout() {
-  Run([&] { window_.info->SetInfoLayout(true); });
+  Run([&] { targets_.info->SetInfoLayout(true); });
 }
 void WindowReportSink::SearchLayout() {
-  Run([&] { window_.info->SetInfoLayout(false); });
+  Run([&] { targets_.info->SetInfoLayout(false); });
 }
 void WindowReportSink::Review(const GameReview& review) {
-  Run([&] { window_.review->ShowReview(review); });
+  Run([&] { targets_.review->ShowReview(review); });
 }
 
 void WindowReportSink::ProcessEvents() {
@@ -89,5 +95,5 @@ void WindowReportSink::ProcessEvents() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // A computation that was just starting may have cleared the stop after the window set
   // it; the stop holds for as long as the window waits.
-  if (window_.controller.Waiting()) MainEngine.StopSearch.store(1, std::memory_order_relaxed);
+  if (controller_.Waiting()) MainEngine.StopSearch.store(1, std::memory_order_relaxed);
 }

@@ -8,12 +8,29 @@
 
 #include "engine/services/reports.h"
 
-class Tmainform;
+class BoardView;
+class GameController;
+class GameRecord;
+class GameResults;
+class InfoDisplay;
+class ReviewPanel;
+class StatusFields;
+
+// The window's parts the reports draw into; built after the engine thread that reports.
+struct ReportTargets {
+  BoardView* board = nullptr;
+  InfoDisplay* info = nullptr;
+  StatusFields* status = nullptr;
+  ReviewPanel* review = nullptr;
+  GameResults* results = nullptr;  // the engine's discs count for the statistics
+};
 
 class WindowReportSink : public QObject, public ReportSink {
   Q_OBJECT
  public:
-  explicit WindowReportSink(Tmainform& window);
+  WindowReportSink(GameRecord& record, GameController& controller);
+  // Before the engine's first command.
+  void Attach(const ReportTargets& targets) { targets_ = targets; }
 
   void Move(int column, int slot) override;
   void ClearBoard() override;
@@ -39,6 +56,8 @@ class WindowReportSink : public QObject, public ReportSink {
   template <typename Action>
   void Run(Action action);
 
-  Tmainform& window_;
+  GameRecord& record_;
+  GameController& controller_;
+  ReportTargets targets_;
   int depth_ = 0;
 };

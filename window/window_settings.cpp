@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings of the main window: read once at the first showing, written on request and
-// on closing. Values of controls the window does not have yet pass through unchanged.
+#include "window/window_settings.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -9,26 +9,26 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/services/engine_flags.h"
-#include "engine/services/engine_options.h"
-#include "engine/services/main_engine.h"
-#include "lang/control_texts.h"
-#include "lang/language_file.h"
-#include "window/first_start_language.h"
-#include "window/main_window.h"
-
 #include "engine/core/memory.h"
 #include "engine/core/transposition_table.h"
-#include "engine/services/analysis_threads.h"
-#include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
+#include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
 #include "engine/services/status_text.h"
-#include "engine/services/strength_level.h"
 #include "lang/control_texts.h"
 #include "lang/language_file.h"
+#include "net/network_play.h"
 #include "settings/user_settings_folder.h"
-#include "window/main_window.h"
+#include "window/board_view.h"
+#include "window/first_start_language.h"
+#include "window/menus.h"
+#include "window/picture_set_menu.h"
+#include "window/player_options.h"
+#include "window/random_moves_dialog.h"
+#include "window/strength_menu.h"
+#include "window/time_control.h"
+#include "window/window_language.h"
 
 namespace {
 
@@ -47,44 +47,46 @@ std::string ReasonOfProblem(const std::string& line) {
 
 }  // namespace
 
-std::string Tmainform::TimeFieldText(TimeUnit unit) const {
+std::string WindowSettings::TimeFieldText(TimeUnit unit) const {
   // As the field's exit handler leaves it: at least two digits.
-  std::string text = pnlZeit->Fields().Text(unit);
+  std::string text = parts_.time->Fields().Text(unit);
   while (text.size() < 2) text.insert(text.begin(), '0');
   return text;
 }
 
-SettingsStore Tmainform::SettingsStoreOfProgram() const {
+SettingsStore WindowSettings::StoreOfProgram() {
   const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   return SettingsStore(ProgramFolder, executable.toStdString(), DefaultUserSettingsFolder());
 }
 
-void Tmainform::LoadSettings() {
-  Settings s = ::LoadSettings(SettingsStoreOfProgram());
-  frmRandomMoves->SelectCount(s.randomMoves - 1);
-  frmRandomMoves->SetWanted(s.randomWin, s.randomLost, s.randomDraw);
+void WindowSettings::Load() {
+  const SettingsParts& p = parts_;
+  const MainMenus& menus = *p.menus;
+  Settings s = ::LoadSettings(StoreOfProgram());
+  p.randomMoves->SelectCount(s.randomMoves - 1);
+  p.randomMoves->SetWanted(s.randomWin, s.randomLost, s.randomDraw);
   Options.DatabaseCache = s.cache;
   menus.miHashSize->menuAction()->setVisible(s.masterMode);
   // The seconds' spin action of the time popup follows inside.
-  pnlZeit->LoadSettings(QString::fromStdString(s.hours), QString::fromStdString(s.minutes),
-                        QString::fromStdString(s.seconds), s.infinite);
+  p.time->LoadSettings(QString::fromStdString(s.hours), QString::fromStdString(s.minutes),
+                       QString::fromStdString(s.seconds), s.infinite);
   menus.miSaveOnExit->setChecked(s.saveOnExit);
   menus.miShowMove->setChecked(s.showMove);
-  board->SetShowLastMove(s.showMove);
+  p.board->SetShowLastMove(s.showMove);
   menus.miAutosave->setChecked(s.autosave);
   const std::array<QAction*, 3> books = {menus.miNoBook, menus.miNormbook, menus.miPerfectbook};
   if (s.book >= 0 && s.book < 3) books[s.book]->trigger();
   menus.miUserbook->setChecked(s.userbook);
   // A first start speaks the system's language; stored settings keep theirs.
   if (!s.languageStored) s.language = FirstStartLanguage(SystemLanguages(), ListLanguages(ProgramFolder));
-  CurrentLanguage = s.language;
+  p.language->SetCurrent(s.language);
   Options.LearnThreshold = s.learnThreshold;
-  pictureSets->CurrentSetName = "Set" + std::to_string(s.currentSet);
+  p.pictureSets->CurrentSetName = "Set" + std::to_string(s.currentSet);
   menus.miTrenn->setChecked(s.cellGap != 0);
-  pictureSets->BuildSetMenu(s.pictureSets);
-  LoadLanguage(CurrentLanguage);
-  network->SetPort(s.port);  // both network sockets
-  network->SetListenAddress(s.listenAddress);
+  p.pictureSets->BuildSetMenu(s.pictureSets);
+  p.language->Load(p.language->Current());
+  p.network->SetPort(s.port);  // both network sockets
+  p.network->SetListenAddress(s.listenAddress);
 
   const int exponent = HashIndexToAllocate(s);
   const QList<QAction*> sizes = menus.hashSizes->actions();
@@ -93,33 +95,35 @@ void Tmainform::LoadSettings() {
   // window shows at once whatever the size.
   if (exponent != MainEngine.HashExponent) MainEngine.RequestTranspositionTable(exponent, s.memTest);
   menus.miHashSize->setTitle(ToQString(HashSizeCaption(uint64_t{1} << MainEngine.HashExponent, " MByte")));
-  pictureSets->ApplySeparator();
-  if (auto* entry = menus.miLayout->findChild<QAction*>(QString::fromStdString("mi" + pictureSets->CurrentSetName)))
-    pictureSets->ChoosePictureSet(entry);
+  p.pictureSets->ApplySeparator();
+  if (auto* entry = menus.miLayout->findChild<QAction*>(QString::fromStdString("mi" + p.pictureSets->CurrentSetName)))
+    p.pictureSets->ChoosePictureSet(entry);
   else
     QApplication::beep();
-  FillLanguageMenu();
-  strength->SetStrength(s.strength);
-  playerOptions->SetAnimation(s.animation);
-  playerOptions->SetSound(s.sound);
+  p.language->FillMenu();
+  p.strength->SetStrength(s.strength);
+  p.playerOptions->SetAnimation(s.animation);
+  p.playerOptions->SetSound(s.sound);
   // After the language: its texts name the problem, and loading it clears the status bar.
   for (const std::string& line : s.problems) ReportFileProblem("_fileunused", FileNameOfProblem(line), line);
   Options.AnalysisThreads = std::clamp(s.threads, 0, 256);
-  storedSettings = std::move(s);  // the statistics too, which the game results count into
+  stored_ = std::move(s);  // the statistics too, which the game results count into
 }
 
-void Tmainform::ReportFileProblem(const char* key, const std::string& name, const std::string& line) {
+void WindowSettings::ReportFileProblem(const char* key, const std::string& name, const std::string& line) {
   std::fprintf(stderr, "korbalt: %s\n", line.c_str());
   const std::string& text = MessageText(key);
   SetStatusText(text.empty() || text == MissingText ? line : text + name);
 }
 
-bool Tmainform::SaveSettings(std::string* problem) {
-  Settings& s = storedSettings;
+bool WindowSettings::Save(std::string* problem) {
+  const SettingsParts& p = parts_;
+  const MainMenus& menus = *p.menus;
+  Settings& s = stored_;
   s.hours = TimeFieldText(TimeUnit::Hours);
   s.minutes = TimeFieldText(TimeUnit::Minutes);
   s.seconds = TimeFieldText(TimeUnit::Seconds);
-  s.infinite = pnlZeit->NoTimeLimit();
+  s.infinite = p.time->NoTimeLimit();
   s.book = menus.miNoBook->isChecked()        ? 0
            : menus.miNormbook->isChecked()    ? 1
            : menus.miPerfectbook->isChecked() ? 2
@@ -130,17 +134,17 @@ bool Tmainform::SaveSettings(std::string* problem) {
   s.saveOnExit = menus.miSaveOnExit->isChecked();
   s.showMove = menus.miShowMove->isChecked();
   s.hashIndex = MainEngine.HashExponent;
-  s.language = CurrentLanguage;
-  s.currentSet = std::atoi(pictureSets->CurrentSetName.c_str() + 3);  // after "set" / "Set"
-  s.randomMoves = frmRandomMoves->ChosenCount() + 1;
-  s.randomWin = frmRandomMoves->chkWin->isChecked();
-  s.randomLost = frmRandomMoves->chkLost->isChecked();
-  s.randomDraw = frmRandomMoves->chkDraw->isChecked();
+  s.language = p.language->Current();
+  s.currentSet = std::atoi(p.pictureSets->CurrentSetName.c_str() + 3);  // after "set" / "Set"
+  s.randomMoves = p.randomMoves->ChosenCount() + 1;
+  s.randomWin = p.randomMoves->chkWin->isChecked();
+  s.randomLost = p.randomMoves->chkLost->isChecked();
+  s.randomDraw = p.randomMoves->chkDraw->isChecked();
   s.strength = static_cast<int>(Options.PlayingStrength.load());
   s.animation = menus.miAnimation->isChecked();
   s.sound = menus.miSound->isChecked();
   std::string why;
-  const bool saved = ::SaveSettings(SettingsStoreOfProgram(), s, &why);
+  const bool saved = ::SaveSettings(StoreOfProgram(), s, &why);
   if (!saved) {
     if (why.empty()) why = "the settings could not be written";
     ReportFileProblem("_settingserror", ReasonOfProblem(why), why);
@@ -149,17 +153,18 @@ bool Tmainform::SaveSettings(std::string* problem) {
   return saved;
 }
 
-void Tmainform::SetHashSize(QAction* entry) {
-  StopAndWaitEngine();
+void WindowSettings::SetHashSize(QAction* entry) {
+  const MainMenus& menus = *parts_.menus;
+  host_.StopAndWaitEngine();
   SetStatusText(MessageText("_inithash"));
   const int wanted = SmallestHashExponent + entry->data().toInt();
-  const int fitted = FitHashToMemory(wanted, storedSettings.memTest);
+  const int fitted = FitHashToMemory(wanted, stored_.memTest);
   if (fitted < wanted) {
-    QMessageBox::information(this, windowTitle(), ToQString(MessageText("_Hashanpassung")));
+    QMessageBox::information(parts_.window, parts_.window->windowTitle(), ToQString(MessageText("_Hashanpassung")));
     entry = menus.hashSizes->actions()[fitted - SmallestHashExponent];
   }
   QCoreApplication::processEvents();
-  MainEngine.ResizeTranspositionTable(fitted, storedSettings.memTest);  // a new table comes cleared
+  MainEngine.ResizeTranspositionTable(fitted, stored_.memTest);  // a new table comes cleared
   SetStatusText(MessageText("_hashinit"));
   entry->setChecked(true);
   menus.miHashSize->setTitle(ToQString(HashSizeCaption(MainEngine.TableEntryCount(), " MByte")));

@@ -80,7 +80,7 @@ void LoadGame(const GameState& g) {
 struct Player {
   std::unique_ptr<Tmainform> w;
   GameState game;
-  NetworkPlay& net() const { return *w->network; }
+  NetworkPlay& net() const { return w->networkMode->Play(); }
   QString Status() const { return w->status->Text1().mid(1); }  // after the leading blank
 };
 
@@ -150,7 +150,7 @@ int UnacknowledgedBytes(const QTcpSocket& peer) {
 }
 
 QString LastChatLine(const Player& p, QColor* colour = nullptr) {
-  const QTextBlock block = p.w->net.oEdit->document()->lastBlock();
+  const QTextBlock block = p.w->networkMode->Panels().oEdit->document()->lastBlock();
   if (colour) *colour = block.begin().fragment().charFormat().foreground().color();
   return block.text();
 }
@@ -253,15 +253,15 @@ class NetworkPlayTest : public QObject {
     QVERIFY(!b.net().RemoteToMove());
 
     // "Farbe wechseln" swaps the turn on both sides.
-    QTest::mouseClick(a.w->net.btnChangeColor, Qt::LeftButton);
+    QTest::mouseClick(a.w->networkMode->Panels().btnChangeColor, Qt::LeftButton);
     QVERIFY(!a.net().RemoteToMove());
     QTRY_VERIFY_WITH_TIMEOUT(b.net().RemoteToMove(), WaitMs);
 
     // A chat line: maroon on the sender, blue on the receiver, as plain text.
     const QString line = "Gruß <b>an</b> A";
-    b.w->net.edtChat->setText(line);
-    QTest::keyClick(b.w->net.edtChat, Qt::Key_Return);
-    QVERIFY(b.w->net.edtChat->text().isEmpty());
+    b.w->networkMode->Panels().edtChat->setText(line);
+    QTest::keyClick(b.w->networkMode->Panels().edtChat, Qt::Key_Return);
+    QVERIFY(b.w->networkMode->Panels().edtChat->text().isEmpty());
     QColor colour;
     QCOMPARE(LastChatLine(b, &colour), line);
     QCOMPARE(colour, LocalChatColour);
@@ -282,7 +282,7 @@ class NetworkPlayTest : public QObject {
     Act(a, [&] { QTest::mouseClick(a.w->tools.btnNetz, Qt::LeftButton); });
     QVERIFY(!a.net().NetworkMode());
     QVERIFY(!a.net().IsListening());
-    QVERIFY(a.w->net.pnlNetz->isHidden());
+    QVERIFY(a.w->networkMode->Panels().pnlNetz->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(b.Status(), QString(NoConnectionText), WaitMs);
     QCOMPARE(Moves(b.game), "");
   }
@@ -439,10 +439,10 @@ class NetworkPlayTest : public QObject {
     // The window's own actions reach the peer.
     Act(a, [&] { QTest::mouseClick(a.w->tools.btnBack, Qt::LeftButton); });
     QCOMPARE(received(QByteArray("B")), QByteArray("B"));
-    QTest::mouseClick(a.w->net.btnChangeColor, Qt::LeftButton);
+    QTest::mouseClick(a.w->networkMode->Panels().btnChangeColor, Qt::LeftButton);
     QCOMPARE(received(QByteArray("C")), QByteArray("C"));
-    a.w->net.edtChat->setText("ä");
-    QTest::mouseClick(a.w->net.btnSend, Qt::LeftButton);
+    a.w->networkMode->Panels().edtChat->setText("ä");
+    QTest::mouseClick(a.w->networkMode->Panels().btnSend, Qt::LeftButton);
     QCOMPARE(received(QByteArray("T\xE4")), QByteArray("T\xE4"));
     send("N");
     QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "", WaitMs);
@@ -646,7 +646,7 @@ class NetworkPlayTest : public QObject {
     // Games played before anyone connected (the colour change lets one side play on alone).
     for (int column : {1, 2, 3}) {
       ClickColumn(a, column);
-      QTest::mouseClick(a.w->net.btnChangeColor, Qt::LeftButton);
+      QTest::mouseClick(a.w->networkMode->Panels().btnChangeColor, Qt::LeftButton);
     }
     ClickColumn(b, 7);
     QCOMPARE(Moves(a.game), "123");
@@ -718,7 +718,7 @@ class NetworkPlayTest : public QObject {
     Player a;
     Open(a);
     ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
-    a.w->LoadLanguage(language.toStdString());
+    a.w->language->Load(language.toStdString());
     QTcpServer holder;
     QVERIFY(holder.listen(Loopback, static_cast<quint16>(port_)));
     EnterNetworkMode(a);

@@ -60,19 +60,19 @@ void HelpWindowTest::f1ShowsThePageOfTheLanguageInsideTheProgram() {
                {"English", "help/help.htm", "Korbalt – Help"},
                {"Deutsch", "help/hilfe.htm", "Korbalt – Hilfe"}};
   for (const auto& c : cases) {
-    w->LoadLanguage(c.language);
+    w->language->Load(c.language);
     QCOMPARE(w->menus.miHelp->shortcut(), QKeySequence(Qt::Key_F1));
     w->menus.miHelp->trigger();
-    QVERIFY2(w->helpWindow != nullptr, c.language);
-    QVERIFY2(w->helpWindow->isVisible(), c.language);
-    const QUrl shown = w->helpWindow->Browser()->source();
+    QVERIFY2(w->language->Help() != nullptr, c.language);
+    QVERIFY2(w->language->Help()->isVisible(), c.language);
+    const QUrl shown = w->language->Help()->Browser()->source();
     QVERIFY2(shown.toLocalFile().endsWith(c.page), qPrintable(shown.toString()));
-    QCOMPARE(w->helpWindow->windowTitle(), QString(c.title));
-    QVERIFY(w->helpWindow->Browser()->toPlainText().size() > 500);
+    QCOMPARE(w->language->Help()->windowTitle(), QString(c.title));
+    QVERIFY(w->language->Help()->Browser()->toPlainText().size() > 500);
   }
   // A language switch while it is open turns the page over.
-  w->LoadLanguage("English");
-  QVERIFY(w->helpWindow->Browser()->source().toLocalFile().endsWith("help/help.htm"));
+  w->language->Load("English");
+  QVERIFY(w->language->Help()->Browser()->source().toLocalFile().endsWith("help/help.htm"));
   QVERIFY(Opened.isEmpty());
 }
 

@@ -179,13 +179,13 @@ void MainWindowTest::networkEntryOfTheOpponentMenu() {
   QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
   const int port = probe.serverPort();
   probe.close();
-  w->network->SetPort(port);
-  w->network->SetListenAddress("127.0.0.1");
+  w->networkMode->Play().SetPort(port);
+  w->networkMode->Play().SetListenAddress("127.0.0.1");
   QVERIFY(w->menus.miNetz->isEnabled());
   w->menus.miNetz->trigger();
   QVERIFY(w->NetworkModeOn());
-  QVERIFY(w->network->IsListening());
-  QVERIFY(w->net.pnlNetz->isVisibleTo(w.get()));
+  QVERIFY(w->networkMode->Play().IsListening());
+  QVERIFY(w->networkMode->Panels().pnlNetz->isVisibleTo(w.get()));
   QVERIFY(w->menus.miSpSp->isChecked());
   QTest::mouseClick(w->tools.btnNetz, Qt::LeftButton);
   QVERIFY(!w->NetworkModeOn());

@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(GameSound)
 
 namespace {
 
-const ResultCounts& Counts(const Tmainform& w, StatisticsRow row) { return w.storedSettings.statistics.Counts(row); }
+const ResultCounts& Counts(const Tmainform& w, StatisticsRow row) { return w.settings.Stored().statistics.Counts(row); }
 
 }  // namespace
 
@@ -179,7 +179,7 @@ void PlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
     ClickCell(*w, 4, 1);
     QVERIFY(WaitEngineIdle(*w));
     w->playerOptions->GiveUp();
-    w->SaveSettings();
+    w->settings.Save();
   }
   // The next start, with the settings the first one left (MakeWindow would remove them).
   auto w = std::make_unique<Tmainform>();
@@ -195,7 +195,7 @@ void PlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
   QTest::mouseClick(w->playerOptions->StatisticsShown()->resetButton(), Qt::LeftButton);
   QCOMPARE(Counts(*w, StatisticsRow::Level5), ResultCounts{});
   w->menus.miSaveOnExit->setChecked(false);
-  w->SaveSettings();
+  w->settings.Save();
   w.reset();
   auto again = MakeWindow();  // removes the file again for the tests after this one
 }

@@ -72,7 +72,7 @@ void ReviewListTest::reviewListsEveryMoveAndARowShowsItsPosition() {
   const QString shots = qEnvironmentVariable("KORBALT_SHOT_DIR");
   if (!shots.isEmpty()) {
     ProgramFolder = std::string(KORBALT_SOURCE_DIR) + "/data/";
-    w->LoadLanguage(qEnvironmentVariable("KORBALT_SHOT_LANGUAGE", "Deutsch").toStdString());
+    w->language->Load(qEnvironmentVariable("KORBALT_SHOT_LANGUAGE", "Deutsch").toStdString());
   }
   PlayGame(*w);
   const int narrow = w->width();

@@ -30,7 +30,7 @@ void StrengthMenuTest::masterByDefaultAndLowerLevelsInTheCaption() {
   auto w = MakeWindow();
   const std::string folder = ProgramFolder;
   ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
-  w->LoadLanguage("Deutsch");
+  w->language->Load("Deutsch");
   QCOMPARE(Options.PlayingStrength.load(), StrengthLevel::Master);
   QVERIFY(w->menus.miLevels[4]->isChecked());
   QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2"));
@@ -38,7 +38,7 @@ void StrengthMenuTest::masterByDefaultAndLowerLevelsInTheCaption() {
   QCOMPARE(Options.PlayingStrength.load(), StrengthLevel::Beginner);
   QVERIFY(!w->menus.miLevels[4]->isChecked());
   QCOMPARE(w->windowTitle(), QString::fromUtf8("Korbalt 2.1.2 - Anfänger"));
-  w->LoadLanguage("English");
+  w->language->Load("English");
   QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2 - Beginner"));
   w->menus.miLevels[4]->trigger();
   QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2"));
@@ -52,7 +52,7 @@ void StrengthMenuTest::levelIsKeptInTheSettings() {
   {
     auto w = MakeWindow();
     w->menus.miLevels[1]->trigger();
-    w->SaveSettings();
+    w->settings.Save();
     const IniFile saved = IniFile::Load(settings.toStdString());
     QCOMPARE(saved.ReadInteger("Suche", "Spielstaerke", 0), 2);
   }

@@ -142,7 +142,7 @@ void WindowLanguageTest::everyControlKeyNamesAControlThatTakesItsText() {
   auto w = MakeWindow();
   ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
   for (const char* language : {"English", "Deutsch"}) {
-    w->LoadLanguage(language);
+    w->language->Load(language);
     const LanguageTexts texts = LoadLanguage(ProgramFolder, language);
     for (const ControlText& t : texts.controls) {
       const QString name = QString::fromStdString(t.control);
@@ -162,16 +162,16 @@ void WindowLanguageTest::helpPageFollowsTheLanguage() {
     const char* page;
   } cases[] = {{"English", "help/help.htm"}, {"Deutsch", "help/hilfe.htm"}, {"English", "help/help.htm"}};
   for (const auto& c : cases) {
-    w->LoadLanguage(c.language);
+    w->language->Load(c.language);
     QVERIFY2(w->menus.miHelp->isEnabled(), c.language);
     QVERIFY2(w->tools.btnHelp->isEnabled(), c.language);
-    const QString page = QString::fromStdString(w->HelpPagePath(w->GermanTexts));
+    const QString page = QString::fromStdString(w->language->HelpPagePath(w->language->German()));
     QVERIFY2(page.endsWith(c.page), qPrintable(page));
     QVERIFY2(QFileInfo::exists(page), qPrintable(page));
   }
   // Without an English page the entry stays off in English, as the German one is tied to German.
   ProgramFolder = JoinPath(QCoreApplication::applicationDirPath().toStdString(), "");
-  w->LoadLanguage("English");
+  w->language->Load("English");
   QVERIFY(!w->menus.miHelp->isEnabled());
   QVERIFY(!w->tools.btnHelp->isEnabled());
 }
@@ -181,11 +181,11 @@ void WindowLanguageTest::qtDialogsSpeakTheLanguage() {
   ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
   const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
   const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
-  w->LoadLanguage("Deutsch");
+  w->language->Load("Deutsch");
   if (cancel() == "Cancel") QSKIP("Qt's German translations are not installed (qt6-translations-l10n)");
   QCOMPARE(cancel(), QString("Abbrechen"));
   QVERIFY(lookIn() != "Look in:");
-  w->LoadLanguage("English");
+  w->language->Load("English");
   QCOMPARE(cancel(), QString("Cancel"));
   QCOMPARE(lookIn(), QString("Look in:"));
 }
@@ -197,9 +197,9 @@ void WindowLanguageTest::englishLeavesNoGermanTextAnywhere() {
   ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
   const std::set<QString> german = GermanOnlyTexts();
   QVERIFY(german.count("Stellung laden") && german.count("Abbrechen") && german.count("Gelb"));
-  w->LoadLanguage("Deutsch");
+  w->language->Load("Deutsch");
   w->review->ShowReview(ReviewOfTwoMoves());
-  w->LoadLanguage("English");
+  w->language->Load("English");
   w->playerOptions->ShowStatistics();
   const QString randomTitle = TitleOfNextDialog([&w] { w->NewGameWithRandomOpening(); });
   const QString loadTitle = TitleOfNextDialog([&w] { w->positionFiles->LoadWithDialog(); });
@@ -219,7 +219,7 @@ void WindowLanguageTest::englishLeavesNoGermanTextAnywhere() {
     QVERIFY2(!german.count(Plain(text)), qPrintable(where + " shows German: " + text));
   }
   // German again: the two random-opening buttons say different things.
-  w->LoadLanguage("Deutsch");
+  w->language->Load("Deutsch");
   QVERIFY(w->tools.btnNewX->toolTip() != w->tools.btnNew->toolTip());
   QCOMPARE(w->frmRandomMoves->btnCancel->text(), QString("Abbrechen"));
 }
@@ -236,11 +236,11 @@ void WindowLanguageTest::listsSpeakTheNewLanguageAndShowTheirTextsWhole() {
     const char* moveTitle;
   } cases[] = {
       {"Deutsch", "Gelb", "Rot", "Zug"}, {"English", "Yellow", "Red", "Move"}, {"Deutsch", "Gelb", "Rot", "Zug"}};
-  w->LoadLanguage("Deutsch");
+  w->language->Load("Deutsch");
   w->review->ShowReview(ReviewOfTwoMoves());
   const QTreeWidget* rows = w->review->List()->rows();
   for (const auto& c : cases) {
-    w->LoadLanguage(c.language);
+    w->language->Load(c.language);
     QCOMPARE(rows->topLevelItemCount(), 2);
     QCOMPARE(rows->topLevelItem(0)->text(ReviewList::Colour), QString(c.first));
     QCOMPARE(rows->topLevelItem(1)->text(ReviewList::Colour), QString(c.second));

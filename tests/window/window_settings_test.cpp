@@ -25,6 +25,7 @@
 #include "settings/settings.h"
 #include "settings/user_settings_folder.h"
 #include "tests/window/window_fixture.h"
+#include "window/about_box.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class WindowSettingsTest : public QObject {
     ProgramCopy program;
     const IniFile file = IniFile::Load(program.root / "lang.cfg");
     for (const char* language : {"English", "Deutsch"}) {
-      w->LoadLanguage(language);
+      w->language->Load(language);
       int controlsFound = 0;
       for (const ControlKey& key : ControlKeys) {
         const QString expected = QString::fromStdString(file.ReadString(language, key.key, "????"));
@@ -82,7 +83,7 @@ class WindowSettingsTest : public QObject {
       const bool german = std::string(language) == "Deutsch";
       QCOMPARE(w->menus.miHelp->isEnabled(), german);
       QCOMPARE(w->tools.btnHelp->isEnabled(), german);
-      QCOMPARE(w->GermanTexts, german);
+      QCOMPARE(w->language->German(), german);
       QVERIFY(w->menus.miHashSize->title().endsWith(" MB"));
     }
     QCOMPARE(w->menus.miLoadBook->text(), QString("wide..."));
@@ -92,11 +93,11 @@ class WindowSettingsTest : public QObject {
     auto w = MakeWindow();
     ProgramCopy program;
     w->menus.miLang->clear();
-    w->FillLanguageMenu();
+    w->language->FillMenu();
     const QList<QAction*> entries = w->menus.miLang->actions();
     QCOMPARE(entries.size(), 2);
     entries[1]->trigger();
-    QCOMPARE(w->CurrentLanguage, std::string("English"));
+    QCOMPARE(w->language->Current(), std::string("English"));
     QCOMPARE(w->menus.miFile->title(), QString("&File"));
     QVERIFY(entries[1]->isChecked() && !entries[0]->isChecked());
   }
@@ -107,41 +108,41 @@ class WindowSettingsTest : public QObject {
     QVERIFY(w->menus.miHashSize->title().endsWith(" MByte"));
     QTemporaryDir empty;
     ProgramFolder = empty.path().toStdString() + "/";
-    w->LoadLanguage("Deutsch");
+    w->language->Load("Deutsch");
     QCOMPARE(w->menus.miFile->title(), QString("????"));
     QCOMPARE(w->tools.btnNew->toolTip(), QString("????"));
     QCOMPARE(w->lblOnMove->text(), QString("????"));
     w->menus.miLang->clear();
-    w->FillLanguageMenu();
+    w->language->FillMenu();
     QVERIFY(w->menus.miLang->actions().isEmpty());
   }
 
   void aboutBoxFollowsTheLanguage() {
     auto w = MakeWindow();
     ProgramCopy program;
-    w->LoadLanguage("English");
+    w->language->Load("English");
     w->menus.miInfo->trigger();
-    QVERIFY(w->AboutBox->isVisible());
+    QVERIFY(w->language->AboutBox()->isVisible());
     // The title and the About box show the one version of the build.
     QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2"));
-    QCOMPARE(w->AboutBox->ProductName->text(), QString("Korbalt 2.1.2"));
-    QCOMPARE(w->AboutBox->lblSpende->text(), QString("Donation website"));
-    QCOMPARE(w->AboutBox->Label1->text(), QString::fromStdString(AboutBoxTexts(false).webAddress));
-    w->AboutBox->hide();
-    w->LoadLanguage("Deutsch");
+    QCOMPARE(w->language->AboutBox()->ProductName->text(), QString("Korbalt 2.1.2"));
+    QCOMPARE(w->language->AboutBox()->lblSpende->text(), QString("Donation website"));
+    QCOMPARE(w->language->AboutBox()->Label1->text(), QString::fromStdString(AboutBoxTexts(false).webAddress));
+    w->language->AboutBox()->hide();
+    w->language->Load("Deutsch");
     w->menus.miInfo->trigger();
-    QCOMPARE(w->AboutBox->lblSpende->text(), QString("Spendenseite"));
-    QCOMPARE(w->AboutBox->lblTHX->text(), QString("Dank für Kritik, Tips, Tests und/oder Bier an: "));
+    QCOMPARE(w->language->AboutBox()->lblSpende->text(), QString("Spendenseite"));
+    QCOMPARE(w->language->AboutBox()->lblTHX->text(), QString("Dank für Kritik, Tips, Tests und/oder Bier an: "));
 
     // A pressed link is maroon until the button is released outside it (which opens nothing).
-    LinkLabel* link = w->AboutBox->lblSpende;
+    LinkLabel* link = w->language->AboutBox()->lblSpende;
     QSignalSpy opened(link, &LinkLabel::clicked);
     QTest::mousePress(link, Qt::LeftButton);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5));
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(opened.count(), 0);
-    w->AboutBox->hide();
+    w->language->AboutBox()->hide();
   }
 
   void pictureSetBringsItsPicturesAndSeparator() {
@@ -175,7 +176,7 @@ class WindowSettingsTest : public QObject {
 
     w->menus.miTrenn->trigger();  // the separator by hand, kept with the set
     QCOMPARE(w->board->Cell(1, 1)->size(), QSize(49, 49));
-    w->SaveSettings();
+    w->settings.Save();
     const IniFile saved = IniFile::Load(program.SettingsFile());
     QCOMPARE(saved.ReadInteger("Oberflaeche", "Aktset", 0), 1);
     QCOMPARE(saved.ReadInteger("set1", "gap", -1), 1);
@@ -218,7 +219,7 @@ class WindowSettingsTest : public QObject {
     QVERIFY2(different * 2 > inDisc, qPrintable(QString("%1 of %2").arg(different).arg(inDisc)));
     auto w = MakeWindow();  // a first run: no settings file yet
     ProgramFolder = program.root.string() + "/";
-    const Settings settings = ::LoadSettings(w->SettingsStoreOfProgram());
+    const Settings settings = ::LoadSettings(WindowSettings::StoreOfProgram());
     QCOMPARE(int(settings.pictureSets.size()), 3);
   }
 
@@ -229,7 +230,7 @@ class WindowSettingsTest : public QObject {
     QTemporaryDir folder;
     ProgramFolder = folder.path().toStdString() + "/";
     QCOMPARE(mkfifo((ProgramFolder + LanguageFileName).c_str(), 0600), 0);
-    w->LoadLanguage("Deutsch");
+    w->language->Load("Deutsch");
     QCOMPARE(w->lblOnMove->text(), QString("????"));
     QVERIFY2(w->status->Text1().contains("lang.cfg is not used: not a regular file"), qPrintable(w->status->Text1()));
   }
@@ -242,7 +243,7 @@ class WindowSettingsTest : public QObject {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     auto w = MakeWindow();
     ProgramCopy program;
-    w->LoadLanguage("English");
+    w->language->Load("English");
     std::filesystem::remove(program.SettingsFile());
     std::filesystem::create_directories(program.SettingsFile());
     std::filesystem::create_directories(DefaultUserSettingsFolder() / "Korbalt2.ini");
@@ -268,7 +269,7 @@ class WindowSettingsTest : public QObject {
   void hashSizeEntryResizesTheTable() {
     auto w = MakeWindow();
     ProgramCopy program;
-    w->LoadLanguage("Deutsch");
+    w->language->Load("Deutsch");
     const QList<QAction*> sizes = w->menus.hashSizes->actions();
     struct Case {
       int entry;
