@@ -73,6 +73,7 @@ int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
         const auto start = std::chrono::steady_clock::now();
         RunEngineCommand(context, engine, reports, CmdEvaluateAll, "evaluate");
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        AnswerEvaluation(context, moves, {engine.EvaluationResult, reports.infoFields, ms.count(), MainEngine.NodeCount});
+        AnswerEvaluation(context, moves,
+                         {engine.EvaluationResult, reports.infoFields, ms.count(), MainEngine.NodeCount});
       });
 }

@@ -26,7 +26,6 @@
 #include "engine/services/status_text.h"
 #include "engine/services/value_text.h"
 
-
 namespace {
 
 constexpr int ImmediateWin = WinValue - 1;   // 999
