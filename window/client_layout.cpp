@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "window/board_view.h"
-#include "window/main_window.h"
 #include "window/panel_scaler.h"
+#include "window/window_defaults.h"
 
 namespace {
 

@@ -36,19 +36,12 @@
 #include "window/strength_menu.h"
 #include "window/time_control.h"
 #include "window/tool_bar.h"
+#include "window/window_defaults.h"
 #include "window/window_language.h"
 #include "window/window_settings.h"
 
 class cKorbalt;
 class QThread;
-
-// Start values the settings store will later read and write.
-struct WindowDefaults {
-  static constexpr const char* Caption = "Korbalt ";
-  static constexpr int ClientWidth = 634;
-  static constexpr int ClientHeight = 384;
-  static constexpr int StatusBarHeight = 21;
-};
 
 class Tmainform : public QMainWindow,
                   public GameView,

@@ -7,7 +7,7 @@
 #include "engine/services/engine_options.h"
 #include "engine/services/strength_level.h"
 #include "korbalt_version.h"
-#include "window/main_window.h"
+#include "window/window_defaults.h"
 
 StrengthMenu::StrengthMenu(const std::array<QAction*, 5>& levels, QWidget* window) : levels_(levels), window_(window) {
   for (QAction* level : levels_)
