@@ -14,49 +14,20 @@
 
 namespace fuzz {
 
-// The shared position, saved so that a check can replay beside it.
-struct PositionCopy {
-  int32_t board[BoardSize];
-  int32_t freeCells[9];
-  uint16_t moveCount;
-  bool sideToMove;
-  bool gameOver;
-  uint32_t keys[3];
-
-  static PositionCopy Take() {
-    PositionCopy p;
-    std::memcpy(p.board, MainEngine.Board, sizeof MainEngine.Board);
-    std::memcpy(p.freeCells, MainEngine.FreeCells, sizeof MainEngine.FreeCells);
-    p.moveCount = MainEngine.MoveCount;
-    p.sideToMove = MainEngine.SideToMove;
-    p.gameOver = MainEngine.GameOver;
-    p.keys[0] = MainEngine.HashIndexKey;
-    p.keys[1] = MainEngine.HashKey;
-    p.keys[2] = MainEngine.MirrorHashKey;
-    return p;
-  }
-  void Restore() const {
-    std::memcpy(MainEngine.Board, board, sizeof MainEngine.Board);
-    std::memcpy(MainEngine.FreeCells, freeCells, sizeof MainEngine.FreeCells);
-    MainEngine.MoveCount = moveCount;
-    MainEngine.SideToMove = sideToMove;
-    MainEngine.GameOver = gameOver;
-    MainEngine.HashIndexKey = keys[0];
-    MainEngine.HashKey = keys[1];
-    MainEngine.MirrorHashKey = keys[2];
-  }
-  bool operator==(const PositionCopy& o) const {
-    return std::memcmp(board, o.board, sizeof board) == 0 && moveCount == o.moveCount && sideToMove == o.sideToMove &&
-           gameOver == o.gameOver && std::memcmp(keys, o.keys, sizeof keys) == 0;
-  }
-};
+// What the replay must give again: the board, the count, the side to move, the end of the
+// game and the keys.
+inline bool SameGame(const Position& a, const Position& b) {
+  return std::memcmp(a.Board, b.Board, sizeof a.Board) == 0 && a.MoveCount == b.MoveCount &&
+         a.SideToMove == b.SideToMove && a.GameOver == b.GameOver && a.HashIndexKey == b.HashIndexKey &&
+         a.HashKey == b.HashKey && a.MirrorHashKey == b.MirrorHashKey;
+}
 
 // Replays MoveRecord[0, MoveCount) from the empty board with the rules alone and compares.
 inline void RequireConsistentGame() {
-  const PositionCopy now = PositionCopy::Take();
+  const Position now = MainEngine;  // put back after the replay beside it
   Require(MainEngine.MoveCount <= MaxMoves, "MoveCount beyond the board");
   MainEngine.ResetPosition();
-  for (int i = 0; i < now.moveCount; ++i) {
+  for (int i = 0; i < now.MoveCount; ++i) {
     const MoveRecordEntry move = MainEngine.MoveRecord[i];
     Require(move.column >= 1 && move.column <= 7, "a recorded column outside 1..7");
     Require(!MainEngine.GameOver, "a move recorded after a four");
@@ -70,11 +41,11 @@ inline void RequireConsistentGame() {
     MainEngine.SideToMove = !MainEngine.SideToMove;
     ++MainEngine.MoveCount;
   }
-  const PositionCopy replayed = PositionCopy::Take();
-  now.Restore();
-  Require(replayed == now, "the board differs from the replayed record");
+  const Position replayed = MainEngine;
+  static_cast<Position&>(MainEngine) = now;
+  Require(SameGame(replayed, now), "the board differs from the replayed record");
   // The RedoTail after the moves on the board continues the game legally as well.
-  for (int i = now.moveCount; i < MaxMoves && !IsEmptyEntry(MainEngine.MoveRecord[i]); ++i)
+  for (int i = now.MoveCount; i < MaxMoves && !IsEmptyEntry(MainEngine.MoveRecord[i]); ++i)
     Require(MainEngine.MoveRecord[i].column >= 1 && MainEngine.MoveRecord[i].column <= 7 &&
                 MainEngine.MoveRecord[i].slot >= 1 && MainEngine.MoveRecord[i].slot <= 6,
             "a RedoTail entry outside the board");

@@ -53,22 +53,17 @@ class GameTarget : public NetMessageTarget {
 };
 
 struct GameState {
-  fuzz::PositionCopy position;
-  MoveRecordEntry record[MaxMoves];
+  Position position;  // the record of moves with it
   bool remoteToMove;
 
-  static GameState Take(const GameTarget& target) {
-    GameState s{fuzz::PositionCopy::Take(), {}, target.remoteToMove};
-    std::memcpy(s.record, MainEngine.MoveRecord, sizeof MainEngine.MoveRecord);
-    return s;
-  }
+  static GameState Take(const GameTarget& target) { return {MainEngine, target.remoteToMove}; }
   void Restore(GameTarget& target) const {
-    position.Restore();
-    std::memcpy(MainEngine.MoveRecord, record, sizeof MainEngine.MoveRecord);
+    static_cast<Position&>(MainEngine) = position;
     target.remoteToMove = remoteToMove;
   }
   bool operator==(const GameState& o) const {
-    return position == o.position && std::memcmp(record, o.record, sizeof record) == 0 &&
+    return SameGame(position, o.position) &&
+           std::memcmp(position.MoveRecord, o.position.MoveRecord, sizeof position.MoveRecord) == 0 &&
            remoteToMove == o.remoteToMove;
   }
 };

@@ -30,12 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(bytes.substr(1, MainEngine.MoveCount) == std::string_view(saved).substr(1), "moves not from the file");
   if (IsReadError(status)) return 0;
 
-  const fuzz::PositionCopy loaded = fuzz::PositionCopy::Take();
-  MoveRecordEntry record[MaxMoves];
-  std::memcpy(record, MainEngine.MoveRecord, sizeof record);
+  const Position loaded = MainEngine;
   ResetGameState();
   Require(ReplayPositionFile(saved, game) == PositionReadStatus::Loaded, "a saved game does not load");
-  Require(fuzz::PositionCopy::Take() == loaded, "a saved game loads to another position");
-  Require(std::memcmp(record, MainEngine.MoveRecord, sizeof record) == 0, "a saved game loads to another record");
+  Require(fuzz::SameGame(MainEngine, loaded), "a saved game loads to another position");
+  Require(std::memcmp(loaded.MoveRecord, MainEngine.MoveRecord, sizeof loaded.MoveRecord) == 0,
+          "a saved game loads to another record");
   return 0;
 }

@@ -37,54 +37,19 @@ namespace {
 const QHostAddress Loopback(QHostAddress::LocalHost);
 constexpr int WaitMs = 5000;
 
-struct GameState {
-  int32_t board[BoardSize];
-  int32_t freeCells[9];
-  uint16_t moveCount;
-  bool sideToMove;
-  int32_t firstPlayer;
-  bool gameOver;
-  uint32_t keys[3];
-  MoveRecordEntry record[MaxMoves];
-};
-
-GameState SaveGame() {
-  GameState g;
-  std::memcpy(g.board, MainEngine.Board, sizeof MainEngine.Board);
-  std::memcpy(g.freeCells, MainEngine.FreeCells, sizeof MainEngine.FreeCells);
-  std::memcpy(g.record, MainEngine.MoveRecord, sizeof MainEngine.MoveRecord);
-  g.moveCount = MainEngine.MoveCount;
-  g.sideToMove = MainEngine.SideToMove;
-  g.firstPlayer = MainEngine.FirstPlayer;
-  g.gameOver = MainEngine.GameOver;
-  g.keys[0] = MainEngine.HashIndexKey;
-  g.keys[1] = MainEngine.HashKey;
-  g.keys[2] = MainEngine.MirrorHashKey;
-  return g;
-}
-
-void LoadGame(const GameState& g) {
-  std::memcpy(MainEngine.Board, g.board, sizeof MainEngine.Board);
-  std::memcpy(MainEngine.FreeCells, g.freeCells, sizeof MainEngine.FreeCells);
-  std::memcpy(MainEngine.MoveRecord, g.record, sizeof MainEngine.MoveRecord);
-  MainEngine.MoveCount = g.moveCount;
-  MainEngine.SideToMove = g.sideToMove;
-  MainEngine.FirstPlayer = g.firstPlayer;
-  MainEngine.GameOver = g.gameOver;
-  MainEngine.HashIndexKey = g.keys[0];
-  MainEngine.HashKey = g.keys[1];
-  MainEngine.MirrorHashKey = g.keys[2];
-}
+// The game one window holds while the other one acts: the shared position, swapped in and out.
+Position SaveGame() { return MainEngine; }
+void LoadGame(const Position& g) { static_cast<Position&>(MainEngine) = g; }
 
 // One program of the game: its window and, while the other one acts, its game.
 struct Player {
   std::unique_ptr<Tmainform> w;
-  GameState game;
+  Position game;
   NetworkPlay& net() const { return w->networkMode->Play(); }
   QString Status() const { return w->status->Text1().mid(1); }  // after the leading blank
 };
 
-std::vector<GameState> SwappedOut;
+std::vector<Position> SwappedOut;
 
 void Enter(Player& p) {
   SwappedOut.push_back(SaveGame());
@@ -104,9 +69,9 @@ void Act(Player& p, Action action) {
   Leave(p);
 }
 
-std::string Moves(const GameState& g) {
+std::string Moves(const Position& g) {
   std::string text;
-  for (int i = 0; i < g.moveCount; ++i) text += char('0' + g.record[i].column);
+  for (int i = 0; i < g.MoveCount; ++i) text += char('0' + g.MoveRecord[i].column);
   return text;
 }
 
