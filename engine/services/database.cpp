@@ -58,7 +58,19 @@ void SetDatabaseProblemListener(DatabaseProblemListener listener) {
   Listener = std::move(listener);
 }
 
-std::string DatabaseFileName(int fileNumber) { return "books/book." + std::to_string(2 * fileNumber + 8); }
+std::string DatabaseFileName(int fileNumber) {
+  if (fileNumber == ExactScoreFileNumber) return "books/exact.8";
+  return "books/book." + std::to_string(2 * fileNumber + 8);
+}
+
+void TellDatabaseProblem(int fileNumber, const std::string& line) {
+  DatabaseProblemListener listener;
+  {
+    std::lock_guard lock(ListenerLock);
+    listener = Listener;
+  }
+  if (listener) listener(fileNumber, line);
+}
 
 cDB::cDB(int fileNumber, const std::string& programFolder)
     : fileNumber_(fileNumber),
@@ -97,12 +109,7 @@ void cDB::Refuse(const std::string& why) const {
   available_ = false;
   records_.reset();
   samples_.clear();
-  DatabaseProblemListener listener;
-  {
-    std::lock_guard lock(ListenerLock);
-    listener = Listener;
-  }
-  if (listener) listener(fileNumber_, problem_);
+  TellDatabaseProblem(fileNumber_, problem_);
 }
 
 // Reads the whole file as it was measured at opening. A file cut in the meantime ends early

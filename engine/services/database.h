@@ -24,7 +24,9 @@
 // because databases generated for this program hold other counts.
 constexpr uint32_t DatabaseRecordCounts[3] = {28693, 247968, 1735945};
 
-// "books/book.8", "books/book.10", "books/book.12" for file numbers 0, 1, 2.
+// "books/book.8", "books/book.10", "books/book.12" for file numbers 0, 1, 2, and the
+// exact-score opening database "books/exact.8" for ExactScoreFileNumber.
+constexpr int ExactScoreFileNumber = 3;
 std::string DatabaseFileName(int fileNumber);
 
 // Told once per reader when it refuses a file that is present: the file number (0, 1, 2) and
@@ -32,6 +34,8 @@ std::string DatabaseFileName(int fileNumber);
 // engine thread; the command-line tool prints the line, the window shows it in its status bar.
 using DatabaseProblemListener = std::function<void(int fileNumber, const std::string& line)>;
 void SetDatabaseProblemListener(DatabaseProblemListener listener);
+// Tells the listener, if there is one, of a refused file.
+void TellDatabaseProblem(int fileNumber, const std::string& line);
 
 class cDB;
 
