@@ -154,7 +154,7 @@ void ApplyGlobalOptions(const CliOptions& options) {
   RandomSeedFixed = options.seed.has_value();
   if (options.seed) MainEngine.SeedRandom(*options.seed);
   UseNodeClock(options.seed.has_value());
-  ProofNodesPerMs = options.seed ? SolverNodesPerMillisecond : 0;
+  ProofCountedTime = options.seed ? CountedTime{NodesPerMillisecond, SolverNodesPerMillisecond} : CountedTime{};
   // The master's proofs read the analysis table, and how far a proof gets in its time depends
   // on what the table holds: a run starts from an empty one, as a fresh process does, so that
   // seeded runs repeat within one process too.

@@ -6,27 +6,29 @@
 
 #include "engine/core/position.h"
 #include "engine/services/exact_analysis.h"
+#include "engine/services/main_engine.h"
 
-uint64_t ProofNodesPerMs = 0;
+CountedTime ProofCountedTime;
 
 namespace {
 
-// The limit holds for the proof only: the analysis commands share the solver. A node budget
-// counts each step of the proof on its own.
-class DeadlineScope {
+// The limits hold for the proof only: the analysis commands share the solver.
+class LimitScope {
  public:
-  DeadlineScope(solver::Solver& solver, std::chrono::milliseconds budget) : solver_(solver) {
-    if (ProofNodesPerMs > 0)
-      solver_.SetNodeBudget(static_cast<uint64_t>(budget.count()) * ProofNodesPerMs);
-    else
-      solver_.SetDeadline(std::chrono::steady_clock::now() + budget);
+  LimitScope(solver::Solver& solver, std::chrono::steady_clock::time_point deadline, uint64_t nodeBudget,
+             const std::atomic<bool>* cancel)
+      : solver_(solver) {
+    if (deadline != std::chrono::steady_clock::time_point::max()) solver_.SetDeadline(deadline);
+    solver_.SetNodeBudget(nodeBudget);
+    solver_.SetCancelFlag(cancel);
   }
-  ~DeadlineScope() {
+  ~LimitScope() {
     solver_.ClearDeadline();
     solver_.SetNodeBudget(std::numeric_limits<uint64_t>::max());
+    solver_.SetCancelFlag(nullptr);
   }
-  DeadlineScope(const DeadlineScope&) = delete;
-  DeadlineScope& operator=(const DeadlineScope&) = delete;
+  LimitScope(const LimitScope&) = delete;
+  LimitScope& operator=(const LimitScope&) = delete;
 
  private:
   solver::Solver& solver_;
@@ -38,7 +40,8 @@ class Proof {
   ProvenMove Run(const int (&preference)[7]);
 
  private:
-  // False when the run was cut short; its answer then means nothing.
+  // False when the run was cut short; its answer then means nothing. A node budget counts
+  // each step of the proof on its own.
   bool Counted() {
     move_.nodes += solver_.Nodes();
     solver_.ResetNodes();
@@ -101,8 +104,42 @@ ProvenMove Proof::Run(const int (&preference)[7]) {
 
 }  // namespace
 
-ProvenMove FindProvenMove(const int (&preference)[7], std::chrono::milliseconds budget) {
-  solver::Solver& solver = exact::AnalysisSolver();
-  const DeadlineScope deadline(solver, budget);
-  return Proof(solver, exact::CurrentBoard()).Run(preference);
+uint64_t ChargedProofNodes(uint64_t proofNodes) {
+  if (!ProofCountedTime.Counted()) return proofNodes;
+  return proofNodes * ProofCountedTime.searchNodesPerMs / ProofCountedTime.proofNodesPerMs;
 }
+
+bool ProofBesideSearch() { return !ProofCountedTime.Counted() && std::thread::hardware_concurrency() >= 2; }
+
+ProvenMove FindProvenMove(const solver::Bitboard& board, const int (&preference)[7], std::chrono::milliseconds budget) {
+  solver::Solver& solver = exact::AnalysisSolver();
+  const uint64_t ms = static_cast<uint64_t>(budget.count() > 0 ? budget.count() : 0);
+  const bool counted = ProofCountedTime.Counted();
+  const LimitScope limits(
+      solver, counted ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + budget,
+      counted ? ms * ProofCountedTime.proofNodesPerMs : std::numeric_limits<uint64_t>::max(), nullptr);
+  return Proof(solver, board).Run(preference);
+}
+
+ProofBeside::ProofBeside(const solver::Bitboard& board, const int (&preference)[7],
+                         std::chrono::steady_clock::time_point deadline) {
+  int order[7];
+  for (int k = 0; k < 7; ++k) order[k] = preference[k];
+  solver::Solver& solver = exact::AnalysisSolver();  // built here, not on the clock of the thread
+  thread_ = std::thread([this, &solver, board, order, deadline] {
+    const LimitScope limits(solver, deadline, std::numeric_limits<uint64_t>::max(), &cancel_);
+    result_ = Proof(solver, board).Run(order);
+    // A settled root ends the search now; a stop already there (the window's, or the end of
+    // the search) is left as it is.
+    uint8_t running = 0;
+    if (result_.column != 0) MainEngine.StopSearch.compare_exchange_strong(running, 1, std::memory_order_relaxed);
+  });
+}
+
+ProvenMove ProofBeside::Finish(bool cancel) {
+  if (cancel) cancel_.store(true, std::memory_order_relaxed);
+  if (thread_.joinable()) thread_.join();
+  return result_;
+}
+
+ProofBeside::~ProofBeside() { Finish(true); }
