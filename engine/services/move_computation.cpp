@@ -100,6 +100,7 @@ class MoveComputation {
 
   int side_ = Yellow;
   int32_t startClock_ = 0;
+  std::chrono::steady_clock::time_point started_;  // the same moment, for the proof's deadline
   bool fromBook_ = false;
   bool searched_ = false;
   bool proven_ = false;  // the proof settled the root
@@ -128,6 +129,7 @@ class MoveComputation {
 void MoveComputation::Run() {
   // Start.
   startClock_ = EngineClock();
+  started_ = std::chrono::steady_clock::now();
   MainEngine.StopSearch = 1;
   savedUseBook_ = MainEngine.UseBook;
   if (Options.OpponentMode != OpponentKind::EngineEngine) ReportBusyCursor();
@@ -258,14 +260,13 @@ bool MoveComputation::ProofWanted() const {
   return Options.ProvenPlay && Options.PlayingStrength == StrengthLevel::Master;
 }
 
-// The proof gets the whole time per move on a core of its own; the search deepens as if it
-// were alone. A proof that settles the root stops the search and its column is played; one
-// that does not changes nothing. A search that proved a win of its own needs no proof.
+// The proof gets the whole time per move on a core of its own (the search stops at nine
+// tenths of it); the search deepens as if it were alone. A proof that settles the root stops the search and its column
+// is played; one that does not changes nothing. A search that proved a win of its own needs no proof.
 void MoveComputation::DeepenBesideProof() {
   int preference[7];
   for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
-  const auto deadline = TimeLimited() ? std::chrono::steady_clock::now() +
-                                            std::chrono::milliseconds(int64_t{Options.TimePerMove} * timeFactor_)
+  const auto deadline = TimeLimited() ? started_ + std::chrono::milliseconds(int64_t{Options.TimePerMove} * 10)
                                       : std::chrono::steady_clock::time_point::max();
   ProofBeside proof(exact::CurrentBoard(), preference, deadline);
   Deepen();
