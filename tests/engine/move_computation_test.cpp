@@ -24,6 +24,7 @@
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
 #include "engine/services/proven_move.h"
+#include "engine/services/strength_level.h"
 #include "tests/support/engine_position.h"
 #include "tests/support/reference_solver.h"
 
@@ -588,6 +589,24 @@ TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
   EXPECT_NE(computed.column, 0);
   EXPECT_LT(computed.value, -DecidedValue);
   EXPECT_TRUE(MainEngine.UseBook);
+}
+
+// A move the master's proof settles shows, in its last information line, the time since this
+// move began: not since a search of long ago, whose start the proof once left standing.
+TEST_F(MoveComputationTest, AProvenMoveShowsTheTimeOfThisMove) {
+  Options.ProvenPlay = true;
+  Options.PlayingStrength = StrengthLevel::Master;
+  Options.InfiniteTime = false;
+  Options.TimePerMove = 1000;
+  SetPosition(kEndgames[0].moves);
+  SearchStartStamp = EngineClock() - 2100;  // 21 s ago
+  const ComputedMove computed = ComputeMove();
+  ExpectSoundMove(kEndgames[0].moves, kEndgames[0].score, computed);
+  EXPECT_TRUE(computed.proven);
+  ASSERT_FALSE(sink_.searchInfos.empty());
+  const std::string time = sink_.searchInfos.back()[4];
+  EXPECT_EQ(time.find("21"), std::string::npos) << time;
+  EXPECT_LT(computed.ms, 2100);
 }
 
 }  // namespace
