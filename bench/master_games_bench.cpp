@@ -142,7 +142,7 @@ void BM_MasterAgainstPerfectPlay(benchmark::State& state) {
   state.counters["won"] = won;
   state.counters["held"] = held;
   state.counters["lost_value"] = lost;
-  state.SetLabel(Options.ProvenPlay ? "proof first" : "search alone");
+  state.SetLabel(Options.ProvenPlay ? "with the proof" : "search alone");
   Options.ProvenPlay = true;
   for (auto& database : PositionDatabase) database = nullptr;
 }

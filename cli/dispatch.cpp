@@ -262,6 +262,11 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
     const int code = command.run(context, commandArgs);
     SetDatabaseProblemListener(nullptr);
     SetLearnedFileProblemListener(nullptr);
+    // A seeded run's counted clock ends with it: whatever the process does next (the tests
+    // run the engine without the tool too) runs on the clock again.
+    RandomSeedFixed = false;
+    UseNodeClock(false);
+    ProofCountedTime = CountedTime{};
     return code;
   }
   err << "korbalt-cli: unknown command \"" << args[at] << "\"\n";

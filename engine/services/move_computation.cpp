@@ -83,6 +83,7 @@ class MoveComputation {
   void DeepenBesideProof();
   void ProveAfterSearch();
   void TakeProvenMove(const ProvenMove& proven);
+  void AvoidRefutedColumn(uint8_t refuted);
   void Deepen();
   void SearchRootMoves();
   bool EndIteration();  // false: the deepening is over
@@ -289,11 +290,30 @@ void MoveComputation::ProveAfterSearch() {
   TakeProvenMove(FindProvenMove(exact::CurrentBoard(), preference, std::chrono::milliseconds(left)));
 }
 
+// An unsettled proof may still have shown that the search's column gives the value away (it
+// does not win a won position, or loses a drawn one): then the search's best column that was
+// not shown so is played instead.
+void MoveComputation::AvoidRefutedColumn(uint8_t refuted) {
+  const auto isRefuted = [refuted](int column) { return (refuted >> (column - 1)) & 1; };
+  if (bestMove_ < 1 || bestMove_ > 7 || !isRefuted(bestMove_)) return;
+  for (int k = 0; k < 7; ++k) {
+    const int column = RootColumn(k);
+    if (MainEngine.FreeCells[column] == 0 || isRefuted(column)) continue;
+    bestMove_ = column;
+    const int value = MainEngine.OrderScore[RootPly][k];
+    if (value >= -WinValue && value <= WinValue) finalValue_ = value;
+    return;
+  }
+}
+
 // A settled root is played like a move the search decided: the final line, the learning and
 // the hand-over are the same.
 void MoveComputation::TakeProvenMove(const ProvenMove& proven) {
   MainEngine.NodeCount += ChargedProofNodes(proven.nodes);
-  if (proven.column == 0) return;
+  if (proven.column == 0) {
+    AvoidRefutedColumn(proven.refuted);
+    return;
+  }
   proven_ = true;
   bestMove_ = proven.column;
   finalValue_ = proven.value;

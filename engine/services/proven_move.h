@@ -34,6 +34,9 @@ struct ProvenMove {
                        // a loss, 850 a win whose distance was not measured in time, 0 a draw
   uint32_t depth = 0;  // plies the proof reaches: to the four, or to the end of the game
   uint64_t nodes = 0;  // solver positions visited, settled or not
+  // Columns shown to give the value away (bit c - 1 for column c), known even when the proof
+  // did not settle: in a won position they do not win, in a drawn one they lose.
+  uint8_t refuted = 0;
 };
 
 // The proof's positions as the search's node count charges them: as they are on the clock,

@@ -82,6 +82,7 @@ class MoveComputationTest : public ::testing::Test {
     Options.UsePerfectBook = false;
     Options.UseUserBook = false;
     Options.LearnThreshold = DefaultLearnThreshold;
+    Options.LearnPositions = true;
     MainEngine.GameOver = false;
     Flags.WinBlinkRunning = 0;
     MainEngine.StopSearch = 0;
