@@ -264,7 +264,6 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
     SetLearnedFileProblemListener(nullptr);
     // A seeded run's counted clock ends with it: whatever the process does next (the tests
     // run the engine without the tool too) runs on the clock again.
-    RandomSeedFixed = false;
     UseNodeClock(false);
     ProofCountedTime = CountedTime{};
     return code;
