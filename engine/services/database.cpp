@@ -240,11 +240,19 @@ cDB::Search cDB::Find(uint64_t key, bool useIndex, uint64_t& number) const {
 }
 
 int cDB::Probe(uint64_t code, uint64_t mirrorCode) const {
-  if (!IsAvailable()) return NoValue;
   // The index serves searches from the empty board or a one-disc position and the random
   // opening; every other probe bisects the whole file.
-  const bool useIndex = !compatibility_ && Options.DatabaseCache &&
-                        (MainEngine.MoveCount <= 1 || Flags.RandomOpeningRunning.load(std::memory_order_relaxed));
+  return ProbeBy(code, mirrorCode,
+                 MainEngine.MoveCount <= 1 || Flags.RandomOpeningRunning.load(std::memory_order_relaxed));
+}
+
+// The solver's threads do not read the shared position, which the search changes under them:
+// the index (the same answers, found another way) serves them whenever it may.
+int cDB::ProbeFromSolver(uint64_t code, uint64_t mirrorCode) const { return ProbeBy(code, mirrorCode, true); }
+
+int cDB::ProbeBy(uint64_t code, uint64_t mirrorCode, bool indexWanted) const {
+  if (!IsAvailable()) return NoValue;
+  const bool useIndex = !compatibility_ && Options.DatabaseCache && indexWanted;
   uint64_t number = 0;
   Search found = Find(CodeOf(code), useIndex, number);
   if (found == Search::Missing) found = Find(CodeOf(mirrorCode), useIndex, number);

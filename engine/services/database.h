@@ -67,6 +67,8 @@ class cDB {
   // to move: +850 won, -850 not won, 0 drawn, +850 when neither code is stored, and
   // NoValue (1020) when the reader is unavailable.
   int Probe(uint64_t code, uint64_t mirrorCode) const;
+  // The same answer, for the exact solver's threads: reads nothing of the shared position.
+  int ProbeFromSolver(uint64_t code, uint64_t mirrorCode) const;
 
   // The file was read whole and passed the check: strictly ascending codes, and every record
   // one a database of this disc count can hold.
@@ -93,6 +95,7 @@ class cDB {
   Search FileBisection(uint64_t a, uint64_t b, uint64_t key, uint64_t& number) const;
   Search IndexBisection(uint64_t key, uint64_t& number) const;
   Search Find(uint64_t key, bool useIndex, uint64_t& number) const;
+  int ProbeBy(uint64_t code, uint64_t mirrorCode, bool indexWanted) const;
 
   int fileNumber_ = 0;
   std::string name_;  // the path, as the user would look for the file

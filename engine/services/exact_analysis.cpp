@@ -29,7 +29,7 @@ int LookUpDatabase(const void*, const solver::Bitboard& board) {
   const int index = (board.plies - 8) / 2;
   if (!Available(index)) return solver::KnownResults::Unknown;
   const uint64_t code = solver::PositionCodeOf(board);
-  const int value = PositionDatabase[index]->Probe(code, solver::MirrorCode(code));
+  const int value = PositionDatabase[index]->ProbeFromSolver(code, solver::MirrorCode(code));
   if (value == NoValue || value == -NoValue) return solver::KnownResults::Unknown;
   return (value > 0) - (value < 0);
 }

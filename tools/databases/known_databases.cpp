@@ -14,7 +14,7 @@ int LookUp(const void* context, const Bitboard& board) {
   const auto* databases = static_cast<const std::unique_ptr<cDB>*>(context);
   const cDB& database = *databases[(board.plies - 8) / 2];
   const uint64_t code = PositionCodeOf(board);
-  const int value = database.Probe(code, MirrorCode(code));
+  const int value = database.ProbeFromSolver(code, MirrorCode(code));
   if (value == NoValue || value == -NoValue) return KnownResults::Unknown;
   return (value > 0) - (value < 0);
 }
