@@ -262,8 +262,9 @@ bool MoveComputation::ProofWanted() const {
 }
 
 // The proof gets the whole time per move on a core of its own (the search stops at nine
-// tenths of it); the search deepens as if it were alone. A proof that settles the root stops the search and its column
-// is played; one that does not changes nothing. A search that proved a win of its own needs no proof.
+// tenths of it); the search deepens as if it were alone. A proof that settles the root stops
+// the search and its column is played; one that does not changes nothing, unless it showed
+// the search's column to give the value away. A search that proved a win needs no proof.
 void MoveComputation::DeepenBesideProof() {
   int preference[7];
   for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
@@ -277,8 +278,9 @@ void MoveComputation::DeepenBesideProof() {
   TakeProvenMove(proven);
 }
 
-// One core: the search first, as it would search alone, then the proof in what is left of
-// the time per move, choosing among the moves in the order the search sorted them.
+// One core, or a seeded run that must repeat: the search first, as it would search alone,
+// then the proof in what is left of the time per move, choosing among the moves in the order
+// the search sorted them.
 void MoveComputation::ProveAfterSearch() {
   Deepen();
   if (MainEngine.StopSearch && !Flags.MoveNow) return;
