@@ -16,6 +16,7 @@
 #include "cli/review_command.h"
 #include "cli/score_command.h"
 #include "cli/solve_command.h"
+#include "cli/standard_streams.h"
 #include "engine/services/paths.h"
 
 namespace {
@@ -55,6 +56,7 @@ const CliCommand Commands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OccupyClosedStandardStreams();
   const std::vector<std::string> args(argv + 1, argv + argc);
   return RunCli(Commands, args, FindProgramFolder(ExecutableFolder()), std::cin, std::cout, std::cerr,
                 isatty(STDERR_FILENO) == 1, EnvironmentIsGerman());
