@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/console_options.h"
 
+#include "cli/json_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -39,7 +41,7 @@ std::string ParseEngineCommandOptions(const std::vector<std::string>& args, cons
     const size_t equals = args[i].find('=');
     const std::string word = args[i].substr(0, equals);
     if (std::find(allowed.begin(), allowed.end(), word) == allowed.end()) {
-      return "unknown option \"" + word + "\"";
+      return "unknown option " + JsonString(word);
     }
     if (word == "--infinite") {
       if (equals != std::string::npos) return "--infinite takes no value";
@@ -49,11 +51,11 @@ std::string ParseEngineCommandOptions(const std::vector<std::string>& args, cons
     if (equals == std::string::npos && i + 1 >= args.size()) return word + " needs a value";
     const std::string text = equals != std::string::npos ? args[i].substr(equals + 1) : args[++i];
     if (word == "--time" && !ParseSeconds(text, options.seconds)) {
-      return "--time takes seconds, such as 0.5, not \"" + text + "\"";
+      return "--time takes seconds, such as 0.5, not " + JsonString(text);
     }
     if (word == "--time") options.timed = true;
     if (word == "--games" && (!ParseInteger(text, options.games) || options.games < 1)) {
-      return "--games takes a number of games from 1, not \"" + text + "\"";
+      return "--games takes a number of games from 1, not " + JsonString(text);
     }
     if (word == "--level") options.levels = text;
   }

@@ -9,7 +9,9 @@
 #include <system_error>
 
 #include "cli/console_language.h"
+#include "cli/json_text.h"
 #include "cli/node_clock.h"
+#include "cli/standard_streams.h"
 #include "engine/core/search.h"
 #include "engine/services/analysis_threads.h"
 #include "engine/services/database.h"
@@ -56,7 +58,7 @@ bool IsOption(const std::string& arg, std::string_view name) {
 void WarnWithoutBooks(const std::string& dataDir, std::ostream& err) {
   std::error_code ec;
   if (std::filesystem::is_directory(std::filesystem::path(dataDir) / "books", ec)) return;
-  err << "korbalt-cli: warning: \"" << dataDir << "\" has no books folder; without the opening books and the"
+  err << "korbalt-cli: warning: " << JsonString(dataDir) << " has no books folder; without the opening books and the"
       << " position databases the analysis can take minutes\n";
 }
 
@@ -80,7 +82,7 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), k);
       if (ec != std::errc() || end != value.data() + value.size() || k < MinHashExponent || k > MaxHashExponent) {
         error = "--hash takes a whole number from " + std::to_string(MinHashExponent) + " to " +
-                std::to_string(MaxHashExponent) + " (2^K table entries), not \"" + value + "\"";
+                std::to_string(MaxHashExponent) + " (2^K table entries), not " + JsonString(value);
         return -1;
       }
       options.hashExponent = k;
@@ -89,14 +91,14 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       int n = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
       if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > MaxThreads) {
-        error = "--threads takes a whole number from 1 to " + std::to_string(MaxThreads) + ", not \"" + value + "\"";
+        error = "--threads takes a whole number from 1 to " + std::to_string(MaxThreads) + ", not " + JsonString(value);
         return -1;
       }
       options.threads = n;
     } else if (IsOption(arg, "--book")) {
       if (!TakeValue(args, i, "--book", value, error)) return -1;
       if (value != "none" && value != "wide" && value != "perfect") {
-        error = "--book takes none, wide or perfect, not \"" + value + "\"";
+        error = "--book takes none, wide or perfect, not " + JsonString(value);
         return -1;
       }
       options.book = value;
@@ -111,7 +113,7 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
     } else if (IsOption(arg, "--lang")) {
       if (!TakeValue(args, i, "--lang", value, error)) return -1;
       if (!ParseLanguageName(value, options.german)) {
-        error = "--lang takes de or en, not \"" + value + "\"";
+        error = "--lang takes de or en, not " + JsonString(value);
         return -1;
       }
     } else if (arg == "--progress") {
@@ -121,14 +123,14 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       uint64_t seed = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
       if (ec != std::errc() || end != value.data() + value.size()) {
-        error = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+        error = "--seed takes a whole number from 0 to 18446744073709551615, not " + JsonString(value);
         return -1;
       }
       options.seed = seed;
     } else if (arg == "--help" || arg == "-h" || arg == "--version") {
       return static_cast<int>(i);  // answered in place of a command
     } else if (arg.starts_with("-") && arg != "-") {
-      error = "unknown option \"" + arg + "\"";
+      error = "unknown option " + JsonString(arg);
       return -1;
     } else {
       return static_cast<int>(i);
@@ -212,9 +214,11 @@ void PrintCommandHelp(const CliCommand& command, std::ostream& out) {
   out << "\"korbalt-cli --help\" shows the options that go before the command.\n";
 }
 
-int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
-           const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
-           bool errIsTerminal, bool germanByDefault) {
+namespace {
+
+int RunCommandLine(std::span<const CliCommand> commands, const std::vector<std::string>& args,
+                   const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
+                   bool errIsTerminal, bool germanByDefault) {
   CliOptions options;
   options.dataDir = defaultDataDir;
   options.german = germanByDefault;
@@ -268,9 +272,20 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
     ProofCountedTime = CountedTime{};
     return code;
   }
-  err << "korbalt-cli: unknown command \"" << args[at] << "\"\n";
+  err << "korbalt-cli: unknown command " << JsonString(args[at]) << "\n";
   PrintUsage(commands, err);
   return 2;
+}
+
+}  // namespace
+
+int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
+           const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
+           bool errIsTerminal, bool germanByDefault) {
+  const int code = RunCommandLine(commands, args, defaultDataDir, in, out, err, errIsTerminal, germanByDefault);
+  // Answers that did not arrive must not look like a run that went well.
+  if (!AnswersWritten(out, err)) return code != 0 ? code : WriteFailedExitCode;
+  return code;
 }
 
 std::string ExecutableFolder() {

@@ -60,8 +60,13 @@ void PrintUsage(std::span<const CliCommand> commands, std::ostream& out);
 // What "korbalt-cli COMMAND --help" prints: the command's usage line, what it does, its options.
 void PrintCommandHelp(const CliCommand& command, std::ostream& out);
 
+// The exit code of a run whose answers could not all be written (a full disk, a closed
+// standard output), unless the run failed otherwise.
+inline constexpr int WriteFailedExitCode = 1;
+
 // The whole tool: --help, --version, options, command lookup, COMMAND --help, run. Unknown
-// or missing commands and bad options print the usage on `err` and give exit code 2. A
+// or missing commands and bad options print the usage on `err` and give exit code 2. What
+// `out` could not take ends the run with a line on `err` and WriteFailedExitCode. A
 // --data folder without books/ gets one warning on `err`. `errIsTerminal` turns progress on.
 // `germanByDefault` is the language without --lang (the program asks its locale).
 int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,

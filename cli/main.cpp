@@ -17,6 +17,7 @@
 #include "cli/review_command.h"
 #include "cli/score_command.h"
 #include "cli/solve_command.h"
+#include "cli/standard_streams.h"
 #include "engine/services/paths.h"
 
 namespace {
@@ -60,6 +61,7 @@ const CliCommand Commands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OccupyClosedStandardStreams();
   const std::vector<std::string> args(argv + 1, argv + argc);
   return RunCli(Commands, args, FindProgramFolder(ExecutableFolder()), std::cin, std::cout, std::cerr,
                 isatty(STDERR_FILENO) == 1, EnvironmentIsGerman());

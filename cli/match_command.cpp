@@ -85,11 +85,11 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
   EngineCommandOptions options;
   std::string error = ParseEngineCommandOptions(args, {"--time", "--games", "--level"}, options);
   if (error.empty() && !options.words.empty()) {
-    error = "the games start from the empty board; unexpected \"" + options.words[0] + "\"";
+    error = "the games start from the empty board; unexpected " + JsonString(options.words[0]);
   }
   const bool levelMatch = !options.levels.empty();
   if (error.empty() && levelMatch && !ParseLevels(options.levels, Players)) {
-    error = "--level takes two players A,B, each a level 1 to 5 or \"random\", not \"" + options.levels + "\"";
+    error = "--level takes two players A,B, each a level 1 to 5 or \"random\", not " + JsonString(options.levels);
   }
   if (!error.empty()) {
     context.err << "korbalt-cli match: " << error << "\n";

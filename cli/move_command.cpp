@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string Shown(const std::string& moves) { return moves.empty() ? "-" : moves; }
+std::string Shown(const std::string& moves) { return moves.empty() ? "-" : JsonEscaped(moves); }
 
 void AnswerError(CliContext& context, const std::string& moves, const std::string& sentence) {
   if (context.options.json) {
@@ -47,7 +47,7 @@ void AnswerMove(CliContext& context, const std::string& moves, const ComputedMov
 int RunMove(CliContext& context, const std::vector<std::string>& args) {
   EngineCommandOptions options;
   std::string error = ParseEngineCommandOptions(args, {"--time", "--infinite"}, options);
-  if (error.empty() && options.words.size() > 1) error = "one position only, not also \"" + options.words[1] + "\"";
+  if (error.empty() && options.words.size() > 1) error = "one position only, not also " + JsonString(options.words[1]);
   if (!error.empty()) {
     context.err << "korbalt-cli move: " << error << "\n";
     return 2;
@@ -84,6 +84,7 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
       [&](const std::string& shown, const std::string& sentence) {
         AnswerError(context, shown, sentence);
         failed = true;
-      });
+      },
+      [&] { return !context.out; });
   return failed ? 2 : 0;
 }

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/json_text.h"
 #include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
@@ -78,7 +79,7 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
   PrintState(out, status);
 
   std::string word;
-  while (in >> word) {
+  while (out && in >> word) {  // a game shown nowhere is not played on
     if (word == "q") break;
     if (word == "n") {
       ResetGameState();
@@ -110,8 +111,8 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
       MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
       record.ApplyMove(column, slot);
     } else {
-      err << "Not understood: \"" << word
-          << "\". Type a column 1-7, b (back), f (forward), n (new game) or q (quit).\n";
+      err << "Not understood: " << JsonString(word)
+          << ". Type a column 1-7, b (back), f (forward), n (new game) or q (quit).\n";
       continue;
     }
     PrintState(out, status);

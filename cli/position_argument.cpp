@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/position_argument.h"
 
+#include "cli/json_text.h"
 #include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"
@@ -18,7 +19,7 @@ std::string SetUpPosition(std::string_view moves) {
     const std::string where = " (move " + std::to_string(i + 1) + ")";
     const char digit = digits[i];
     if (digit < '1' || digit > '7') {
-      error = "'" + std::string(1, digit) + "' is not a column 1 to 7" + where;
+      error = "'" + JsonEscaped(std::string(1, digit)) + "' is not a column 1 to 7" + where;
       break;
     }
     if (MainEngine.GameOver) {

@@ -33,28 +33,28 @@ struct RandomOptions {
 std::string ParseRandomOptions(const std::vector<std::string>& args, RandomOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
-    if (word != "--plies" && word != "--want" && word != "--time") return "unknown argument \"" + word + "\"";
+    if (word != "--plies" && word != "--want" && word != "--time") return "unknown argument " + JsonString(word);
     if (i + 1 >= args.size()) return word + " needs a value";
     const std::string& text = args[++i];
     const char* end = text.data() + text.size();
     if (word == "--plies") {
       const auto [at, error] = std::from_chars(text.data(), end, options.plies);
       if (error != std::errc() || at != end || options.plies < 1 || options.plies > MaxPlies)
-        return "--plies takes a number of plies from 1 to 10, not \"" + text + "\"";
+        return "--plies takes a number of plies from 1 to 10, not " + JsonString(text);
     } else if (word == "--want") {
       for (char outcome : text) {
         const int32_t bit = outcome == '+'   ? RandomWantsWin
                             : outcome == '-' ? RandomWantsLoss
                             : outcome == '=' ? RandomWantsDraw
                                              : 0;
-        if (bit == 0) return "--want takes the outcomes + (won), - (lost) and = (drawn), not \"" + text + "\"";
+        if (bit == 0) return "--want takes the outcomes + (won), - (lost) and = (drawn), not " + JsonString(text);
         options.wanted |= bit;
       }
       options.wantText = text;
     } else {
       const auto [at, error] = std::from_chars(text.data(), end, options.seconds);
       if (error != std::errc() || at != end || !std::isfinite(options.seconds) || options.seconds < 0)
-        return "--time takes seconds, such as 0.5, not \"" + text + "\"";
+        return "--time takes seconds, such as 0.5, not " + JsonString(text);
     }
   }
   if (options.plies == 0) return "--plies N is needed";
@@ -82,8 +82,8 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
   if (options.seconds < 0 && !engine.Database(0).IsAvailable() && !engine.Database(1).IsAvailable() &&
       !engine.Database(2).IsAvailable()) {
     // The evaluation from a few discs would run for ever without them, with nobody to stop it.
-    context.err << "korbalt-cli random: no position database (books/book.8, book.10, book.12) in \""
-                << context.options.dataDir << "\"; give --time S to try without them\n";
+    context.err << "korbalt-cli random: no position database (books/book.8, book.10, book.12) in "
+                << JsonString(context.options.dataDir) << "; give --time S to try without them\n";
     return 2;
   }
 

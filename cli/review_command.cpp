@@ -73,7 +73,7 @@ void AnswerError(CliContext& context, const std::string& moves, const std::strin
 int RunReview(CliContext& context, const std::vector<std::string>& args) {
   EngineCommandOptions options;
   std::string problem = ParseEngineCommandOptions(args, {}, options);
-  if (problem.empty() && options.words.size() > 1) problem = "one game only, not also \"" + options.words[1] + "\"";
+  if (problem.empty() && options.words.size() > 1) problem = "one game only, not also " + JsonString(options.words[1]);
   if (!problem.empty()) {
     context.err << "korbalt-cli review: " << problem << "\n";
     return 2;
@@ -106,6 +106,7 @@ int RunReview(CliContext& context, const std::vector<std::string>& args) {
       [&](const std::string& shown, const std::string& sentence) {
         AnswerError(context, shown, sentence);
         failed = true;
-      });
+      },
+      [&] { return !context.out; });
   return failed ? 2 : 0;
 }
