@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/position.h"
 #include "engine/services/database.h"
 #include "engine/solver/position_code.h"
+#include "tests/support/database_record_bytes.h"
 #include "tests/tools/tool_test_support.h"
 #include "tools/databases/database_record.h"
 
@@ -93,8 +96,11 @@ TEST_F(GeneratorTest, TheProgramsDatabaseReaderReadsTheGeneratedFile) {
   fs::create_directories(options.outPath);
   options.outPath += "/book.8";
   ASSERT_TRUE(solver::GenerateDatabase(options).complete);
-  const cDB reader(0, folder.string());
-  ASSERT_TRUE(reader.IsAvailable());
+  // A database of a few positions is not the shipped book.8: it is held to its own checksum.
+  std::ifstream in(options.outPath, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const cDB reader(0, folder.string(), FixtureCheck(0, bytes));
+  ASSERT_TRUE(reader.IsAvailable()) << reader.Problem();
   MainEngine.MoveCount = 34;  // a probe from deep in a game bisects the file itself
   for (const auto& p : solver::PositionsAfter(options.plies, options.start)) {
     const int outcome = tooltest::PlainOutcome(p.Board());
