@@ -212,6 +212,9 @@ void PrintCommandHelp(const CliCommand& command, std::ostream& out) {
   out << "\"korbalt-cli --help\" shows the options that go before the command.\n";
 }
 
+// Ends the one line of a usage error: the whole usage is for --help.
+constexpr const char* UsagePointer = " (\"korbalt-cli --help\" lists the commands and options)\n";
+
 int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
            const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
            bool errIsTerminal, bool germanByDefault) {
@@ -221,8 +224,7 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
   std::string error;
   const int at = ParseGlobalOptions(args, options, error);
   if (at < 0) {
-    err << "korbalt-cli: " << error << "\n";
-    PrintUsage(commands, err);
+    err << "korbalt-cli: " << error << UsagePointer;
     return 2;
   }
   const std::string& word = args[at];
@@ -264,8 +266,7 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
     SetLearnedFileProblemListener(nullptr);
     return code;
   }
-  err << "korbalt-cli: unknown command \"" << args[at] << "\"\n";
-  PrintUsage(commands, err);
+  err << "korbalt-cli: unknown command \"" << args[at] << "\"" << UsagePointer;
   return 2;
 }
 
