@@ -19,7 +19,8 @@ struct AboutTexts {
   std::string thankedNames;  // Label4, the same in both languages
   std::string graphics;      // lblGraf
   std::string helpers;       // lblHlp
-  std::string freewareNotice;  // the licence (GPL-3.0-or-later) and the request for a donation
+  // The licence (GPL-3.0-or-later) and the request for a donation.
+  std::string freewareNotice;
   std::string freeware;  // lblFreeware
   std::string donation;  // lblSpende, the link text
   std::string donationAddress;
