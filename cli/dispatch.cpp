@@ -117,6 +117,7 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
         error = Say("--lang takes de or en, not \"{}\"", {value});
         return -1;
       }
+      UseConsoleLanguage(options.german);  // a mistake after it is told in its language
     } else if (arg == "--progress") {
       options.progress = true;
     } else if (IsOption(arg, "--seed")) {

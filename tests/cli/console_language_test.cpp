@@ -101,14 +101,14 @@ TEST(ConsoleLanguage, GermanAnswersAreGermanThroughout) {
   } cases[] = {
       {{"--lang", "de", "evaluate", "52753311433677442422121"}, true, "  Zeit "},
       {{"--lang", "de", "evaluate", "52753311433677442422121"}, true, " s Knoten "},
-      {{"--lang", "de", "evaluate", "48x"}, true, "48x  Fehler: 'x' ist keine Spalte von 1 bis 7 (Zug 3)\n"},
+      {{"--lang", "de", "evaluate", "44x"}, true, "44x  Fehler: 'x' ist keine Spalte von 1 bis 7 (Zug 3)\n"},
       {{"--lang", "de", "solve", "--win", "4444444"}, false, "Spalte 4 ist voll (Zug 7)"},
       {{"--lang", "de", "review", "4", "44"}, false, "nur eine Partie, nicht auch \"44\""},
       {{"--lang", "de", "--hash", "9", "evaluate"},
        false,
        "korbalt-cli: --hash nimmt eine ganze Zahl von 16 bis 27 (2^K Tabelleneinträge), nicht \"9\" "
        "(\"korbalt-cli --help\" zeigt die Befehle und Optionen)\n"},
-      {{"--lang", "en", "evaluate", "48x"}, true, "48x  error: 'x' is not a column 1 to 7 (move 3)\n"},
+      {{"--lang", "en", "evaluate", "44x"}, true, "44x  error: 'x' is not a column 1 to 7 (move 3)\n"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunEngineCli(c.args);
