@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of the master at 0.2 s a move against the exact solver playing the other side
-// perfectly, from 20 middle games of 10 to 13 discs with the master to move: 10 won and 10
-// drawn for it, the first of each kind in the public set Test_L1_R3 (more than 28 plies to
-// the end under perfect play, so that the game is long). Argument 0: the heuristic search
-// alone (the master as it was); 1: with the proof of the root first. `won` counts won starts
-// that were won, `held` drawn starts that were not lost; `lost_value` every start whose value
-// was given away. Uses the shipped position databases (data/books); learns nothing.
+// perfectly, from 30 starts of 8 to 24 discs made by a seeded generator (below), 15 won and
+// 15 drawn for the master. Argument 0: the heuristic search alone; 1: with the proof (beside
+// the search on two or more cores). `won` counts won starts that were won, `held` drawn
+// starts that were not lost; `lost_value` every start whose value was given away. Uses the
+// shipped position databases (data/books); learns nothing. Run it on a quiet machine and
+// with another process busy on each core: the proof must not depend on a free core.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,16 +36,29 @@ struct Start {
   int score;
 };
 
+// 30 starts of 8 to 24 discs with the master to move, 15 won and 15 drawn for it, from random
+// games of a fixed seed (not the public sets, which the engine's tests know). Starts where the
+// master can win at once are left out: they test nothing.
 std::vector<Start> Starts() {
-  std::ifstream in(std::string(KORBALT_SHARED_DIR) + "/testsets/Test_L1_R3");
+  std::mt19937 random(36);
   std::vector<Start> starts;
   int won = 0, drawn = 0;
-  std::string moves;
-  int score;
-  while (in >> moves >> score) {
-    if (moves.size() < 10 || moves.size() > 13 || score < 0) continue;
+  while (won + drawn < 30) {
+    const int discs = 8 + static_cast<int>(random() % 17);
+    std::string moves;
+    solver::Bitboard board;
+    bool over = false;
+    while (static_cast<int>(moves.size()) < discs && !over) {
+      const int column = static_cast<int>(random() % 7);
+      if (!board.CanPlay(column)) continue;
+      over = board.CompletesFour(column);
+      board.PlayColumn(column);
+      moves += static_cast<char>('1' + column);
+    }
+    if (over || board.CanWinAtOnce()) continue;
+    const int score = exact::AnalysisSolver().Score(board);
     int& taken = score > 0 ? won : drawn;
-    if (taken == 10) continue;
+    if (score < 0 || taken == 15) continue;
     ++taken;
     starts.push_back({moves, score});
   }
@@ -59,7 +72,7 @@ constexpr int CentreOrder[7] = {4, 3, 5, 6, 2, 1, 7};
 // at once).
 int PerfectReply(const std::string& moves) {
   SetPosition(moves);
-  const ProvenMove proven = FindProvenMove(CentreOrder, std::chrono::seconds(60));
+  const ProvenMove proven = FindProvenMove(exact::CurrentBoard(), CentreOrder, std::chrono::seconds(60));
   if (proven.column != 0) return proven.column;
   solver::Bitboard board;
   solver::ParseMoves(moves, board);
@@ -102,7 +115,6 @@ void BM_MasterAgainstPerfectPlay(benchmark::State& state) {
     PositionDatabase[i] = databases[i].get();
   }
   const std::vector<Start> starts = Starts();
-  if (starts.size() != 20) return state.SkipWithError("Test_L1_R3 not found");
   MainEngine.ResizeTranspositionTable(22);
   ProgramFolder = "/nonexistent-korbalt-bench/";
   SetReportSink(nullptr);
@@ -130,7 +142,7 @@ void BM_MasterAgainstPerfectPlay(benchmark::State& state) {
   state.counters["won"] = won;
   state.counters["held"] = held;
   state.counters["lost_value"] = lost;
-  state.SetLabel(Options.ProvenPlay ? "proof first" : "search alone");
+  state.SetLabel(Options.ProvenPlay ? "with the proof" : "search alone");
   Options.ProvenPlay = true;
   for (auto& database : PositionDatabase) database = nullptr;
 }

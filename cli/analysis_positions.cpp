@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/analysis_positions.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -90,6 +91,8 @@ void AnswerFromThePool(CliContext& context, const std::string& command, const st
   bool inputEnded = false;
   std::deque<std::shared_ptr<Unanswered>> unanswered;
   const size_t ahead = 2 * static_cast<size_t>(threads);
+  // Once an answer cannot be written, no more lines are read and none is begun.
+  std::atomic<bool> answersLost{false};
 
   // The reader must not flush the output through a tie while this thread writes to it.
   std::ostream* tied = context.in.tie(nullptr);
@@ -106,7 +109,8 @@ void AnswerFromThePool(CliContext& context, const std::string& command, const st
         },
         [&](const std::string& shown, const std::string& sentence) {
           hand({shown, true, sentence});
-        });
+        },
+        [&] { return answersLost.load(); });
     std::lock_guard lock(mutex);
     inputEnded = true;
     changed.notify_one();
@@ -132,9 +136,12 @@ void AnswerFromThePool(CliContext& context, const std::string& command, const st
         progress.End();
         done->answer(Milliseconds(done->end - done->start));
         context.out.flush();
+        if (!context.out) answersLost = true;
         continue;
       }
+      if (answersLost) lines.clear();
       if (inputEnded && lines.empty() && unanswered.empty()) break;
+      if (lines.empty()) continue;
       const InputLine line = std::move(lines.front());
       lines.pop_front();
       lock.unlock();
@@ -210,7 +217,8 @@ int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, c
         },
         [&](const std::string& shown, const std::string& sentence) {
           answerNow({shown, true, sentence});
-        });
+        },
+        [&] { return !context.out; });
   }
   return failed ? 2 : 0;
 }
@@ -242,6 +250,7 @@ int AnalyseEachPosition(
       [&](const std::string& shown, const std::string& sentence) {
         AnswerPositionError(context, command, shown, sentence);
         failed = true;
-      });
+      },
+      [&] { return !context.out; });
   return failed ? 2 : 0;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/dispatch.h"
+#include "cli/json_text.h"
 #include "engine/services/analysis_pool.h"
 
 class cKorbalt;
@@ -47,4 +48,4 @@ int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, c
                               std::string problem, const std::function<PositionWork(const std::string& moves)>& begin);
 
 // MOVES as the text answers show it: "-" for the empty board.
-inline std::string ShownMoves(const std::string& moves) { return moves.empty() ? "-" : moves; }
+inline std::string ShownMoves(const std::string& moves) { return moves.empty() ? "-" : JsonEscaped(moves); }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "cli/json_text.h"
 #include "engine/services/message_texts.h"
 
 namespace {
@@ -156,7 +157,7 @@ std::string Say(std::string_view english, std::initializer_list<std::string> val
   auto value = values.begin();
   for (size_t i = 0; i < text.size(); ++i) {
     if (text.compare(i, 2, "{}") == 0 && value != values.end()) {
-      said += *value++;
+      said += JsonEscaped(*value++);
       ++i;
     } else {
       said += text[i];

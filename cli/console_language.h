@@ -25,7 +25,9 @@ void UseConsoleLanguage(bool german);
 bool ConsoleIsGerman();
 
 // One of korbalt-cli's texts in the console's language: `english` itself, or its German text
-// while the console speaks German. Each "{}" in it is replaced by the next of `values`. Every
+// while the console speaks German. Each "{}" in it is replaced by the next of `values`, with
+// its control characters, quotes and backslashes escaped: the values are often the user's own
+// words, and a hostile positions file must not send terminal escape sequences. Every
 // text the tool prints goes through here with its English words as a literal; a test checks
 // that each one has its German text.
 std::string Say(std::string_view english, std::initializer_list<std::string> values = {});

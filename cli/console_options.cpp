@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/console_options.h"
 
+#include "cli/json_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

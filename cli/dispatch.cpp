@@ -9,7 +9,9 @@
 #include <system_error>
 
 #include "cli/console_language.h"
+#include "cli/json_text.h"
 #include "cli/node_clock.h"
+#include "cli/standard_streams.h"
 #include "engine/core/search.h"
 #include "engine/services/analysis_threads.h"
 #include "engine/services/database.h"
@@ -158,7 +160,7 @@ void ApplyGlobalOptions(const CliOptions& options) {
   RandomSeedFixed = options.seed.has_value();
   if (options.seed) MainEngine.SeedRandom(*options.seed);
   UseNodeClock(options.seed.has_value());
-  ProofNodesPerMs = options.seed ? SolverNodesPerMillisecond : 0;
+  ProofCountedTime = options.seed ? CountedTime{NodesPerMillisecond, SolverNodesPerMillisecond} : CountedTime{};
   // The master's proofs read the analysis table, and how far a proof gets in its time depends
   // on what the table holds: a run starts from an empty one, as a fresh process does, so that
   // seeded runs repeat within one process too.
@@ -221,11 +223,9 @@ namespace {
 // Ends the one line of a usage error: the whole usage is for --help.
 std::string UsagePointer() { return " (" + Say("\"korbalt-cli --help\" lists the commands and options") + ")\n"; }
 
-}  // namespace
-
-int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
-           const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
-           bool errIsTerminal, bool germanByDefault) {
+int RunCommandLine(std::span<const CliCommand> commands, const std::vector<std::string>& args,
+                   const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
+                   bool errIsTerminal, bool germanByDefault) {
   CliOptions options;
   options.dataDir = defaultDataDir;
   options.german = germanByDefault;
@@ -273,10 +273,25 @@ int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>&
     const int code = command.run(context, commandArgs);
     SetDatabaseProblemListener(nullptr);
     SetLearnedFileProblemListener(nullptr);
+    // A seeded run's counted clock ends with it: whatever the process does next (the tests
+    // run the engine without the tool too) runs on the clock again.
+    UseNodeClock(false);
+    ProofCountedTime = CountedTime{};
     return code;
   }
   err << "korbalt-cli: " << Say("unknown command \"{}\"", {args[at]}) << UsagePointer();
   return 2;
+}
+
+}  // namespace
+
+int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
+           const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
+           bool errIsTerminal, bool germanByDefault) {
+  const int code = RunCommandLine(commands, args, defaultDataDir, in, out, err, errIsTerminal, germanByDefault);
+  // Answers that did not arrive must not look like a run that went well.
+  if (!AnswersWritten(out, err)) return code != 0 ? code : WriteFailedExitCode;
+  return code;
 }
 
 std::string ExecutableFolder() {

@@ -94,3 +94,8 @@ std::string JsonString(std::string_view text) {
   }
   return json + "\"";
 }
+
+std::string JsonEscaped(std::string_view text) {
+  const std::string quoted = JsonString(text);
+  return quoted.substr(1, quoted.size() - 2);
+}

@@ -12,3 +12,8 @@
 // well-formed UTF-8 is read as Windows-1252 and written as its \u escape (U+FFFD for the
 // five bytes that code page leaves undefined).
 std::string JsonString(std::string_view text);
+
+// JsonString without its quotes: input echoed on the console (a word of a positions file, an
+// option's value) with every control character escaped, so that hostile input cannot send
+// terminal escape sequences.
+std::string JsonEscaped(std::string_view text);

@@ -9,6 +9,7 @@
 #include "cli/console_language.h"
 #include "cli/dispatch.h"
 #include "cli/evaluate_command.h"
+#include "cli/hint_command.h"
 #include "cli/match_command.h"
 #include "cli/move_command.h"
 #include "cli/play.h"
@@ -16,6 +17,7 @@
 #include "cli/review_command.h"
 #include "cli/score_command.h"
 #include "cli/solve_command.h"
+#include "cli/standard_streams.h"
 #include "engine/services/paths.h"
 
 namespace {
@@ -38,6 +40,10 @@ const CliCommand Commands[] = {
     {"move", "[--time S | --infinite] [MOVES]", "the engine's move, value, depth, nodes, time", RunMove,
      "  --time S       thinking time per move in seconds, at least 0.2 (default 10)\n"
      "  --infinite     think until the result is proven (or the process is stopped)\n"},
+    {"hint", "[--time S] [MOVES]",
+     "the hint: the master's column for the side to move, and whether the position is won, drawn or lost", RunHint,
+     "  --time S       thinking time in seconds, at least 0.2 (default 10); in a lost position the\n"
+     "                 column is the longest defence\n"},
     {"match", "--games N --time S [--level A,B]", "the engine against itself; prints each game's moves and result",
      RunMatch,
      "  --games N      the number of games (default 1)\n"
@@ -55,6 +61,7 @@ const CliCommand Commands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OccupyClosedStandardStreams();
   const std::vector<std::string> args(argv + 1, argv + argc);
   return RunCli(Commands, args, FindProgramFolder(ExecutableFolder()), std::cin, std::cout, std::cerr,
                 isatty(STDERR_FILENO) == 1, EnvironmentIsGerman());

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string Shown(const std::string& moves) { return moves.empty() ? "-" : moves; }
+std::string Shown(const std::string& moves) { return moves.empty() ? "-" : JsonEscaped(moves); }
 
 void AnswerError(CliContext& context, const std::string& moves, const std::string& sentence) {
   if (context.options.json) {
@@ -86,6 +86,7 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
       [&](const std::string& shown, const std::string& sentence) {
         AnswerError(context, shown, sentence);
         failed = true;
-      });
+      },
+      [&] { return !context.out; });
   return failed ? 2 : 0;
 }

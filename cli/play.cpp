@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/console_language.h"
+#include "cli/json_text.h"
 #include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
@@ -81,7 +82,7 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
   PrintState(out, status);
 
   std::string word;
-  while (in >> word) {
+  while (out && in >> word) {  // a game shown nowhere is not played on
     if (word == "q") break;
     if (word == "n") {
       ResetGameState();

@@ -3,6 +3,7 @@
 #include "cli/position_argument.h"
 
 #include "cli/console_language.h"
+#include "cli/json_text.h"
 #include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "game/game_record.h"

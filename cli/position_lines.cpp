@@ -23,13 +23,15 @@ std::string FirstWord(const std::string& line) {
 
 void ForEachPosition(const std::vector<std::string>& words, std::istream& in,
                      const std::function<void(const std::string& moves)>& answer,
-                     const std::function<void(const std::string& shown, const std::string& sentence)>& refuse) {
+                     const std::function<void(const std::string& shown, const std::string& sentence)>& refuse,
+                     const std::function<bool()>& stop) {
   if (!words.empty()) {
     answer(words.front());
     return;
   }
   std::string buffer(MaxPositionLineBytes + 1, '\0');
   for (;;) {
+    if (stop && stop()) return;
     in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     const size_t stored = static_cast<size_t>(in.gcount()) - (in.fail() || in.eof() ? 0 : 1);  // without the '\n'
     const bool overlong = in.fail() && !in.eof() && stored == MaxPositionLineBytes;

@@ -16,7 +16,9 @@ inline constexpr size_t MaxPositionLineBytes = 4096;
 
 // Calls `answer` for each position in order, and `refuse` instead for a line longer than
 // MaxPositionLineBytes that is no comment: with the beginning of its first word (cut to a few
-// characters and "...") and a sentence saying why.
+// characters and "...") and a sentence saying why. `stop`, when given, is asked before each
+// line is read: true ends the reading (the answers can no longer be written).
 void ForEachPosition(const std::vector<std::string>& words, std::istream& in,
                      const std::function<void(const std::string& moves)>& answer,
-                     const std::function<void(const std::string& shown, const std::string& sentence)>& refuse);
+                     const std::function<void(const std::string& shown, const std::string& sentence)>& refuse,
+                     const std::function<bool()>& stop = nullptr);

@@ -112,6 +112,7 @@ int RunReview(CliContext& context, const std::vector<std::string>& args) {
       [&](const std::string& shown, const std::string& sentence) {
         AnswerError(context, shown, sentence);
         failed = true;
-      });
+      },
+      [&] { return !context.out; });
   return failed ? 2 : 0;
 }

@@ -89,7 +89,7 @@ inline constexpr std::array<std::string_view, 95> MessageKeys = {
     "_dbunused",
     "_fileunused",     // a settings or language file that is there but not used, followed by its name
     "_learnerror",     // a learned result that could not be stored, followed by the file name
-    "_settingserror",  // the settings could not be saved, followed by the reason
+    "_settingserror",  // the settings could not be saved, followed by the file
     "_hint",           // the hint's status text, followed by the column
     // Giving up, the file dialogs' titles, the random-opening dialog's cancel button and
     // the statistics dialog.

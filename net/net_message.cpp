@@ -102,8 +102,13 @@ void ApplyNetMessage(const NetMessage& message, NetMessageTarget& target) {
           target.RefuseMove(*column, MoveRefusal::OutOfTurn);
           break;
         }
+        // The drop is a click of this side, which only counts while this side is to move; a
+        // refused drop gives the turn back to the peer, whose move it still is.
         target.SetRemoteToMove(false);
-        if (!target.DropDisc(*column)) target.RefuseMove(*column, MoveRefusal::NotPlayable);
+        if (!target.DropDisc(*column)) {
+          target.SetRemoteToMove(true);
+          target.RefuseMove(*column, MoveRefusal::NotPlayable);
+        }
       }
       break;
     // The sender of these has set its own turn; the receiver sets the one that matches, so

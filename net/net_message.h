@@ -66,7 +66,8 @@ class NetMessageTarget {
 };
 
 // Applies one received message. "Z" is refused when this side is to move; otherwise it
-// hands the move back to this side, then drops the disc. A payload that is no column digit
+// hands the move to this side and drops the disc, and a drop that is refused (a full column,
+// a game over) leaves the move with the peer. A payload that is no column digit
 // changes nothing. The turn follows the board on both sides: "N" leaves the move to its
 // sender, and a "B" or "V" that changed the board passes the move on, as it did on the
 // sender's side. Kinds outside the table are ignored.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/game_statistics.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 void GameStatistics::Add(StatisticsRow row, GameOutcome outcome) {
@@ -26,9 +27,14 @@ ResultCounts GameStatistics::Parse(std::string_view text) {
   const char* const end = text.data() + text.size();
   for (int& value : values) {
     while (at < end && *at == ' ') ++at;
-    const auto [next, error] = std::from_chars(at, end, value);
-    if (error != std::errc() || next == at || value < 0) return {};
-    at = next;
+    const bool negative = at < end && *at == '-';
+    if (negative) ++at;
+    const char* const digits = at;
+    int64_t count = 0;
+    for (; at < end && *at >= '0' && *at <= '9'; ++at)
+      count = std::min<int64_t>(count * 10 + (*at - '0'), std::numeric_limits<int>::max());
+    if (at == digits) return {};
+    value = negative ? 0 : static_cast<int>(count);
   }
   while (at < end && *at == ' ') ++at;
   if (at != end) return {};

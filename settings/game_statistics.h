@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct ResultCounts {
   int won = 0;
   int drawn = 0;
   int lost = 0;
-  int Games() const { return won + drawn + lost; }
+  int64_t Games() const { return int64_t{won} + drawn + lost; }  // three full counts exceed an int
   bool operator==(const ResultCounts&) const = default;
 };
 
@@ -40,7 +41,9 @@ class GameStatistics {
   static StatisticsRow LevelRow(int level);
 
   // "won drawn lost" as decimal numbers; a value that is not three such numbers reads as
-  // no games, so a damaged key never shows nonsense.
+  // no games, so a damaged key never shows nonsense. A count beyond what a counter holds
+  // reads as the largest one, and a negative count as none: the other counts of the row are
+  // kept, and so are the games the large one stands for, as far as a counter can.
   static std::string Format(const ResultCounts& counts);
   static ResultCounts Parse(std::string_view text);
 

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <utility>
 
-#include "settings/small_file.h"
+#include "engine/services/regular_file.h"
 #include "settings/windows1252.h"
 
 namespace {

@@ -19,12 +19,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services/regular_file.h"
+
 class IniFile {
  public:
   static constexpr size_t MaxValueBytes = 2047;
   // Settings and language files are a few kilobytes; a larger file is someone else's, and
   // reading it would hold the window for seconds.
-  static constexpr int64_t MaxFileBytes = 1 << 20;
+  static constexpr int64_t MaxFileBytes = LargestFile::Settings;  // a language file is no larger
 
   IniFile() = default;
 

@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/picture_set.h"
 
+#include "engine/services/regular_file.h"
+
 namespace {
 
+// Read through the program's one way of reading its files: a FIFO in a picture's place must
+// not keep the window from appearing. A picture that is refused is missing.
 QImage LoadBitmap(const std::filesystem::path& file) {
+  std::string bytes;
   QImage image;
-  image.load(QString::fromStdString(file.string()), "BMP");
+  if (ReadSmallRegularFile(file, LargestFile::Picture, bytes).empty() && !bytes.empty())
+    image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
   return image;
 }
 

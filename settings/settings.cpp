@@ -226,7 +226,11 @@ bool SaveSettings(const SettingsStore& store, const Settings& s, std::string* pr
   Write(ini, Key::RandomWin, s.randomWin);
   Write(ini, Key::RandomLost, s.randomLost);
   Write(ini, Key::RandomDraw, s.randomDraw);
-  Write(ini, Key::Version, std::string_view(KorbaltVersion));
+  // A newer program's stamp stays: written down to ours, it would tell that program that its
+  // learned files came from an older version, and it would empty them.
+  const SettingsKey& version = SettingOf(Key::Version);
+  if (!IsOlderVersion(KorbaltVersion, ini.ReadString(version.section, version.name, "")))
+    Write(ini, Key::Version, std::string_view(KorbaltVersion));
   Write(ini, Key::Strength, s.strength);
   Write(ini, Key::Animation, s.animation);
   Write(ini, Key::Sound, s.sound);

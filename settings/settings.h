@@ -55,7 +55,7 @@ struct Settings {
   bool sound = false;
   GameStatistics statistics;
   int threads = 0;      // analysis threads; 0 (or anything below 1) one per processor core
-  std::string version;  // the stamp that was stored; SaveSettings always writes the current one
+  std::string version;  // the stamp that was stored; SaveSettings writes the current one unless a newer one is there
   // One line for each settings file that is there but was not used (no regular file, too
   // large, unreadable), naming it and saying why; LoadSettings fills it.
   std::vector<std::string> problems;

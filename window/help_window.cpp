@@ -9,10 +9,28 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <string>
+
+#include "engine/services/regular_file.h"
 
 #include "window/about_box.h"
 
 namespace {
+
+// The help's pages and pictures are read the program's one way: a FIFO in a page's place
+// would freeze the window, so what is no regular file of a page's size shows as missing.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    std::string bytes;
+    if (!ReadSmallRegularFile(url.toLocalFile().toStdString(), LargestFile::HelpPage, bytes).empty()) return {};
+    return QByteArray::fromStdString(bytes);
+  }
+};
 
 QToolButton* NavigationButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
   auto* button = new QToolButton(parent);
@@ -27,7 +45,7 @@ QToolButton* NavigationButton(QWidget* parent, const char* name, QStyle::Standar
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
   setObjectName("HelpWindow");
   resize(760, 620);
-  browser_ = new QTextBrowser(this);
+  browser_ = new HelpBrowser(this);
   browser_->setObjectName("helpBrowser");
   // Every click comes to FollowLink: the pages' own links stay here, addresses leave.
   browser_->setOpenLinks(false);

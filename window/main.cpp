@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "engine/services/paths.h"
+#include "engine/services/regular_file.h"
 #include "korbalt_version.h"
 #include "window/main_window.h"
 #include "window/startup_probe.h"
@@ -71,7 +74,10 @@ int main(int argc, char* argv[]) {
   // Decoding the icon need not hold up the first showing; the title bar takes it a moment later.
   // The installed icon theme first, then the picture among the program's data.
   QTimer::singleShot(0, [] {
-    const QString picture = QString::fromStdString(JoinPath(ProgramFolder, "images/korbalt.png"));
+    std::string bytes;
+    QPixmap picture;
+    if (ReadSmallRegularFile(JoinPath(ProgramFolder, "images/korbalt.png"), LargestFile::Picture, bytes).empty())
+      picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()), "PNG");
     QApplication::setWindowIcon(QIcon::fromTheme("korbalt", QIcon(picture)));
   });
   return QApplication::exec();

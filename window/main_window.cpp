@@ -532,7 +532,7 @@ void Tmainform::ShutDown() {
     // The status bar is about to go: what was changed in this session is lost, and the user
     // has to be told before the window disappears.
     QMessageBox::warning(this, windowTitle(),
-                         ToQString(MessageText("_settingserror")) + "\n" + QString::fromStdString(problem));
+                         ToQString(MessageText("_settingserror")) + QString::fromStdString(problem));
   }
   if (databaseCheck_) {
     databaseCheck_->wait();  // it reads the engine's database readers

@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/position_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <filesystem>
+#include <string>
 
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
+#include "engine/services/regular_file.h"
 #include "engine/services/status_text.h"
 #include "game/position_file.h"
 
@@ -81,33 +86,26 @@ void PositionFiles::LoadPosition(const QString& name) {
   host_.ClearTranspositionTable();
   host_.RestoreKeyFocus();
 
-  QFile file(name);
-  if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly)) {
+  // Read whole before the game is touched; what is no regular file (a FIFO would freeze the
+  // window), is larger than any game or is missing cannot be loaded.
+  const std::filesystem::path path(name.toStdString());
+  std::string bytes;
+  std::error_code error;
+  if (!ReadSmallRegularFile(path, LargestFile::SavedGame, bytes).empty() ||
+      (bytes.empty() && !std::filesystem::is_regular_file(path, error))) {
     SetStatusText(MessageText("_loaderror"));
     return;
   }
   host_.NewGameFull();
   // In "&Rechner - Spieler" the new game has started the engine; the loaded moves come first
   // and the engine makes no move after them.
-  char header = 0;
-  const bool hasHeader = file.getChar(&header);
-  char first = 0;
-  if (hasHeader && file.peek(&first, 1) == 1) host_.StopAndWaitEngine();
+  if (bytes.size() > 1) host_.StopAndWaitEngine();
   // That stopped computation may have shown its book marker already; no engine move follows.
   SetStatusText2("");
 
   PositionFileReplay replay(game_);
-  if (hasHeader && replay.Read(header)) {
-    // Read in small pieces: a file of any length costs no more than this buffer.
-    char buffer[512];
-    bool reading = true;
-    while (reading) {
-      const qint64 count = file.read(buffer, sizeof buffer);
-      if (count <= 0) break;
-      for (qint64 i = 0; i < count && reading; ++i) reading = replay.Read(buffer[i]);
-    }
-  }
-  file.close();
+  for (const char byte : bytes)
+    if (!replay.Read(byte)) break;
   if (IsReadError(replay.Finish())) {
     dialogs_.showReadError(dialogParent_);
     return;
@@ -139,8 +137,13 @@ void PositionFiles::QuickLoad() {
 
 void PositionFiles::AppendAutosave(char result) {
   if (!autosaveEnabled_) return;
-  QFile file(AutosaveFile());
-  // A failure is silent: autosave must never get in the way of the game.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-  file.write(QByteArray::fromStdString(FormatAutosaveLine(result)));
+  // A failure is silent: autosave must never get in the way of the game (nor a FIFO in the
+  // file's place hold it up).
+  std::string why;
+  const int fd =
+      OpenRegularFile(AutosaveFile().toStdString(), O_WRONLY | O_CREAT | O_APPEND, LargestFile::Autosave, why);
+  if (fd < 0) return;
+  const std::string line = FormatAutosaveLine(result);
+  [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+  ::close(fd);
 }

@@ -3,9 +3,10 @@
 #include "window/sound_player.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include "engine/services/regular_file.h"
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
@@ -45,7 +46,10 @@ void SoundPlayer::Load() {
     QSoundEffect*& effect = effects_[static_cast<int>(sound)];
     if (effect) continue;
     const QString path = QDir(folder_).filePath(FileName(sound));
-    if (!QFileInfo::exists(path)) continue;
+    // The audio system opens the file by its name on a thread of its own: a FIFO there would
+    // hold that thread, and the process at its exit, for good. Only a regular file of a
+    // sound's size is handed over.
+    if (!CheckRegularFile(path.toStdString(), LargestFile::Sound).empty()) continue;
     effect = new QSoundEffect(this);
     effect->setSource(QUrl::fromLocalFile(path));
     effect->setVolume(0.6f);

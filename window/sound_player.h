@@ -24,6 +24,8 @@ class SoundPlayer : public QObject {
   void SetEnabled(bool on);
   bool Enabled() const { return enabled_; }
   void Play(GameSound sound);
+  // Whether the sound's file was taken: a regular file of a sound's size in the folder.
+  bool HasSound(GameSound sound) const { return effects_[static_cast<int>(sound)] != nullptr; }
 
   static const char* FileName(GameSound sound);
 

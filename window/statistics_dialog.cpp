@@ -83,8 +83,8 @@ void StatisticsDialog::ApplyTexts(const QStringList& levelNames) {
 void StatisticsDialog::Refresh() {
   for (int row = 0; row < StatisticsRowCount; ++row) {
     const ResultCounts& counts = statistics_.Counts(static_cast<StatisticsRow>(row));
-    const int values[ColumnCount] = {counts.won, counts.drawn, counts.lost, counts.Games()};
+    const int64_t values[ColumnCount] = {counts.won, counts.drawn, counts.lost, counts.Games()};
     for (int column = 0; column < ColumnCount; ++column)
-      table_->item(row, column)->setText(QString::number(values[column]));
+      table_->item(row, column)->setText(QString::number(static_cast<qlonglong>(values[column])));
   }
 }

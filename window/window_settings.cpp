@@ -36,13 +36,13 @@ constexpr int SmallestHashExponent = 16;  // the first entry of the hash-size me
 
 // A problem line is "<path> is not used: <why>" or "<path> could not be written: <why>"; the
 // status bar has room for the file's name or the reason only.
-std::string FileNameOfProblem(const std::string& line) {
-  const size_t end = std::min(line.find(" is not used"), line.find(" could not be written"));
-  return QFileInfo(QString::fromStdString(line.substr(0, end))).fileName().toStdString();
+// The reason is in English (it comes from the system), so the window's texts, which are in
+// the user's language, name the file only; standard error gets the whole line.
+std::string PathOfProblem(const std::string& line) {
+  return line.substr(0, std::min(line.find(" is not used"), line.find(" could not be written")));
 }
-std::string ReasonOfProblem(const std::string& line) {
-  const size_t colon = line.find(": ");
-  return colon == std::string::npos ? line : line.substr(colon + 2);
+std::string FileNameOfProblem(const std::string& line) {
+  return QFileInfo(QString::fromStdString(PathOfProblem(line))).fileName().toStdString();
 }
 
 }  // namespace
@@ -146,10 +146,10 @@ bool WindowSettings::Save(std::string* problem) {
   std::string why;
   const bool saved = ::SaveSettings(StoreOfProgram(), s, &why);
   if (!saved) {
-    if (why.empty()) why = "the settings could not be written";
-    ReportFileProblem("_settingserror", ReasonOfProblem(why), why);
+    if (why.empty()) why = StoreOfProgram().SettingsFile().string() + " could not be written";
+    ReportFileProblem("_settingserror", FileNameOfProblem(why), why);
   }
-  if (problem) *problem = saved ? "" : why;
+  if (problem) *problem = saved ? "" : PathOfProblem(why);
   return saved;
 }
 

@@ -51,8 +51,8 @@ class WindowSettings {
   void Attach(const SettingsParts& parts) { parts_ = parts; }
 
   void Load();
-  // False when the settings could not be written anywhere; the status bar and standard
-  // error then say why (`problem` gets the line).
+  // False when the settings could not be written anywhere; the status bar names the file and
+  // standard error says why (`problem` gets the file's path).
   bool Save(std::string* problem = nullptr);
   // The twelve hash-size entries: exponent 16 + the entry's data.
   void SetHashSize(QAction* entry);

@@ -73,6 +73,12 @@ void* AllocateTableMemory(uint64_t bytes) {
   return reinterpret_cast<void*>(aligned);
 }
 
+void TouchTableMemory(void* memory, uint64_t bytes) {
+  volatile unsigned char* bytesOf = static_cast<unsigned char*>(memory);
+  // Each byte is written back as it was read: a table already in use loses nothing.
+  for (uint64_t at = 0; at < bytes; at += 4096) bytesOf[at] = bytesOf[at];
+}
+
 void ReleaseTableMemory(void* memory, uint64_t bytes) {
   if (memory) munmap(memory, MappedBytes(bytes));
 }

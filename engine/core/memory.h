@@ -23,3 +23,5 @@ int FitHashToMemory(int exponent, bool memTest);
 // nullptr when the memory cannot be had.
 void* AllocateTableMemory(uint64_t bytes);
 void ReleaseTableMemory(void* memory, uint64_t bytes);
+// Writes into every page of the memory what it holds, so that the system backs it now.
+void TouchTableMemory(void* memory, uint64_t bytes);

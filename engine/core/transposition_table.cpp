@@ -61,12 +61,19 @@ int HashTable::Build(int exponent) {
       TableEpoch = 1;
       TableFillCount = 0;
       HashExponent = exponent;
+      untouched_ = true;
       return exponent;
     }
   }
   StartNewEpoch();  // the smallest table may hold entries of an earlier use
   HashExponent = MinHashExponent;
   return MinHashExponent;
+}
+
+void HashTable::TouchTable() {
+  if (!untouched_) return;
+  untouched_ = false;
+  TouchTableMemory(TranspositionTable, TableEntryCount() * sizeof(TableEntry));
 }
 
 void HashTable::ClaimTableLine(TableEntry* line) {

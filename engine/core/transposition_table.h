@@ -113,6 +113,11 @@ class HashTable {
   // Brings a line of an earlier epoch into the current one, clearing its entries for real.
   void ClaimTableLine(TableEntry* line);
 
+  // Makes the system back every page of a freshly built table now. A new table is mapped
+  // but not yet backed; left so, the first search pays for the page faults on its clock
+  // (tens of milliseconds for 2^24 entries, more under load). Once per built table.
+  void TouchTable();
+
   void WriteTableEntry(uint32_t indexKey, TableEntry entry) {
     const uint32_t index = indexKey & TableIndexMask;
     TableEntry* line = TranspositionTable + (index & ~(EntriesPerLine - 1));
@@ -159,6 +164,7 @@ class HashTable {
   // The smallest table is obtained with the object and kept to its end: it is the table
   // before the first build, and the one left when the system refuses every larger size.
   TableEntry* smallest_;
+  bool untouched_ = false;                 // built and not yet backed page by page
   std::mutex buildMutex_;                  // one build at a time; Ensure waits on it
   std::atomic<bool> buildPending_{false};  // a requested table is not built yet
   int requestedExponent_;

@@ -6,13 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "engine/core/position.h"
+#include "engine/services/data_file_check.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
+#include "engine/services/regular_file.h"
 
 namespace {
 
@@ -29,14 +32,33 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + '/' + name;
 }
 
+// The discs of each colour in the column of each column code.
+struct ColumnDiscs {
+  int8_t yellow[ColumnCodeCount];
+  int8_t red[ColumnCodeCount];
+  ColumnDiscs() {
+    for (int code = 0; code < ColumnCodeCount; ++code) {
+      const std::string& text = ColumnCodeText(code);
+      yellow[code] = static_cast<int8_t>(std::count(text.begin(), text.end(), '1'));
+      red[code] = static_cast<int8_t>(std::count(text.begin(), text.end(), '2'));
+    }
+  }
+};
+
 // Whether a record could stand in a database of positions with `discs` discs: each of the
-// seven column fields names a column content, and the count is a draw or a number of plies
-// the board still has room for. Random bytes fail this in most records.
+// seven column fields names a column content, the columns hold `discs` discs, as many of
+// each colour (yellow, who began, has moved as often as red), and the count is a draw or a
+// number of plies the board still has room for. A record of another depth's file fails this.
 bool RecordCanBeHeld(uint64_t number, int discs) {
+  static const ColumnDiscs columns;
+  int yellow = 0, red = 0;
   for (int column = 0; column < 7; ++column) {
     const uint64_t field = (number >> (CodeFieldBits * (column + 1))) & 0x7F;
     if (field >= ColumnCodeCount) return false;
+    yellow += columns.yellow[field];
+    red += columns.red[field];
   }
+  if (yellow != red || yellow + red != discs) return false;
   const uint64_t count = number & 0x3F;
   return count == DrawCount || count <= static_cast<uint64_t>(BoardCells - discs);
 }
@@ -58,30 +80,55 @@ void SetDatabaseProblemListener(DatabaseProblemListener listener) {
   Listener = std::move(listener);
 }
 
-std::string DatabaseFileName(int fileNumber) { return "books/book." + std::to_string(2 * fileNumber + 8); }
+std::string DatabaseFileName(int fileNumber) {
+  if (fileNumber == ExactScoreFileNumber) return "books/exact.8";
+  return "books/book." + std::to_string(2 * fileNumber + 8);
+}
+
+void TellDatabaseProblem(int fileNumber, const std::string& line) {
+  DatabaseProblemListener listener;
+  {
+    std::lock_guard lock(ListenerLock);
+    listener = Listener;
+  }
+  if (listener) listener(fileNumber, line);
+}
+
+namespace {
+
+// The check of a file number the program ships no file for: no file can pass it.
+DataFileCheck ShippedCheckOf(int fileNumber) {
+  const std::string name = DatabaseFileName(fileNumber);
+  const DataFileCheck* check = ShippedDataFile(name);
+  return check ? *check : DataFileCheck{"", cDB::RecordSize, 0, 0};
+}
+
+}  // namespace
 
 cDB::cDB(int fileNumber, const std::string& programFolder)
+    : cDB(fileNumber, programFolder, ShippedCheckOf(fileNumber)) {}
+
+cDB::cDB(int fileNumber, const std::string& programFolder, const DataFileCheck& expected)
     : fileNumber_(fileNumber),
       name_(JoinPath(programFolder, DatabaseFileName(fileNumber))),
-      discs_(2 * fileNumber + 8) {
-  // Without O_NONBLOCK a FIFO in the file's place would hang the open until a writer came.
-  const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      discs_(2 * fileNumber + 8),
+      expected_(expected) {
+  // A FIFO in the file's place would hang an ordinary open until a writer came.
+  std::string refused;
+  int64_t size = 0;
+  const int fd = OpenRegularFile(name_, O_RDONLY, LargestFile::Database, refused, &size);
   if (fd < 0) {
-    if (errno != ENOENT) Refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    if (!refused.empty()) Refuse(refused);
     return;
   }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    Refuse("not a regular file");
-  } else if (info.st_size == 0) {
+  if (size == 0) {
     Refuse("the file is empty");
-  } else if (info.st_size % RecordSize != 0) {
-    // A torn record means the file was cut or written with another layout: its records
-    // cannot be trusted to be the ones the program wrote.
-    Refuse(std::to_string(info.st_size) + " bytes is not a whole number of " + std::to_string(RecordSize) +
-           "-byte records");
+  } else if (const std::string why = DataFileSizeMismatch(expected_, static_cast<uint64_t>(size)); !why.empty()) {
+    // A file cut (even to whole records), grown or of another depth: its records cannot be
+    // the ones that were proven, and the size tells so before a byte is read.
+    Refuse(why);
   } else {
-    recordCount_ = static_cast<uint64_t>(info.st_size) / RecordSize;
+    recordCount_ = static_cast<uint64_t>(size) / RecordSize;
     fd_ = fd;  // read at the first use
     return;
   }
@@ -97,12 +144,7 @@ void cDB::Refuse(const std::string& why) const {
   available_ = false;
   records_.reset();
   samples_.clear();
-  DatabaseProblemListener listener;
-  {
-    std::lock_guard lock(ListenerLock);
-    listener = Listener;
-  }
-  if (listener) listener(fileNumber_, problem_);
+  TellDatabaseProblem(fileNumber_, problem_);
 }
 
 // Reads the whole file as it was measured at opening. A file cut in the meantime ends early
@@ -148,12 +190,21 @@ bool cDB::CheckRecords() const {
   return true;
 }
 
+// The checksum is taken of the bytes in memory, which are what the probes will read: a file
+// rewritten while it was read cannot pass with bytes that were never checked.
+bool cDB::IsTheExpectedFile() const {
+  const std::string why = DataFileMismatch(
+      expected_, std::span<const unsigned char>(records_.get(), static_cast<size_t>(recordCount_) * RecordSize));
+  if (!why.empty()) Refuse(why);
+  return why.empty();
+}
+
 void cDB::ReadAndCheck() const {
   if (fd_ < 0) return;
   const bool read = ReadRecords();
   ::close(fd_);
   fd_ = -1;
-  if (!read || !CheckRecords()) return;
+  if (!read || !IsTheExpectedFile() || !CheckRecords()) return;
   TakeSamples();
   available_ = true;
 }
@@ -233,11 +284,19 @@ cDB::Search cDB::Find(uint64_t key, bool useIndex, uint64_t& number) const {
 }
 
 int cDB::Probe(uint64_t code, uint64_t mirrorCode) const {
-  if (!IsAvailable()) return NoValue;
   // The index serves searches from the empty board or a one-disc position and the random
   // opening; every other probe bisects the whole file.
-  const bool useIndex = !compatibility_ && Options.DatabaseCache &&
-                        (MainEngine.MoveCount <= 1 || Flags.RandomOpeningRunning.load(std::memory_order_relaxed));
+  return ProbeBy(code, mirrorCode,
+                 MainEngine.MoveCount <= 1 || Flags.RandomOpeningRunning.load(std::memory_order_relaxed));
+}
+
+// The solver's threads do not read the shared position, which the search changes under them:
+// the index (the same answers, found another way) serves them whenever it may.
+int cDB::ProbeFromSolver(uint64_t code, uint64_t mirrorCode) const { return ProbeBy(code, mirrorCode, true); }
+
+int cDB::ProbeBy(uint64_t code, uint64_t mirrorCode, bool indexWanted) const {
+  if (!IsAvailable()) return NoValue;
+  const bool useIndex = !compatibility_ && Options.DatabaseCache && indexWanted;
   uint64_t number = 0;
   Search found = Find(CodeOf(code), useIndex, number);
   if (found == Search::Missing) found = Find(CodeOf(mirrorCode), useIndex, number);

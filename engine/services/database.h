@@ -9,7 +9,10 @@
 // bisects that copy. A copy, not a mapping: a file cut or rewritten in place while the
 // program runs (truncate, cp over it, rsync --inplace) would make a mapping fault (SIGBUS)
 // or change under a bisection; the copy keeps answering from the records as they were read.
-// The whole file is checked once it is read, so the bisection can rely on every record.
+// The whole file is checked once it is read, so the bisection can rely on every record: its
+// record count and checksum against the file the program ships (data_file_check.h), then
+// every record's form, disc count and order. A file that fails is refused once, with a line
+// naming it; the engine then searches what the file would have answered.
 #pragma once
 
 #include <cstddef>
@@ -20,11 +23,11 @@
 #include <string>
 #include <vector>
 
-// Record counts the delivered files hold. The reader trusts the file's own size instead,
-// because databases generated for this program hold other counts.
-constexpr uint32_t DatabaseRecordCounts[3] = {28693, 247968, 1735945};
+#include "engine/services/data_file_check.h"
 
-// "books/book.8", "books/book.10", "books/book.12" for file numbers 0, 1, 2.
+// "books/book.8", "books/book.10", "books/book.12" for file numbers 0, 1, 2, and the
+// exact-score opening database "books/exact.8" for ExactScoreFileNumber.
+constexpr int ExactScoreFileNumber = 3;
 std::string DatabaseFileName(int fileNumber);
 
 // Told once per reader when it refuses a file that is present: the file number (0, 1, 2) and
@@ -32,6 +35,8 @@ std::string DatabaseFileName(int fileNumber);
 // engine thread; the command-line tool prints the line, the window shows it in its status bar.
 using DatabaseProblemListener = std::function<void(int fileNumber, const std::string& line)>;
 void SetDatabaseProblemListener(DatabaseProblemListener listener);
+// Tells the listener, if there is one, of a refused file.
+void TellDatabaseProblem(int fileNumber, const std::string& line);
 
 class cDB;
 
@@ -50,11 +55,15 @@ class cDB {
   static constexpr int SampleCount = 5000;
   static constexpr int RecordSize = 7;
 
-  // Opens <programFolder>/books/book.<8 + 2 fileNumber>. A missing file leaves the reader
-  // unavailable without a problem; anything else that cannot serve (not a regular file, not
-  // a whole number of records, unreadable, cut before it was read) leaves it unavailable
-  // with a Problem(). Never blocks: a FIFO or a device in the file's place is refused.
+  // Opens <programFolder>/books/book.<8 + 2 fileNumber>, which must be the file the program
+  // ships. A missing file leaves the reader unavailable without a problem; anything else that
+  // cannot serve (not a regular file, another size or checksum than the shipped file,
+  // unreadable, cut before it was read, a record out of order or of another disc count)
+  // leaves it unavailable with a Problem(). Never blocks: a FIFO or a device in the file's
+  // place is refused.
   cDB(int fileNumber, const std::string& programFolder);
+  // The same for a file that must pass `expected` instead (a database made for a test).
+  cDB(int fileNumber, const std::string& programFolder, const DataFileCheck& expected);
   ~cDB();
   cDB(const cDB&) = delete;
   cDB& operator=(const cDB&) = delete;
@@ -63,9 +72,11 @@ class cDB {
   // to move: +850 won, -850 not won, 0 drawn, +850 when neither code is stored, and
   // NoValue (1020) when the reader is unavailable.
   int Probe(uint64_t code, uint64_t mirrorCode) const;
+  // The same answer, for the exact solver's threads: reads nothing of the shared position.
+  int ProbeFromSolver(uint64_t code, uint64_t mirrorCode) const;
 
-  // The file was read whole and passed the check: strictly ascending codes, and every record
-  // one a database of this disc count can hold.
+  // The file was read whole and passed the check: the expected size and checksum, strictly
+  // ascending codes, and every record one a database of this disc count can hold.
   bool IsAvailable() const;
   // Why a file that is present is not used, as one line naming the file ("" when it is used
   // or absent).
@@ -82,6 +93,7 @@ class cDB {
 
   void ReadAndCheck() const;
   bool ReadRecords() const;
+  bool IsTheExpectedFile() const;
   bool CheckRecords() const;
   void TakeSamples() const;
   void Refuse(const std::string& why) const;
@@ -89,12 +101,14 @@ class cDB {
   Search FileBisection(uint64_t a, uint64_t b, uint64_t key, uint64_t& number) const;
   Search IndexBisection(uint64_t key, uint64_t& number) const;
   Search Find(uint64_t key, bool useIndex, uint64_t& number) const;
+  int ProbeBy(uint64_t code, uint64_t mirrorCode, bool indexWanted) const;
 
   int fileNumber_ = 0;
   std::string name_;  // the path, as the user would look for the file
   int discs_ = 0;
   uint64_t recordCount_ = 0;    // from the size at opening
   bool compatibility_ = false;  // 32-bit process on a 64-bit system; never so here
+  DataFileCheck expected_;
 
   // Set once, by whichever thread first needs the records; read-only afterwards.
   mutable std::once_flag sampled_;

@@ -44,9 +44,6 @@ struct EngineOptions {
   // The master tries the proof first (proven_move.h); off, every move is the heuristic
   // search's (the tests of that search switch it off).
   bool ProvenPlay = true;
-  // The proof may take the time per move divided by this: a quarter when the move is played.
-  // The hint plays nothing and waits for its answer anyway: it gives the proof the whole time.
-  int ProofShareDivisor = 4;
 
   // Threads the analysis may use; 0: one per processor core (analysis_threads.h).
   int AnalysisThreads = 0;

@@ -10,6 +10,7 @@
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/evaluate_all.h"
+#include "engine/services/exact_scores.h"
 #include "engine/services/game_review.h"
 #include "engine/services/hint.h"
 #include "engine/services/main_engine.h"
@@ -30,6 +31,8 @@ cKorbalt::cKorbalt(ReportSink& sink) : sink_(sink) {
     databases_[i] = std::make_unique<cDB>(i, ProgramFolder);
     PositionDatabase[i] = databases_[i].get();
   }
+  exactScores_ = std::make_unique<ExactScoreDatabase>(ProgramFolder);
+  OpeningExactScores = exactScores_.get();
   SetReportSink(&sink_);
   thread_ = std::thread([this] { ThreadMain(); });
 }
@@ -48,6 +51,7 @@ cKorbalt::~cKorbalt() {
   for (int i = 0; i < 3; ++i) {
     if (PositionDatabase[i] == databases_[i].get()) PositionDatabase[i] = nullptr;
   }
+  if (OpeningExactScores == exactScores_.get()) OpeningExactScores = nullptr;
 }
 
 void cKorbalt::ThreadMain() {
@@ -136,7 +140,7 @@ void cKorbalt::RunCommand(int32_t command) {
       RunEngineMatch();
       break;
     case CmdHint:
-      if (ComputeMoveFunction) ComputeHint(ComputeMoveFunction);
+      HintResult = ComputeMoveFunction ? ComputeHint(ComputeMoveFunction) : ComputedMove{};
       break;
     case CmdRandomOpening:
       OpeningResult = RandomOpening(RandomCount, RandomWanted);

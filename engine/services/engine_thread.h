@@ -38,6 +38,7 @@ constexpr int32_t RandomWantsLoss = 4;
 constexpr int32_t RandomWantsDraw = 8;
 
 class cDB;
+class ExactScoreDatabase;
 
 class cKorbalt {
  public:
@@ -76,6 +77,7 @@ class cKorbalt {
   // CmdSearchWin or CmdSearchLoss, the review of CmdReviewGame, the column values of
   // CmdEvaluateAll, the value of the opening CmdRandomOpening played (nothing when stopped).
   ComputedMove MoveResult;
+  ComputedMove HintResult;  // the last hint: what the move computation would have played
   WinLossResult SearchResult;
   GameReview ReviewResult;
   ColumnValues EvaluationResult;
@@ -93,6 +95,7 @@ class cKorbalt {
 
   ReportSink& sink_;
   std::unique_ptr<cDB> databases_[3];
+  std::unique_ptr<ExactScoreDatabase> exactScores_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;   // the thread waits here for a resume or termination
   std::condition_variable idled_;  // the window side waits here for the thread to go idle

@@ -7,6 +7,7 @@
 #include "engine/core/position.h"
 #include "engine/core/search.h"
 #include "engine/services/database.h"
+#include "engine/services/exact_scores.h"
 #include "engine/services/main_engine.h"
 #include "engine/solver/position_code.h"
 
@@ -28,9 +29,16 @@ int LookUpDatabase(const void*, const solver::Bitboard& board) {
   const int index = (board.plies - 8) / 2;
   if (!Available(index)) return solver::KnownResults::Unknown;
   const uint64_t code = solver::PositionCodeOf(board);
-  const int value = PositionDatabase[index]->Probe(code, solver::MirrorCode(code));
+  const int value = PositionDatabase[index]->ProbeFromSolver(code, solver::MirrorCode(code));
   if (value == NoValue || value == -NoValue) return solver::KnownResults::Unknown;
   return (value > 0) - (value < 0);
+}
+
+int LookUpExactScore(const void*, const solver::Bitboard& board) {
+  const ExactScoreDatabase* scores = OpeningExactScores;
+  if (!scores) return solver::KnownResults::NoExactScore;
+  const int score = scores->Score(board);
+  return score == ExactScoreDatabase::NoScore ? solver::KnownResults::NoExactScore : score;
 }
 
 struct Analysis {
@@ -44,6 +52,8 @@ Analysis& TheAnalysis() {
     auto made = std::make_unique<Analysis>();
     made->databases.lookup = LookUpDatabase;
     for (int discs : DatabaseDiscs) made->databases.discs |= uint64_t{1} << discs;
+    made->databases.exactLookup = LookUpExactScore;
+    made->databases.exactDiscs = uint64_t{1} << ExactScoreDatabase::Discs;
     made->solver.SetStopFlag(&MainEngine.StopSearch);
     made->solver.SetKnownResults(&made->databases);
     return made;

@@ -54,17 +54,14 @@ ComputedMove ComputeHint(MoveFunction computeMove) {
   // The advice is the full engine's, for whichever side is to move, also between two players.
   const OpponentKind mode = Options.OpponentMode;
   const StrengthLevel strength = Options.PlayingStrength;
-  const int proofShare = Options.ProofShareDivisor;
   Options.OpponentMode = OpponentKind::PlayerEngine;
   Options.PlayingStrength = StrengthLevel::Master;
-  Options.ProofShareDivisor = 1;
   HintSink sink(*window);
   SetReportSink(&sink);
   const ComputedMove computed = computeMove();
   SetReportSink(window);
   Options.OpponentMode = mode;
   Options.PlayingStrength = strength;
-  Options.ProofShareDivisor = proofShare;
   if (sink.column_ == 0) return {};
   ReportStatus(MessageText("_hint") + " " + std::to_string(sink.column_));
   ReportHint(sink.column_);

@@ -17,6 +17,7 @@
 #include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
+#include "engine/services/regular_file.h"
 
 namespace {
 
@@ -38,20 +39,6 @@ std::string ResultText(uint64_t v, BookResultForm form) {
   if (count == DrawCount) return bracket ? "[ = ]" : "< = >";
   const std::string sign = (v & WinBit) ? "+ " : "- ";
   return sign + (bracket ? "[" : "<") + std::to_string(count) + (bracket ? "]" : ">");
-}
-
-// Opens without blocking: a FIFO in a learned file's place would otherwise hang the engine
-// thread until a writer came. Anything that is no regular file is closed again (-1).
-int OpenRegularFile(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    errno = EINVAL;
-    return -1;
-  }
-  return fd;
 }
 
 std::mutex ListenerLock;
@@ -114,7 +101,8 @@ void SetLearnedFileProblemListener(LearnedFileProblemListener listener) {
 std::string ReadBookResult(const std::string& prefix, BookResultForm form) {
   if (MainEngine.MoveCount < FirstStoredMoveCount) return "";
   const std::string path = (prefix.empty() ? UserBookPrefix() : prefix) + std::to_string(MainEngine.MoveCount);
-  const int fd = OpenRegularFile(path, O_RDONLY);
+  std::string why;
+  const int fd = OpenRegularFile(path, O_RDONLY, LargestFile::LearnedFile, why);
   if (fd < 0) return "";
   const uint64_t position = MainEngine.ComputePositionCode() >> 7;
   std::string result;
@@ -152,12 +140,12 @@ bool WriteLearnRecord(const std::string& folder, const std::string& stem, uint64
                                             static_cast<unsigned char>(n >> 48), static_cast<unsigned char>(n),
                                             static_cast<unsigned char>(n >> 8),  static_cast<unsigned char>(n >> 16),
                                             static_cast<unsigned char>(n >> 24)};
-  const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND);
+  std::string why;
+  const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, LargestFile::LearnedFile, why);
   if (fd < 0) {
-    Tell(path, errno == EINVAL || errno == ENXIO ? "not a regular file" : std::strerror(errno));
+    Tell(path, why);
     return false;
   }
-  std::string why;
   const bool written = AppendWholeRecord(fd, record, why);
   if (::close(fd) != 0 && written) {
     Tell(path, std::strerror(errno));

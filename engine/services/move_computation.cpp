@@ -14,6 +14,8 @@
 #include "engine/services/engine_clock.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
+#include "engine/services/exact_analysis.h"
+#include "engine/services/exact_scores.h"
 #include "engine/services/learned_positions.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/message_texts.h"
@@ -77,7 +79,11 @@ class MoveComputation {
  private:
   bool Shortcut();
   void ReadKnownRootValues();
-  bool TakeProvenMove();
+  bool ProofWanted() const;
+  void DeepenBesideProof();
+  void ProveAfterSearch();
+  void TakeProvenMove(const ProvenMove& proven);
+  void AvoidRefutedColumn(uint8_t refuted);
   void Deepen();
   void SearchRootMoves();
   bool EndIteration();  // false: the deepening is over
@@ -95,9 +101,11 @@ class MoveComputation {
 
   int side_ = Yellow;
   int32_t startClock_ = 0;
+  std::chrono::steady_clock::time_point started_;  // the same moment, for the proof's deadline
   bool fromBook_ = false;
   bool searched_ = false;
-  uint64_t nodes_ = 0;  // NodeCount before it turns into thousands
+  bool proven_ = false;  // the proof settled the root
+  uint64_t nodes_ = 0;   // NodeCount before it turns into thousands
   bool savedUseBook_ = false;
   int rootValue_[8] = {UnknownRootValue, UnknownRootValue, UnknownRootValue, UnknownRootValue,
                        UnknownRootValue, UnknownRootValue, UnknownRootValue, UnknownRootValue};
@@ -117,12 +125,12 @@ class MoveComputation {
   bool continuedIteration_ = false;
   int timeFactor_ = 9;
   bool symmetric_ = false;
-  int32_t proofStamp_ = -1;  // EngineClock as the proof began; -1: none was tried
 };
 
 void MoveComputation::Run() {
   // Start.
   startClock_ = EngineClock();
+  started_ = std::chrono::steady_clock::now();
   MainEngine.StopSearch = 1;
   savedUseBook_ = MainEngine.UseBook;
   if (Options.OpponentMode != OpponentKind::EngineEngine) ReportBusyCursor();
@@ -156,7 +164,12 @@ void MoveComputation::Run() {
   }
   if (Options.UseUserBook) ReadKnownRootValues();
   searched_ = true;
-  if (!TakeProvenMove()) Deepen();
+  if (!ProofWanted())
+    Deepen();
+  else if (ProofBesideSearch())
+    DeepenBesideProof();
+  else
+    ProveAfterSearch();
   Finish();
 }
 
@@ -244,29 +257,75 @@ void MoveComputation::ReadKnownRootValues() {
   }
 }
 
-// The master first lets the exact solver try to settle the root in a share of the time; a
-// settled root is played like a move the search decided: the final line, the learning and
-// the hand-over are the same.
-bool MoveComputation::TakeProvenMove() {
-  if (!Options.ProvenPlay || Options.PlayingStrength != StrengthLevel::Master) return false;
-  proofStamp_ = EngineClock();
+bool MoveComputation::ProofWanted() const {
+  return Options.ProvenPlay && Options.PlayingStrength == StrengthLevel::Master;
+}
+
+// The proof gets the whole time per move on a core of its own (the search stops at nine
+// tenths of it); the search deepens as if it were alone. A proof that settles the root stops
+// the search and its column is played; one that does not changes nothing, unless it showed
+// the search's column to give the value away. A search that proved a win needs no proof.
+void MoveComputation::DeepenBesideProof() {
   int preference[7];
   for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
-  const ProvenMove proven = FindProvenMove(
-      preference, std::chrono::milliseconds(int64_t{Options.TimePerMove} * 10 / Options.ProofShareDivisor));
-  MainEngine.NodeCount += proven.nodes;
-  if (proven.column == 0) return false;
+  const auto deadline = TimeLimited() ? started_ + std::chrono::milliseconds(int64_t{Options.TimePerMove} * 10)
+                                      : std::chrono::steady_clock::time_point::max();
+  ProofBeside proof(exact::CurrentBoard(), preference, deadline);
+  Deepen();
+  const bool searchWon = !MainEngine.StopSearch && finalValue_ > DecidedValue;
+  const ProvenMove proven = proof.Finish(MainEngine.StopSearch || searchWon || !TimeLimited());
+  if (proven.column != 0) ClearStopSearch();  // the proof's own stop; a stop of the window's stays
+  TakeProvenMove(proven);
+}
+
+// One core, or a seeded run that must repeat: the search first, as it would search alone,
+// then the proof in what is left of the time per move, choosing among the moves in the order
+// the search sorted them.
+void MoveComputation::ProveAfterSearch() {
+  Deepen();
+  if (MainEngine.StopSearch && !Flags.MoveNow) return;
+  if (finalValue_ > DecidedValue) return;
+  int preference[7];
+  for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
+  const int64_t left = TimeLimited() ? int64_t{Options.TimePerMove} * 10 - ElapsedMs() : INT64_MAX / 2;
+  if (left <= 0 || MainEngine.StopSearch) return;
+  TakeProvenMove(FindProvenMove(exact::CurrentBoard(), preference, std::chrono::milliseconds(left)));
+}
+
+// An unsettled proof may still have shown that the search's column gives the value away (it
+// does not win a won position, or loses a drawn one): then the search's best column that was
+// not shown so is played instead.
+void MoveComputation::AvoidRefutedColumn(uint8_t refuted) {
+  const auto isRefuted = [refuted](int column) { return (refuted >> (column - 1)) & 1; };
+  if (bestMove_ < 1 || bestMove_ > 7 || !isRefuted(bestMove_)) return;
+  for (int k = 0; k < 7; ++k) {
+    const int column = RootColumn(k);
+    if (MainEngine.FreeCells[column] == 0 || isRefuted(column)) continue;
+    bestMove_ = column;
+    const int value = MainEngine.OrderScore[RootPly][k];
+    if (value >= -WinValue && value <= WinValue) finalValue_ = value;
+    return;
+  }
+}
+
+// A settled root is played like a move the search decided: the final line, the learning and
+// the hand-over are the same.
+void MoveComputation::TakeProvenMove(const ProvenMove& proven) {
+  MainEngine.NodeCount += ChargedProofNodes(proven.nodes);
+  if (proven.column == 0) {
+    AvoidRefutedColumn(proven.refuted);
+    return;
+  }
+  proven_ = true;
   bestMove_ = proven.column;
   finalValue_ = proven.value;
   MainEngine.IterationDepth = proven.depth;
   MainEngine.MaxPlyReached = proven.depth + 1;
   rootCounter_ = 1;
-  return true;
 }
 
 void MoveComputation::Deepen() {
-  // A proof that did not settle the root spent part of the time per move.
-  SearchStartStamp = proofStamp_ >= 0 ? proofStamp_ : EngineClock();
+  SearchStartStamp = EngineClock();
   MainEngine.IterationDepth = 3;
   depth_ = 3;
   symmetric_ = (MainEngine.MoveCount < 8 && MainEngine.UseBook) ? false : MainEngine.IsMirrorSymmetric();
@@ -499,7 +558,8 @@ int MoveComputation::HandOver() {
              searched_ ? MainEngine.IterationDepth : 0,
              fromBook_,
              searched_ ? nodes_ : MainEngine.NodeCount,
-             (EngineClock() - startClock_) * 10};
+             (EngineClock() - startClock_) * 10,
+             proven_ || finalValue_ > DecidedValue || finalValue_ < -DecidedValue};
   ReportMove(bestMove_, slot);
   return slot;
 }
@@ -530,6 +590,18 @@ void MoveComputation::Learn(int countBase, bool winWhenPositive) {
   ++MainEngine.MoveCount;
 }
 
+// What the first move would otherwise pay for on its clock: the table's pages, the proof's
+// table, and reading the databases whole. Each is done once; later moves find it ready.
+void PrepareForMoves() {
+  MainEngine.TouchTable();
+  for (const cDB* database : PositionDatabase)
+    if (database) database->IsAvailable();
+  if (Options.ProvenPlay && Options.PlayingStrength == StrengthLevel::Master) {
+    exact::AnalysisSolver();
+    if (OpeningExactScores) OpeningExactScores->IsAvailable();
+  }
+}
+
 }  // namespace
 
 ComputedMove ComputeMove() {
@@ -540,6 +612,7 @@ ComputedMove ComputeMove() {
     return {};
   }
   const StrengthScope strength;
+  PrepareForMoves();
   MoveComputation computation;
   computation.Run();
   return computation.Result();

@@ -14,11 +14,12 @@
 // What a computation handed to the window (column 0: it played nothing).
 struct ComputedMove {
   int column = 0;
-  int value = 0;       // the final value, for the side that moved
-  uint32_t depth = 0;  // the final depth shown (0 for a root shortcut)
-  bool book = false;   // taken from the perfect or the opening book
-  uint64_t nodes = 0;  // positions visited
-  int32_t ms = 0;      // ElapsedMs at the end
+  int value = 0;        // the final value, for the side that moved
+  uint32_t depth = 0;   // the final depth shown (0 for a root shortcut)
+  bool book = false;    // taken from the perfect or the opening book
+  uint64_t nodes = 0;   // positions visited
+  int32_t ms = 0;       // ElapsedMs at the end
+  bool proven = false;  // the value is a proven result: a win, a loss or a draw
 };
 
 // Chooses and plays the engine's move in the shared position. Leaves Board, FreeCells and

@@ -3,14 +3,15 @@
 #include "engine/services/opening_book.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/position.h"
 #include "engine/core/search.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/main_engine.h"
+#include "engine/services/regular_file.h"
 
 std::vector<OneSelBookEntry> OpeningBook[OpeningBookLists];
 
@@ -77,10 +78,13 @@ int ProvenOutcome(int side, int discs, int level, int alpha, int beta) {
 }  // namespace
 
 bool LoadBook(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
   // The book is read at every start: the whole file at once, and each list allocated once.
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // Anything but a regular file of a book's size (a FIFO would hold the start for good) is no
+  // book.
+  std::string bytes;
+  if (!ReadSmallRegularFile(path, LargestFile::OpeningBook, bytes).empty()) return false;
+  std::error_code error;
+  if (bytes.empty() && !std::filesystem::exists(path, error)) return false;  // missing
   const auto* records = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t count = bytes.size() / RecordSize;  // a truncated last record is no record
   size_t entries[OpeningBookLists] = {};

@@ -3,24 +3,21 @@
 #include "engine/services/perfect_book.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/position.h"
 #include "engine/services/main_engine.h"
 #include "engine/services/paths.h"
+#include "engine/services/regular_file.h"
 
 int PerfectBookLookup() {
   const int discsAfter = MainEngine.MoveCount + 1;
   const std::string path = BookFilePath(std::to_string(discsAfter));
-  // A FIFO or a device in a book's place would block the read for ever.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return 0;
-  unsigned char record[5];
-  while (file.read(reinterpret_cast<char*>(record), sizeof record)) {
+  // A FIFO or a device in a book's place would block the read for ever: it is a miss.
+  std::string bytes;
+  if (!ReadSmallRegularFile(path, LargestFile::PerfectBook, bytes).empty()) return 0;
+  for (size_t at = 0; at + 5 <= bytes.size(); at += 5) {
+    const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + at);
     if (record[4] >> 3 != discsAfter) continue;
     const uint32_t key =
         uint32_t(record[0]) | uint32_t(record[1]) << 8 | uint32_t(record[2]) << 16 | uint32_t(record[3]) << 24;

@@ -23,6 +23,13 @@ struct KnownResults {
   const void* context = nullptr;
 
   bool Covers(int plies) const { return (discs >> plies) & 1; }
+
+  // Exact scores for whole disc counts (the opening database): bit n set, positions with n
+  // discs may be asked; the answer is the exact score, or NoExactScore.
+  static constexpr int NoExactScore = 100;
+  uint64_t exactDiscs = 0;
+  int (*exactLookup)(const void* context, const Bitboard& board) = nullptr;
+  bool CoversExactly(int plies) const { return (exactDiscs >> plies) & 1; }
 };
 
 }  // namespace solver

@@ -101,6 +101,7 @@ bool Solver::ShouldStop() {
   if (++nodes_ > budget_) return aborted_ = true;
   if ((nodes_ & 4095) != 0) return false;
   if (stop_ && stop_->load(std::memory_order_relaxed)) return aborted_ = true;
+  if (cancel_ && cancel_->load(std::memory_order_relaxed)) return aborted_ = true;
   if (hasDeadline_ && std::chrono::steady_clock::now() >= deadline_) return aborted_ = true;
   return false;
 }
@@ -128,6 +129,11 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
   if (storedScores_ && board.plies <= StoredScorePlies) {
     const int stored = StoredScore(board);
     if (stored != NoStoredScore) return stored;
+  }
+  // An exact score ends the node whatever the window: the opening database answers here.
+  if (known_ && known_->CoversExactly(board.plies)) {
+    const int exact = known_->exactLookup(known_->context, board);
+    if (exact != KnownResults::NoExactScore) return exact;
   }
 
   const auto [key, mirrored] = TableKey(board);

@@ -48,6 +48,9 @@ class Solver {
   // A set flag ends the run within a few thousand nodes, as the budget does (Aborted()).
   // The flag belongs to the caller and must outlive the runs; nullptr: no flag.
   void SetStopFlag(const std::atomic<uint8_t>* stop) { stop_ = stop; }
+  // A second flag of the same kind, for a caller that must end one run of a shared solver
+  // without touching the flag the others stop it by; nullptr: none.
+  void SetCancelFlag(const std::atomic<bool>* cancel) { cancel_ = cancel; }
 
   // Runs also give up (Aborted()) once the clock passes the deadline; checked as seldom as
   // the flags. Move play gives the proof a share of its time this way.
@@ -75,6 +78,7 @@ class Solver {
   uint64_t knownAnswers_ = 0;
   uint64_t budget_ = std::numeric_limits<uint64_t>::max();
   const std::atomic<uint8_t>* stop_ = nullptr;
+  const std::atomic<bool>* cancel_ = nullptr;
   std::chrono::steady_clock::time_point deadline_{};
   bool hasDeadline_ = false;
   const KnownResults* known_ = nullptr;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
 #include "tests/settings/temp_folder.h"
+#include "tests/support/database_record_bytes.h"
 
 namespace {
 
@@ -295,6 +297,11 @@ TEST_F(DispatchTest, ProgressFollowsTheOptionOrATerminal) {
 }
 
 // An untrustworthy database is named once on standard error, a good or missing one not at all.
+std::string ShippedBook8() {
+  std::ifstream in(std::filesystem::path(KORBALT_SOURCE_DIR) / "data/books/book.8", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST_F(DispatchTest, DatabaseProblemsArePrintedOnce) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "korbalt-dispatch-db";
   std::filesystem::create_directories(folder / "books");
@@ -306,7 +313,8 @@ TEST_F(DispatchTest, DatabaseProblemsArePrintedOnce) {
   } const cases[] = {
       {"no file", "", "00\n", 0},
       {"zeroed", std::string(70, '\0'), "00\n", 1},
-      {"one good record", std::string("\0\0\0\x80\0\0\0", 7), "11\n", 0},
+      {"a good record, but not the shipped file", OneRecordDatabase(0, 0), "00\n", 1},
+      {"the shipped file", ShippedBook8(), "11\n", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);

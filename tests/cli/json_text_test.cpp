@@ -157,4 +157,56 @@ TEST(JsonAnswers, RandomBytesInOptionsGiveNoOutput) {
   }
 }
 
+// Input that is echoed on the console (a refused line, an option's value) shows its control
+// characters as JSON escapes: a hostile positions file must not reach the terminal with an
+// escape sequence. Only the line ends are real control characters.
+TEST(EchoedInput, ShowsControlCharactersAsJsonEscapes) {
+  const auto expectPrintable = [](const std::string& text, const std::string& what) {
+    for (const char byte : text) {
+      const auto code = static_cast<unsigned char>(byte);
+      if (code == '\n') continue;
+      ASSERT_FALSE(code < 0x20 || code == 0x7F) << what << ": byte " << int(code) << " in\n" << text;
+    }
+  };
+  const std::string input = RandomLines(20261218, 200);
+  for (const auto& command :
+       {std::vector<std::string>{"evaluate"}, {"score"}, {"review"}, {"solve", "--win"}, {"move", "--time", "0.2"}}) {
+    const CliRun run = RunEngineCli(command, input);
+    EXPECT_EQ(run.exitCode, 2) << command[0];
+    expectPrintable(run.err, command[0] + " on standard error");
+    expectPrintable(run.out, command[0] + " on standard output");
+  }
+  std::mt19937 random(13);
+  for (int run = 0; run < 40; ++run) {
+    std::string value;
+    for (int k = 0; k < 6; ++k) value += static_cast<char>(1 + random() % 255);
+    for (const auto& args : {std::vector<std::string>{"--book", value, "evaluate"},
+                             {"--hash", value, "evaluate"},
+                             {value, "evaluate"},
+                             {"-" + value, "evaluate"},
+                             {"random", "--plies", value},
+                             {"match", "--games", value},
+                             {"evaluate", "4", value}}) {
+      const CliRun bad = RunEngineCli(args);
+      EXPECT_EQ(bad.exitCode, 2);
+      expectPrintable(bad.err, "option value");
+    }
+  }
+  // The escapes are those of a JSON string.
+  const struct {
+    std::vector<std::string> args;
+    std::string input, shown;
+  } cases[] = {
+      {{"evaluate"}, "4\x1b[2J\n", "'\\u001b' is not a column 1 to 7"},
+      {{"evaluate"}, "4\x1b[2J\n", "4\\u001b[2J: "},
+      {{"evaluate", "4\t5"}, "", "'\\t' is not a column"},
+      {{"--book", "\x1b]0;x\x07", "evaluate"}, "", "not \"\\u001b]0;x\\u0007\""},
+      {{"\x7fgo"}, "", "unknown command \"\\u007fgo\""},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunEngineCli(c.args, c.input);
+    EXPECT_NE(run.err.find(c.shown), std::string::npos) << c.shown << " not in\n" << run.err;
+  }
+}
+
 }  // namespace

@@ -17,8 +17,7 @@ struct ProcessRun {
   std::string out;
 };
 
-ProcessRun RunProgram(const std::string& arguments) {
-  const std::string command = std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli " + arguments + " 2>/dev/null";
+ProcessRun RunShell(const std::string& command) {
   ProcessRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -27,6 +26,10 @@ ProcessRun RunProgram(const std::string& arguments) {
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+ProcessRun RunProgram(const std::string& arguments) {
+  return RunShell(std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli " + arguments + " 2>/dev/null");
 }
 
 TEST(KorbaltCli, PrintsItsVersion) {
@@ -67,6 +70,37 @@ TEST(KorbaltCli, EveryCommandExplainsItsOptions) {
     }
   }
   EXPECT_GE(commands, 6) << overview.out;
+}
+
+// A standard stream closed by the caller: the databases must not become the input, and
+// answers that reach no one must not end as a run that went well. The shell's redirections
+// are applied left to right, so "2>&1 >&-" shows standard error and closes standard output.
+TEST(KorbaltCli, ClosedOrFullStandardStreamsAreNeverMistakenForInputOrAnswers) {
+  const std::string cli = std::string(KORBALT_PROGRAM_DIR) + "/korbalt-cli --hash 16 ";
+  const std::string lost = "the answers could not be written";
+  const struct {
+    const char* what;
+    std::string command;
+    int exitCode;
+    std::string shown;  // what the run prints: standard output, or standard error where it is kept
+  } cases[] = {
+      {"closed input", cli + "evaluate <&- 2>/dev/null", 0, ""},
+      {"closed input, one answer per line", cli + "--json evaluate <&- 2>&1", 0, ""},
+      {"closed output", cli + "evaluate 4 2>&1 >&-", 1, "korbalt-cli: " + lost + " to standard output\n"},
+      {"full disk", cli + "evaluate 4 2>&1 >/dev/full", 1, "korbalt-cli: " + lost + " to standard output\n"},
+      {"full disk, lines of input", "printf '4\\n44\\n' | " + cli + "evaluate 2>&1 >/dev/full", 1,
+       "korbalt-cli: " + lost + " to standard output\n"},
+      {"full disk, help", cli + "--help 2>&1 >/dev/full", 1, "korbalt-cli: " + lost + " to standard output\n"},
+      {"closed error output", cli + "evaluate 4 2>&-", 0, "4  "},
+  };
+  for (const auto& c : cases) {
+    const ProcessRun run = RunShell(c.command);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.what << "\n" << run.out;
+    EXPECT_EQ(run.out.substr(0, c.shown.size()), c.shown) << c.what;
+    if (c.shown.empty()) {
+      EXPECT_EQ(run.out, "") << c.what;
+    }
+  }
 }
 
 }  // namespace

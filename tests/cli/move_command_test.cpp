@@ -181,4 +181,37 @@ TEST(MoveCommand, SeedRepeatsTheMove) {
   EXPECT_EQ(RunEngineCli(search).out, first.out);
 }
 
+// Starts where the master once gave its value away at a fifth of a second a move: its proof
+// took a quarter of the time and left the search at depth 3. Seeded, the search runs exactly
+// as it runs without the proof (same depth, same time) and the proof takes what is left; the
+// column keeps the exact value (drawing or winning columns from the solver).
+TEST(MoveCommand, TheMasterKeepsTheValueAndTheSearchItsDepth) {
+  const struct {
+    const char* moves;
+    const char* keeping;  // the columns that keep the exact value; "" any
+  } cases[] = {
+      {"135667253333", "156"}, {"177434365371", "4"},  {"662355611635", "7"},
+      {"5357414625533", "6"},  {"444443333631", "46"}, {"4453", ""},
+  };
+  const std::regex depthAndTime(R"re(.*"depth":(\d+),"book":(?:true|false),"ms":(\d+).*)re");
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--json", "--no-userbook", "--no-learn", "--seed", "1",
+                                     "move",   "--time",        "0.2",        c.moves};
+    const CliRun proved = RunEngineCliWithBooks(args);
+    args.insert(args.begin(), "--no-proof");
+    const CliRun alone = RunEngineCliWithBooks(args);
+    std::smatch withProof;
+    const std::string provedLine = Lines(proved.out).at(0), aloneLine = Lines(alone.out).at(0);
+    ASSERT_TRUE(std::regex_match(provedLine, withProof, MoveJson)) << provedLine;
+    if (*c.keeping) {
+      EXPECT_NE(std::string(c.keeping).find(withProof[2].str()), std::string::npos) << provedLine;
+    }
+    std::smatch a, b;
+    ASSERT_TRUE(std::regex_match(provedLine, a, depthAndTime));
+    ASSERT_TRUE(std::regex_match(aloneLine, b, depthAndTime)) << aloneLine;
+    EXPECT_GE(std::stoi(a[1]), std::stoi(b[1])) << c.moves << ": depth with the proof and without";
+    EXPECT_LE(std::stoi(a[2]), std::max(200, std::stoi(b[2]))) << c.moves << ": the time per move was 200 ms";
+  }
+}
+
 }  // namespace

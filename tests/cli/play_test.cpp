@@ -118,6 +118,7 @@ TEST_F(PlayShellTest, BadInputIsExplainedAndChangesNothing) {
       {"4\nx\n", "Not understood: \"x\"", "4"},
       {"44\n", "Not understood: \"44\"", ""},
       {"0\n", "Not understood: \"0\"", ""},
+      {"\x1b[2J\n", "Not understood: \"\\u001b[2J\"", ""},
       {"1\n1\n1\n1\n1\n1\n1\n", "Column 1 is full.", "111111"},
       {"b\n", "Nothing to take back.", ""},
       {"3\nf\n", "Nothing to replay", "3"},

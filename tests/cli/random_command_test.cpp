@@ -26,18 +26,12 @@ TEST(RandomCommand, StopsWhenTheTimeIsUp) {
 }
 
 // Without --want every outcome the databases can tell is accepted, so the command ends on its
-// own. A database of one record calls every eight-disc position won for the side to move, so
-// seven plies are lost for the side then to move, unless that side can make an open three on
-// the bottom row (2214152 in column 6, about one random opening in forty): the engine sees
-// that win before it asks the database. The seed picks an opening without one.
+// own with the first opening the shipped databases judge: won, drawn or lost.
 TEST(RandomCommand, WithoutAWishAnyJudgedOpeningIsAccepted) {
-  TempFolder data;
-  data.Write("books/book.8", std::string("\0\0\0\x80\0\0\0", 7));
-  const CliRun run = RunEngineCli({"--seed", "1", "--data", data.Path().string(), "--json", "random", "--plies", "7"});
+  const CliRun run = RunEngineCliWithBooks({"--seed", "1", "--json", "random", "--plies", "7"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(
-      std::regex_match(Lines(run.out).at(0),
-                       std::regex(R"re(\{"plies":7,"want":"\+-=","moves":"[1-6]{7}","value":-[89]\d\d,"ms":\d+\})re")))
+  EXPECT_TRUE(std::regex_match(
+      Lines(run.out).at(0), std::regex(R"re(\{"plies":7,"want":"\+-=","moves":"[1-7]{7}","value":-?\d+,"ms":\d+\})re")))
       << run.out;
 }
 

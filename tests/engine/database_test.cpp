@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/position.h"
+#include "engine/services/data_file_check.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
@@ -134,14 +137,18 @@ uint64_t DatabaseTest::absent_ = 0;
 size_t DatabaseTest::mirrorOnly_ = 0;
 
 TEST_F(DatabaseTest, RecordLayoutIsReadByteForByte) {
-  // Yellow discs at the bottom of columns 1, 3, 5 and 7: bits 49, 35, 21 and 7.
-  SetUpBoard({".......", ".......", ".......", ".......", ".......", "Y.Y.Y.Y"});
+  // A yellow disc under a red one in columns 1, 2, 3, 5 and 7: the column content "12" is the
+  // 26th of the table (index 25), at bits 49, 42, 35, 21 and 7.
+  SetUpBoard({".......", ".......", ".......", ".......", "RRR.R.R", "YYY.Y.Y"});
   const uint64_t code = MainEngine.ComputePositionCode();
-  ASSERT_EQ(code, (uint64_t{1} << 49) | (uint64_t{1} << 35) | (1u << 21) | (1u << 7));
+  const uint64_t stack = 25;
+  ASSERT_EQ(code, stack << 49 | stack << 42 | stack << 35 | stack << 21 | stack << 7);
   TempProgramFolder folder;
   // The record of that code with result 3 (a loss for the side to move).
-  WriteFile(folder.path / "books/book.10", std::string("\x08\x00\x02\x83\x00\x20\x00", 7));
-  cDB db(1, folder.Folder());
+  const std::string record("\xc8\x64\x32\x83\x0c\x20\x03", 7);
+  WriteFile(folder.path / "books/book.10", record);
+  cDB db(1, folder.Folder(), FixtureCheck(1, record));
+  ASSERT_TRUE(db.IsAvailable()) << db.Problem();
   for (const Way& way : Ways) {
     SCOPED_TRACE(way.name);
     Use(way);
@@ -152,9 +159,9 @@ TEST_F(DatabaseTest, RecordLayoutIsReadByteForByte) {
 TEST_F(DatabaseTest, AnswersByBothBisections) {
   TempProgramFolder folder;
   WriteFile(folder.path / "books/book.8", Records(*numbers_));
-  cDB db(0, folder.Folder());
+  cDB db(0, folder.Folder(), FixtureCheck(0, Records(*numbers_)));
   ASSERT_TRUE(db.IsAvailable());
-  EXPECT_EQ(db.RecordCount(), numbers_->size());  // more than the 28 693 book.8 is delivered with
+  EXPECT_EQ(db.RecordCount(), numbers_->size());  // more than the 28 922 book.8 is delivered with
 
   const size_t last = numbers_->size() - 1;
   struct Case {
@@ -212,8 +219,9 @@ TEST_F(DatabaseTest, FileChangedInPlaceAfterTheFirstProbeKeepsItsAnswers) {
     TempProgramFolder folder;
     const fs::path file = folder.path / "books/book.8";
     WriteFile(file, good);
-    cDB db(0, folder.Folder());
-    // Changed before the first probe: the reader sees the file as it is then.
+    cDB db(0, folder.Folder(), FixtureCheck(0, withResults(Draw, Draw)));
+    // Changed before the first probe: the reader sees the file as it is then (and holds that
+    // to the expected checksum).
     {
       std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
       out << withResults(Draw, Draw);
@@ -243,7 +251,7 @@ TEST_F(DatabaseTest, FileCutBeforeItsFirstProbeIsRefusedOnce) {
   TempProgramFolder folder;
   const fs::path file = folder.path / "books/book.8";
   WriteFile(file, Records(*numbers_));
-  cDB db(0, folder.Folder());
+  cDB db(0, folder.Folder(), FixtureCheck(0, Records(*numbers_)));
   fs::resize_file(file, 7 * 1000);
   for (const Way& way : Ways) {
     SCOPED_TRACE(way.name);
@@ -272,6 +280,13 @@ TEST_F(DatabaseTest, UntrustworthyFilesAreRefusedWithTheirReason) {
   std::vector<uint64_t> noColumn = *numbers_;
   noColumn[0] |= uint64_t{ColumnCodeCount} << 49;  // column 1 holds no content of the table
   const std::vector<uint64_t> four = {(*numbers_)[0], (*numbers_)[1], (*numbers_)[2], (*numbers_)[3]};
+  std::mt19937 positions(12);
+  std::vector<uint64_t> tenDiscs = *numbers_;
+  tenDiscs[700] = RandomPositionCode(positions, 10);  // a record of book.10 among those of book.8
+  std::sort(tenDiscs.begin(), tenDiscs.end());
+  // Eight discs, all yellow: two in each of columns 1 to 4.
+  uint64_t yellowOnly = 0;
+  for (int shift : {49, 42, 35, 28}) yellowOnly |= uint64_t(ColumnCodeIndex("110000")) << shift;
 
   enum Kind { File, Fifo, Folder, Absent };
   struct Case {
@@ -284,14 +299,16 @@ TEST_F(DatabaseTest, UntrustworthyFilesAreRefusedWithTheirReason) {
       {"empty", File, "", "empty"},
       {"a FIFO", Fifo, "", "not a regular file"},
       {"a folder", Folder, "", "not a regular file"},
-      {"truncated inside a record", File, good.substr(0, good.size() - 3), "whole number of 7-byte records"},
-      {"less than one record", File, good.substr(0, 6), "whole number of 7-byte records"},
-      {"zeroed", File, std::string(good.size(), '\0'), "ascending order"},
-      {"reversed", File, reversed, "ascending order"},
+      {"truncated inside a record", File, good.substr(0, good.size() - 3), "no whole number of records"},
+      {"less than one record", File, good.substr(0, 6), "no whole number of records"},
+      {"zeroed", File, std::string(good.size(), '\0'), "cannot be a position with 8 discs"},
+      {"reversed", File, reversed, "cannot be a position with 8 discs"},
       {"random bytes", File, random, "cannot be a position"},
       {"two records swapped", File, Records(swapped), "ascending order"},
       {"a count beyond the plies left", File, Records(overlong), "cannot be a position with 8 discs"},
       {"a column content outside the table", File, Records(noColumn), "cannot be a position"},
+      {"a record of ten discs", File, Records(tenDiscs), "cannot be a position with 8 discs"},
+      {"eight discs of one colour", File, Records({yellowOnly | Draw}), "cannot be a position with 8 discs"},
       {"fewer records than the index samples", File, Records(four), ""},
   };
   std::vector<std::pair<int, std::string>> told;
@@ -306,7 +323,8 @@ TEST_F(DatabaseTest, UntrustworthyFilesAreRefusedWithTheirReason) {
       ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);  // opening it must not wait for a writer
     }
     if (c.kind == Folder) fs::create_directory(file);
-    const cDB db(0, folder.Folder());
+    // Held to its own size and checksum, so that the checks of the records are what refuses it.
+    const cDB db(0, folder.Folder(), FixtureCheck(0, c.bytes));
     const bool used = c.kind == File && std::string(c.reason).empty();
     EXPECT_EQ(db.IsAvailable(), used);
     if (std::string(c.reason).empty()) {
@@ -340,13 +358,95 @@ TEST_F(DatabaseTest, UntrustworthyFilesAreRefusedWithTheirReason) {
 
 TEST_F(DatabaseTest, EachReaderOpensItsOwnFile) {
   TempProgramFolder folder;
-  WriteFile(folder.path / "books/book.10", Records({(*numbers_)[1]}));
-  const cDB book8(0, folder.Folder()), book10(1, folder.Folder()), book12(2, folder.Folder());
+  std::mt19937 rng(10);
+  const uint64_t code = RandomPositionCode(rng, 10);
+  const std::string bytes = Records({code | 5});
+  WriteFile(folder.path / "books/book.10", bytes);
+  const cDB book8(0, folder.Folder()), book10(1, folder.Folder(), FixtureCheck(1, bytes)), book12(2, folder.Folder());
   EXPECT_FALSE(book8.IsAvailable());
   EXPECT_TRUE(book10.IsAvailable());
   EXPECT_FALSE(book12.IsAvailable());
-  EXPECT_EQ(Probe(book10, Code(1)), -BookValue);
-  EXPECT_EQ(Probe(book12, Code(1)), NoValue);
+  EXPECT_EQ(Probe(book10, code), -BookValue);
+  EXPECT_EQ(Probe(book12, code), NoValue);
+}
+
+// The shipped files pass, and nothing else passes in their place: each attack of a hostile or
+// careless hand leaves a file of whole, ordered records of the right depth that the checks
+// of form accept. The checksums the program ships are held against the files here.
+TEST(ShippedDatabases, OnlyTheShippedFilePassesInItsPlace) {
+  const fs::path shipped = fs::path(KORBALT_SOURCE_DIR) / "data";
+  std::string files[3];
+  for (int i = 0; i < 3; ++i) {
+    std::ifstream in(shipped / DatabaseFileName(i), std::ios::binary);
+    files[i].assign(std::istreambuf_iterator<char>(in), {});
+    if (files[i].empty()) GTEST_SKIP() << DatabaseFileName(i) << " is missing";
+    const DataFileCheck* check = ShippedDataFile(DatabaseFileName(i));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->records * 7, files[i].size()) << check->name;
+    EXPECT_EQ(check->checksum, FixtureCheck(i, files[i]).checksum) << check->name;
+    const cDB db(i, shipped.string() + "/");
+    EXPECT_TRUE(db.IsAvailable()) << db.Problem();
+  }
+  const std::string& book12 = files[2];
+  std::string oneResult = book12;
+  oneResult[7 * 1000 + 3] ^= 0x40;  // the win bit of one record's result
+  // The results of two neighbouring records that differ, exchanged.
+  std::string swappedResults = book12;
+  size_t k = 7 * 5 + 3;
+  while (book12[k] == book12[k + 7]) k += 7;
+  std::swap(swappedResults[k], swappedResults[k + 7]);
+  const struct {
+    const char* attack;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"cut to whole records (truncate -s 6075804)", book12.substr(0, 6075804), "holds 867972 records"},
+      {"book.10 copied over it", files[1], "holds 247968 records"},
+      {"a slice from the middle", book12.substr(7 * 400000, 7 * 800000), "holds 800000 records"},
+      {"grown by a record", book12 + book12.substr(0, 7), "holds 1735946 records"},
+      {"one result changed in place", oneResult, "checksum"},
+      {"two results swapped", swappedResults, "checksum"},
+  };
+  std::vector<std::string> told;
+  SetDatabaseProblemListener([&told](int, const std::string& line) { told.push_back(line); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attack);
+    told.clear();
+    TempProgramFolder folder;
+    WriteFile(folder.path / "books/book.12", c.bytes);
+    const cDB db(2, folder.Folder());
+    EXPECT_FALSE(db.IsAvailable());
+    EXPECT_EQ(db.Probe(0, 0), NoValue);
+    EXPECT_NE(db.Problem().find((folder.path / "books/book.12").string() + " is not used: "), std::string::npos)
+        << db.Problem();
+    EXPECT_NE(db.Problem().find(c.reason), std::string::npos) << db.Problem();
+    EXPECT_EQ(told, std::vector<std::string>{db.Problem()});
+  }
+  SetDatabaseProblemListener(nullptr);
+}
+
+// Whatever changes within one 8-byte word changes the checksum; so do the length and the
+// order of the words.
+TEST(DataChecksum, EveryChangeOfOneWordAndOfTheLengthShows) {
+  std::mt19937 rng(5);
+  std::vector<unsigned char> bytes(1001);
+  for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(rng());
+  const uint64_t sum = DataChecksum(bytes);
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    for (const unsigned char flip : {0x01, 0x80, 0xFF}) {
+      bytes[at] ^= flip;
+      EXPECT_NE(DataChecksum(bytes), sum) << at << " " << int(flip);
+      bytes[at] ^= flip;
+    }
+  }
+  EXPECT_NE(DataChecksum(std::span(bytes).first(1000)), sum);
+  std::vector<unsigned char> longer = bytes;
+  longer.push_back(0);
+  EXPECT_NE(DataChecksum(longer), sum);
+  std::vector<unsigned char> swapped = bytes;
+  std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 8);
+  EXPECT_NE(DataChecksum(swapped), sum);
+  EXPECT_EQ(DataChecksum(bytes), sum);
 }
 
 }  // namespace

@@ -33,7 +33,10 @@ const fs::path ShippedBooks = fs::path(KORBALT_PROGRAM_DIR) / "books";
 const char* const Positions[] = {"1111532",     "2615522",     "7313245",     "265756512", "441672735", "334275644",
                                  "22144426444", "37416146447", "72122463145", "44",        "4453"};
 
-enum class Damage { Missing, Truncated, Zeroed, Reversed, Random };
+// Damages of the form the reader refuses, and attacks that keep a file of whole, ordered
+// records a database can hold, which only its record count and checksum tell: cut to whole
+// records, another depth's file in its place, every result turned in place.
+enum class Damage { Missing, Truncated, Zeroed, Reversed, Random, CutToWholeRecords, OtherDepth, ResultsTurned };
 
 const char* Name(Damage damage) {
   switch (damage) {
@@ -47,6 +50,12 @@ const char* Name(Damage damage) {
       return "reversed";
     case Damage::Random:
       return "random";
+    case Damage::CutToWholeRecords:
+      return "cut to whole records";
+    case Damage::OtherDepth:
+      return "another depth's file";
+    case Damage::ResultsTurned:
+      return "results turned";
   }
   return "";
 }
@@ -58,8 +67,19 @@ std::string ReadBytes(const fs::path& file) {
 
 // The bytes a damaged copy holds: cut in the middle of a record, all zero, back to front,
 // or noise of the same length.
-std::string Damaged(const std::string& bytes, Damage damage) {
+std::string Damaged(const std::string& bytes, const std::string& otherDepth, Damage damage) {
   switch (damage) {
+    case Damage::CutToWholeRecords:
+      return bytes.substr(0, bytes.size() / 2 / 7 * 7);
+    case Damage::OtherDepth:
+      return otherDepth;
+    case Damage::ResultsTurned: {
+      // Each record's win bit (bit 6 of its byte 3): losses become wins, and a draw's mark
+      // comes and goes, which the reader reads as a draw either way.
+      std::string turned = bytes;
+      for (size_t at = 3; at < turned.size(); at += 7) turned[at] = static_cast<char>(turned[at] ^ 0x40);
+      return turned;
+    }
     case Damage::Truncated:
       return bytes.substr(0, bytes.size() / 2 / 7 * 7 + 3);
     case Damage::Zeroed:
@@ -140,14 +160,16 @@ TEST(EvaluateAllDatabases, DecidedColumnsAreRightWhateverTheDatabasesHold) {
 
   for (const char* changed : files) {
     const std::string intact = ReadBytes(ShippedBooks / changed);
-    for (Damage damage : {Damage::Missing, Damage::Truncated, Damage::Zeroed, Damage::Reversed, Damage::Random}) {
+    const std::string otherDepth = ReadBytes(ShippedBooks / (changed == files[0] ? files[1] : files[0]));
+    for (Damage damage : {Damage::Missing, Damage::Truncated, Damage::Zeroed, Damage::Reversed, Damage::Random,
+                          Damage::CutToWholeRecords, Damage::OtherDepth, Damage::ResultsTurned}) {
       TempFolder folder;
       fs::create_directories(folder.Path() / "books");
       for (const char* file : files) {
         if (file != changed)
           fs::create_symlink(ShippedBooks / file, folder.Path() / "books" / file);
         else if (damage != Damage::Missing)
-          folder.Write(std::string("books/") + file, Damaged(intact, damage));
+          folder.Write(std::string("books/") + file, Damaged(intact, otherDepth, damage));
       }
       exact::ForgetResults();  // nothing learnt from one folder's data may answer for the next
       int decided = 0;

@@ -171,8 +171,9 @@ TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
 // won for yellow. From seven discs each red move is then lost by the database, also the one
 // that makes a red threat, and nothing is searched beyond it.
 TEST_F(EvaluateAllTest, DatabaseDecidesEveryColumnBeforeItsDepth) {
-  folder_.Write("books/book.8", std::string("\0\0\0\x80\0\0\0", 7));
-  cDB database(0, ProgramFolder);
+  const std::string oneRecord = OneRecordDatabase(0, 0);  // lost for the side to move
+  folder_.Write("books/book.8", oneRecord);
+  cDB database(0, ProgramFolder, FixtureCheck(0, oneRecord));
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("3246461");  // red's move into column 6 makes three in a column
@@ -190,8 +191,9 @@ TEST_F(EvaluateAllTest, DatabaseDecidesEveryColumnBeforeItsDepth) {
 // before it sees past the block, so without the record the move would pass for a draw.
 TEST_F(EvaluateAllTest, DatabaseDecidesTheMovesBesideAnOwnFour) {
   SetPosition("54622354");
-  folder_.Write("books/book.8", EncodeDatabaseRecord(MainEngine.ComputePositionCode()));  // lost for yellow
-  cDB database(0, ProgramFolder);
+  const std::string record = EncodeDatabaseRecord(MainEngine.ComputePositionCode());  // lost for yellow
+  folder_.Write("books/book.8", record);
+  cDB database(0, ProgramFolder, FixtureCheck(0, record));
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("5462235");

@@ -254,38 +254,52 @@ class ReviewSink : public RecordingSink {
   }
 };
 
+// The positions of a game are spread over the analysis threads, and with more than one they
+// finish in the order the threads happen to get the processor: a stop after three decided
+// positions may leave the 16th decided and the 18th not. Which positions a stop leaves decided
+// is therefore checked with one analysis thread, where they are decided strictly from the end
+// of the game; with two threads only how many, since that alone does not depend on scheduling.
 TEST_F(GameReviewTest, TheCommandReportsEachPositionAndAStopLeavesTheRestUndecided) {
   const std::string game = "4444443333335555552";
   const int positions = static_cast<int>(game.size()) + 1;
-  for (const int stopAt : {-1, 3}) {
-    SCOPED_TRACE(stopAt);
-    ReviewSink sink;
-    sink.stopAt = stopAt;
-    cKorbalt engine(sink);
-    for (int i = 0; i < 3; ++i) PositionDatabase[i] = ShippedDatabases[i].get();
-    ASSERT_EQ(SetUpGame(game), "");
-    engine.StartEngine(CmdReviewGame);
-    ASSERT_TRUE(engine.WaitUntilIdle(60000));
+  const int savedThreads = Options.AnalysisThreads;
+  for (const int threads : {1, 2}) {
+    Options.AnalysisThreads = threads;
+    for (const int stopAt : {-1, 3}) {
+      SCOPED_TRACE(testing::Message() << threads << " threads, stop at " << stopAt);
+      ReviewSink sink;
+      sink.stopAt = stopAt;
+      cKorbalt engine(sink);
+      for (int i = 0; i < 3; ++i) PositionDatabase[i] = ShippedDatabases[i].get();
+      ASSERT_EQ(SetUpGame(game), "");
+      engine.StartEngine(CmdReviewGame);
+      ASSERT_TRUE(engine.WaitUntilIdle(60000));
 
-    const GameReview& review = engine.ReviewResult;
-    EXPECT_EQ(review.moves, game);
-    const int reached = stopAt < 0 ? positions : stopAt;
-    EXPECT_EQ(review.decided, reached);
-    EXPECT_EQ(review.cancelled, stopAt >= 0);
-    for (int k = 0; k < positions; ++k)
-      EXPECT_EQ(VerdictOf(review.positions[k]) == Verdict::Undecided, k < positions - reached) << "position " << k;
-    // Every decided position was reported, with its progress text, the last one twice (at the end).
-    ASSERT_GE(sink.decided.size(), size_t(reached) + 1);
-    for (int k = 0; k <= reached; ++k) EXPECT_EQ(sink.decided[k], k);
-    EXPECT_NE(std::find(sink.statuses.begin(), sink.statuses.end(),
-                        "Stellung " + std::to_string(reached) + " von " + std::to_string(positions)),
-              sink.statuses.end());
-    EXPECT_EQ(sink.statuses.back(), stopAt < 0 ? "fertig" : "abgebrochen");
-    EXPECT_EQ(sink.locks, 1);
-    EXPECT_EQ(sink.unlocks, 1);
-    EXPECT_EQ(Flags.EngineBusy.load(), 0);
-    EXPECT_EQ(MainEngine.StopSearch.load(), 0);
+      const GameReview& review = engine.ReviewResult;
+      EXPECT_EQ(review.moves, game);
+      const int reached = stopAt < 0 ? positions : stopAt;
+      EXPECT_EQ(review.decided, reached);
+      EXPECT_EQ(review.cancelled, stopAt >= 0);
+      const auto undecided = [](int value) { return VerdictOf(value) == Verdict::Undecided; };
+      EXPECT_EQ(std::count_if(review.positions.begin(), review.positions.end(), undecided), positions - reached);
+      if (threads == 1) {
+        for (int k = 0; k < positions; ++k)
+          EXPECT_EQ(undecided(review.positions[k]), k < positions - reached) << "position " << k;
+      }
+      // Every decided position was reported, with its progress text, the last one twice (at the end).
+      ASSERT_GE(sink.decided.size(), size_t(reached) + 1);
+      for (int k = 0; k <= reached; ++k) EXPECT_EQ(sink.decided[k], k);
+      EXPECT_NE(std::find(sink.statuses.begin(), sink.statuses.end(),
+                          "Stellung " + std::to_string(reached) + " von " + std::to_string(positions)),
+                sink.statuses.end());
+      EXPECT_EQ(sink.statuses.back(), stopAt < 0 ? "fertig" : "abgebrochen");
+      EXPECT_EQ(sink.locks, 1);
+      EXPECT_EQ(sink.unlocks, 1);
+      EXPECT_EQ(Flags.EngineBusy.load(), 0);
+      EXPECT_EQ(MainEngine.StopSearch.load(), 0);
+    }
   }
+  Options.AnalysisThreads = savedThreads;
 }
 
 // The engine against a player of random columns: every value the review gives agrees with

@@ -45,6 +45,7 @@ TEST(HintTest, ALostPositionShowsTheLongestDefence) {
   HintSink sink;
   SetReportSink(&sink);
   Options.LearnPositions = false;
+  Options.ProvenPlay = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.level));
     SetPosition(c.moves);

@@ -24,6 +24,8 @@
 #include "engine/services/opening_book.h"
 #include "engine/services/paths.h"
 #include "engine/services/proven_move.h"
+#include "engine/services/strength_level.h"
+#include "tests/support/database_record_bytes.h"
 #include "tests/support/engine_position.h"
 #include "tests/support/reference_solver.h"
 
@@ -81,6 +83,7 @@ class MoveComputationTest : public ::testing::Test {
     Options.UsePerfectBook = false;
     Options.UseUserBook = false;
     Options.LearnThreshold = DefaultLearnThreshold;
+    Options.LearnPositions = true;
     MainEngine.GameOver = false;
     Flags.WinBlinkRunning = 0;
     MainEngine.StopSearch = 0;
@@ -540,9 +543,9 @@ namespace {
 // root moves of a 7-disc position look lost: the computation switches the databases off and
 // searches the other root moves again at the same depth, then turns them back on.
 TEST_F(MoveComputationTest, RootMovesTheDatabasesShowLostAreSearchedAgainWithoutThem) {
-  const std::string record("\0\0\0\x40\0\0\0", 7);  // code 0 (the empty board), result won
+  const std::string record = OneRecordDatabase(0, 0x40);  // result won
   WriteBytes(folder_ / "books" / "book.8", record);
-  cDB database(0, ProgramFolder);
+  cDB database(0, ProgramFolder, FixtureCheck(0, record));
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("4453322");  // 7 discs, nothing threatened
@@ -569,8 +572,8 @@ TEST_F(MoveComputationTest, RootMovesTheDatabasesShowLostAreSearchedAgainWithout
 // Without a clock the search without the databases would run for ever from 7 discs: the
 // complete iteration that shows every move lost decides the move, with the loss.
 TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
-  WriteBytes(folder_ / "books" / "book.8", std::string("\0\0\0\x40\0\0\0", 7));
-  cDB database(0, ProgramFolder);
+  WriteBytes(folder_ / "books" / "book.8", OneRecordDatabase(0, 0x40));
+  cDB database(0, ProgramFolder, FixtureCheck(0, OneRecordDatabase(0, 0x40)));
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("4453322");
@@ -588,6 +591,24 @@ TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
   EXPECT_NE(computed.column, 0);
   EXPECT_LT(computed.value, -DecidedValue);
   EXPECT_TRUE(MainEngine.UseBook);
+}
+
+// A move the master's proof settles shows, in its last information line, the time since this
+// move began: not since a search of long ago, whose start the proof once left standing.
+TEST_F(MoveComputationTest, AProvenMoveShowsTheTimeOfThisMove) {
+  Options.ProvenPlay = true;
+  Options.PlayingStrength = StrengthLevel::Master;
+  Options.InfiniteTime = false;
+  Options.TimePerMove = 1000;
+  SetPosition(kEndgames[0].moves);
+  SearchStartStamp = EngineClock() - 2100;  // 21 s ago
+  const ComputedMove computed = ComputeMove();
+  ExpectSoundMove(kEndgames[0].moves, kEndgames[0].score, computed);
+  EXPECT_TRUE(computed.proven);
+  ASSERT_FALSE(sink_.searchInfos.empty());
+  const std::string time = sink_.searchInfos.back()[4];
+  EXPECT_EQ(time.find("21"), std::string::npos) << time;
+  EXPECT_LT(computed.ms, 2100);
 }
 
 }  // namespace

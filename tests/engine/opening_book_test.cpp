@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <filesystem>
+
 #include <map>
 
 #include "engine/core/position.h"
@@ -112,6 +115,16 @@ TEST_F(OpeningBookTest, KeepsTheBookWhenTheFileIsMissingAndEmptiesItForAnEmptyFi
   EXPECT_EQ(OpeningBookLookup(), 4);
   Load("");
   EXPECT_EQ(OpeningBookLookup(), 0);
+}
+
+// A FIFO in the book's place (nobody writing it) must not hold the start: it is no book, and
+// the book stays as it was.
+TEST_F(OpeningBookTest, AFileThatIsNoRegularFileIsNoBook) {
+  const std::filesystem::path fifo = folder_.Path() / "fifo.sbk";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(LoadBook(fifo.string()));
+  std::filesystem::create_directory(folder_.Path() / "folder.sbk");
+  EXPECT_FALSE(LoadBook((folder_.Path() / "folder.sbk").string()));
 }
 
 TEST_F(OpeningBookTest, AnswersNothingWithTheBookSwitchedOff) {

@@ -8,14 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/core/position.h"
 #include "engine/core/search.h"
 #include "engine/services/database.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/exact_analysis.h"
+#include "engine/services/exact_scores.h"
 #include "tests/support/engine_position.h"
 
 namespace {
@@ -74,7 +77,7 @@ TEST_F(ProvenMoveTest, PlaysTheColumnThatKeepsTheExactValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moves);
     SetPosition(c.moves);
-    const ProvenMove proven = FindProvenMove(c.preference, std::chrono::seconds(600));
+    const ProvenMove proven = FindProvenMove(exact::CurrentBoard(), c.preference, std::chrono::seconds(600));
     ASSERT_NE(proven.column, 0);
     solver::Bitboard board;
     solver::ParseMoves(c.moves, board);
@@ -101,27 +104,63 @@ TEST_F(ProvenMoveTest, PlaysTheColumnThatKeepsTheExactValue) {
 // is not settled and leaves the move to the search.
 TEST_F(ProvenMoveTest, SettlesOnlyWhatItProvesInTime) {
   SetPosition("445566");
-  ProvenMove proven = FindProvenMove(CentreOrder, std::chrono::milliseconds(0));
+  ProvenMove proven = FindProvenMove(exact::CurrentBoard(), CentreOrder, std::chrono::milliseconds(0));
   EXPECT_EQ(proven.column, 3);
   EXPECT_EQ(proven.value, WinValue - 1);
 
   exact::ForgetResults();
   SetPosition("4453");
-  proven = FindProvenMove(CentreOrder, std::chrono::milliseconds(0));
+  proven = FindProvenMove(exact::CurrentBoard(), CentreOrder, std::chrono::milliseconds(0));
   EXPECT_EQ(proven.column, 0);
   EXPECT_GT(proven.nodes, 0u);
 
   MainEngine.StopSearch = 1;
-  proven = FindProvenMove(CentreOrder, std::chrono::seconds(600));
+  proven = FindProvenMove(exact::CurrentBoard(), CentreOrder, std::chrono::seconds(600));
   EXPECT_EQ(proven.column, 0);
   MainEngine.StopSearch = 0;
+}
+
+// Beside the search: a proof that settles stops the search by StopSearch and hands over the
+// column that keeps the value; one cancelled before it settles gives nothing and leaves
+// StopSearch alone. Neither leaves a limit on the shared solver.
+TEST_F(ProvenMoveTest, BesideTheSearchASettledProofStopsItAndACancelledOneGivesNothing) {
+  const std::string drawn = "713411412263233777335";
+  SetPosition(drawn);
+  exact::ForgetResults();
+  {
+    ProofBeside proof(exact::CurrentBoard(), CentreOrder, std::chrono::steady_clock::time_point::max());
+    for (int waited = 0; waited < 600000 && !MainEngine.StopSearch; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(MainEngine.StopSearch, 1);
+    const ProvenMove proven = proof.Finish(false);
+    ASSERT_NE(proven.column, 0);
+    EXPECT_EQ(proven.value, 0);
+    EXPECT_EQ(ScoreAfter(drawn, proven.column), 0);
+  }
+  MainEngine.StopSearch = 0;
+
+  // Without the exact opening scores the sign of this four-disc opening takes the solver far
+  // more than the few thousand positions after which it first looks at its flags.
+  ASSERT_EQ(OpeningExactScores, nullptr);
+  exact::ForgetResults();
+  SetPosition("4453");
+  {
+    ProofBeside proof(exact::CurrentBoard(), CentreOrder, std::chrono::steady_clock::time_point::max());
+    const ProvenMove proven = proof.Finish(true);  // at its first look at the flag
+    EXPECT_EQ(proven.column, 0);
+    EXPECT_EQ(MainEngine.StopSearch, 0);
+  }
+  solver::Bitboard board;
+  solver::ParseMoves("445", board);
+  exact::AnalysisSolver().Solve(board);
+  EXPECT_FALSE(exact::AnalysisSolver().Aborted());
 }
 
 // The deadline does not outlive the proof: the analysis commands share the solver.
 TEST_F(ProvenMoveTest, LeavesTheAnalysisSolverUnlimited) {
   exact::ForgetResults();
   SetPosition("4453");
-  FindProvenMove(CentreOrder, std::chrono::milliseconds(0));
+  FindProvenMove(exact::CurrentBoard(), CentreOrder, std::chrono::milliseconds(0));
   solver::Bitboard board;
   solver::ParseMoves("445", board);
   solver::Solver& solver = exact::AnalysisSolver();

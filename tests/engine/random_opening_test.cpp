@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "engine/services/message_texts.h"
 #include "game/game_record.h"
 #include "tests/support/analysis_fixture.h"
+#include "tests/support/database_record_bytes.h"
 
 namespace {
 
@@ -49,17 +51,19 @@ class RandomOpeningTest : public AnalysisTest {
   // A database file with a single record: every position of its size that it does not hold
   // counts as won for the side to move.
   void WriteDatabase(int fileNumber) {
-    folder_.Write("books/book." + std::to_string(8 + 2 * fileNumber), std::string("\0\0\0\x80\0\0\0", 7));
+    written_[fileNumber] = OneRecordDatabase(fileNumber, 0);
+    folder_.Write(DatabaseFileName(fileNumber), written_[fileNumber]);
   }
   void OpenDatabases() {
     for (int i = 0; i < 3; ++i) {
-      databases_[i] = std::make_unique<cDB>(i, ProgramFolder);
+      databases_[i] = std::make_unique<cDB>(i, ProgramFolder, FixtureCheck(i, written_[i]));
       PositionDatabase[i] = databases_[i].get();
     }
   }
 
   OpeningSink openingSink_;
   std::unique_ptr<cDB> databases_[3];
+  std::string written_[3];
 };
 
 TEST(RandomOpeningRule, AcceptsTheWantedOutcomesWithinTheBound) {
@@ -103,6 +107,7 @@ TEST_F(RandomOpeningTest, AcceptedOpeningsHaveThePliesAndTheWantedValue) {
   for (const auto& c : cases) {
     folder_.Write("books/book.8", "");
     folder_.Write("books/book.10", "");
+    written_[0] = written_[1] = "";
     WriteDatabase(c.databaseFile);
     OpenDatabases();
     MainEngine.UseBook = c.useBook;
@@ -139,7 +144,9 @@ TEST_F(RandomOpeningTest, AcceptedOpeningsHaveThePliesAndTheWantedValue) {
 // Nothing wanted: the attempts go on until the window stops the engine; then the command
 // ends, leaves a quiet new game and hands the book setting back.
 TEST_F(RandomOpeningTest, WithNothingWantedItRunsUntilStopped) {
-  WriteDatabase(1);
+  // The engine thread opens the shipped databases, which judge each opening at once.
+  std::filesystem::create_directory_symlink(std::filesystem::path(KORBALT_SOURCE_DIR) / "data" / "books",
+                                            folder_.Path() / "books");
   ProgramFolder = folder_.Path().string() + "/";
   {
     cKorbalt engine(openingSink_);

@@ -258,9 +258,9 @@ TEST_F(SearchTest, DatabaseAnswersCarryARandomOffset) {
   MainEngine.UseBook = true;
   for (const Case& c : cases) {
     SetPosition(moves);
-    std::ofstream(folder / "books" / "book.10", std::ios::binary | std::ios::trunc)
-        << EncodeDatabaseRecord(MainEngine.ComputePositionCode() + c.result);
-    cDB database(1, folder.string() + "/");
+    const std::string record = EncodeDatabaseRecord(MainEngine.ComputePositionCode() + c.result);
+    std::ofstream(folder / "books" / "book.10", std::ios::binary | std::ios::trunc) << record;
+    cDB database(1, folder.string() + "/", FixtureCheck(1, record));
     ASSERT_TRUE(database.IsAvailable());
     PositionDatabase[1] = &database;
     std::set<int> values;

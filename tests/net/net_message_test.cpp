@@ -161,7 +161,7 @@ TEST(ApplyNetMessage, TheTurnFollowsTheBoardOnBothSides) {
   } cases[] = {
       {"a move in the peer's turn", {'Z', "3"}, 2, 0, true, false, 3, false, std::nullopt},
       {"a move out of turn", {'Z', "3"}, 2, 0, false, false, 2, false, MoveRefusal::OutOfTurn},
-      {"a move into a full column", {'Z', "3"}, 6, 0, true, true, 6, false, MoveRefusal::NotPlayable},
+      {"a move into a full column", {'Z', "3"}, 6, 0, true, true, 6, true, MoveRefusal::NotPlayable},
       {"a bad move payload", {'Z', "7"}, 2, 0, true, false, 2, true, std::nullopt},
       {"a new game while this side moves", {'N', ""}, 5, 0, false, false, 0, true, std::nullopt},
       {"a new game while the peer moves", {'N', ""}, 5, 0, true, false, 0, true, std::nullopt},

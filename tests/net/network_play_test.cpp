@@ -661,6 +661,15 @@ class NetworkPlayTest : public QObject {
     QCOMPARE(Moves(a.game), "111111");
     QCOMPARE(LastChatLine(a, &colour), TextWith("_moverefused", "1"));
     QCOMPARE(colour, NoticeColour);
+
+    // The refused move left the turn with the peer: this side's click would drop a disc in the
+    // peer's colour and is not played, and the peer's next, legal move is.
+    QVERIFY(a.net().RemoteToMove());
+    ClickColumn(a, 3);
+    QCOMPARE(Moves(a.game), "111111");
+    send("Z1");
+    QTRY_COMPARE_WITH_TIMEOUT(Moves(a.game), "1111112", WaitMs);
+    QVERIFY(!a.net().RemoteToMove());
   }
 
   // Why listening failed, and how a connection ended, in the language of the window: a port

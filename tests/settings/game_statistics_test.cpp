@@ -6,18 +6,33 @@
 
 #include <limits>
 
+// A damaged key reads as no games; a count out of a counter's range keeps the rest of its
+// row and reads as the nearest count there is.
 TEST(GameStatistics, KeyTextsReadBackOrReadAsNoGames) {
+  constexpr int Most = std::numeric_limits<int>::max();
   const struct {
     const char* text;
     ResultCounts counts;
   } cases[] = {
-      {"3 1 2", {3, 1, 2}}, {"  0 0 7 ", {0, 0, 7}}, {"12 0 0", {12, 0, 0}},  {"", {}}, {"3 1", {}},  // a count missing
-      {"3 1 2 4", {}},                                                                                // one too many
-      {"3 -1 2", {}},                                                          // no negative games
-      {"3 x 2", {}},        {"3,1,2", {}},           {"99999999999 1 1", {}},  // beyond an int
+      {"3 1 2", {3, 1, 2}},
+      {"  0 0 7 ", {0, 0, 7}},
+      {"12 0 0", {12, 0, 0}},
+      {"", {}},
+      {"3 1", {}},      // a count missing
+      {"3 1 2 4", {}},  // one too many
+      {"3 x 2", {}},
+      {"3,1,2", {}},
+      {"3 - 2", {}},
+      {"3 -1 2", {3, 0, 2}},                                             // no negative games
+      {"99999999999 1 1", {Most, 1, 1}},                                 // beyond an int
+      {"2147483647 2147483648 -99999999999999999999", {Most, Most, 0}},  // at and beyond both ends
+      {"000000000000000000000000000000042 0 0", {42, 0, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(GameStatistics::Parse(c.text), c.counts) << '"' << c.text << '"';
-  EXPECT_EQ(GameStatistics::Parse(GameStatistics::Format({5, 6, 7})), (ResultCounts{5, 6, 7}));
+  for (const ResultCounts counts : {ResultCounts{5, 6, 7}, ResultCounts{Most, Most, Most}})
+    EXPECT_EQ(GameStatistics::Parse(GameStatistics::Format(counts)), counts);
+  // The games of a row of full counts are not a negative number.
+  EXPECT_EQ((ResultCounts{Most, Most, Most}.Games()), 3 * int64_t{Most});
 }
 
 TEST(GameStatistics, EachOutcomeCountsInItsOwnRowAndColumn) {

@@ -3,6 +3,7 @@
 #include "settings/picture_set.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/settings/temp_folder.h"
 
@@ -37,6 +38,9 @@ TEST(PictureSet, AMissingOrBrokenFileLoadsNothing) {
   folder.Write("images/set3/smally.bmp", "not a bitmap");
   EXPECT_FALSE(LoadPictureSet(folder.Path(), PictureFolderOf(3)).has_value());
   std::filesystem::remove(folder.Path() / "images/set3/smally.bmp");
+  EXPECT_FALSE(LoadPictureSet(folder.Path(), PictureFolderOf(3)).has_value());
+  // A FIFO in a picture's place (nobody writing it) is missing, and the load comes back.
+  ASSERT_EQ(mkfifo((folder.Path() / "images/set3/smally.bmp").c_str(), 0600), 0);
   EXPECT_FALSE(LoadPictureSet(folder.Path(), PictureFolderOf(3)).has_value());
   EXPECT_FALSE(LoadPictureSet(folder.Path(), PictureFolderOf(9)).has_value());
 }

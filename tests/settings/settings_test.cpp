@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/memory.h"
 #include "engine/services/paths.h"
@@ -242,6 +243,31 @@ TEST_F(SettingsTest, OnlyAnOlderVersionStampEmptiesTheLearningFolders) {
     EXPECT_EQ(std::filesystem::exists(program_.Path() / "work/learnpos/learnpos.20"), !c.emptied);
     EXPECT_TRUE(std::filesystem::is_directory(program_.Path() / "work/learnpos"));
   }
+}
+
+// Settings last saved by a newer program: this one neither empties the learned files nor
+// writes the stamp down to its own, which would make the newer program empty them at its next
+// start. Statistics beyond this program's counters come back as the largest count, not as none.
+TEST_F(SettingsTest, ANewerProgramsStampAndLargeStatisticsAreKept) {
+  program_.Write("work/userbook/userbook.12", "1234567");
+  Settings s =
+      LoadFrom("[Oberflaeche]\nVersion=2.10\n[Statistik]\nStufe1=99999999999 1 1\nStufe2=3 -1 2\nZweiSpieler=4 5 6\n");
+  EXPECT_EQ(s.version, "2.10");
+  EXPECT_EQ(s.statistics.Counts(StatisticsRow::Level1), (ResultCounts{std::numeric_limits<int>::max(), 1, 1}));
+  EXPECT_EQ(s.statistics.Counts(StatisticsRow::Level2), (ResultCounts{3, 0, 2}));
+  s.statistics.Add(StatisticsRow::Level1, GameOutcome::Lost);
+  ASSERT_TRUE(SaveSettings(Store(), s));
+  const IniFile file = IniFile::Load(Store().SettingsFile());
+  EXPECT_EQ(file.ReadString("Oberflaeche", "Version", ""), "2.10");
+  EXPECT_EQ(file.ReadString("Statistik", "Stufe1", ""), "2147483647 1 2");
+  EXPECT_EQ(file.ReadString("Statistik", "ZweiSpieler", ""), "4 5 6");
+  EXPECT_EQ(LoadSettings(Store()).version, "2.10");
+  EXPECT_TRUE(std::filesystem::exists(program_.Path() / "work/userbook/userbook.12"));
+
+  // An older stamp is brought up to this version.
+  Settings old = LoadFrom("[Oberflaeche]\nVersion=2.0\n");
+  ASSERT_TRUE(SaveSettings(Store(), old));
+  EXPECT_EQ(LoadSettings(Store()).version, "2.1.2");
 }
 
 TEST(IsOlderVersion, ComparesDottedNumbers) {

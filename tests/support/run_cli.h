@@ -10,6 +10,7 @@
 
 #include "cli/dispatch.h"
 #include "cli/evaluate_command.h"
+#include "cli/hint_command.h"
 #include "cli/match_command.h"
 #include "cli/move_command.h"
 #include "cli/random_command.h"
@@ -30,7 +31,7 @@ inline CliRun RunEngineCliOn(const TempFolder& programFolder, const std::vector<
   static const CliCommand commands[] = {
       {"move", "", "", RunMove},     {"match", "", "", RunMatch},   {"evaluate", "", "", RunEvaluate},
       {"solve", "", "", RunSolve},   {"random", "", "", RunRandom}, {"score", "", "", RunScore},
-      {"review", "", "", RunReview},
+      {"review", "", "", RunReview}, {"hint", "", "", RunHint},
   };
   std::ostringstream out, err;
   std::vector<std::string> all = {"--data", programFolder.Path().string(), "--hash", "16"};

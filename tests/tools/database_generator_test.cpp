@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/position.h"
+#include "engine/services/data_file_check.h"
 #include "engine/services/database.h"
 #include "engine/solver/position_code.h"
 #include "tests/tools/tool_test_support.h"
@@ -89,12 +92,19 @@ TEST_F(GeneratorTest, RecordsEveryPositionNotWonForTheSideToMoveAndNothingElse) 
 // The program's own reader, given the generated file under a database's name, answers every
 // position (and its mirror image) with the solver's result.
 TEST_F(GeneratorTest, TheProgramsDatabaseReaderReadsTheGeneratedFile) {
-  options.outPath = (folder / "books").string();
-  fs::create_directories(options.outPath);
-  options.outPath += "/book.8";
+  // The reader takes the file number n as books/book.<8 + 2n> of 8 + 2n discs: the generated
+  // positions have 34, so file number 13. Not a shipped file, it is held to its own checksum.
+  constexpr int FileNumber = (34 - 8) / 2;
+  const std::string name = DatabaseFileName(FileNumber);
+  fs::create_directories(folder / "books");
+  options.outPath = (folder / name).string();
   ASSERT_TRUE(solver::GenerateDatabase(options).complete);
-  const cDB reader(0, folder.string());
-  ASSERT_TRUE(reader.IsAvailable());
+  std::ifstream in(options.outPath, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const DataFileCheck own{name, cDB::RecordSize, bytes.size() / cDB::RecordSize, DataChecksum({data, bytes.size()})};
+  const cDB reader(FileNumber, folder.string(), own);
+  ASSERT_TRUE(reader.IsAvailable()) << reader.Problem();
   MainEngine.MoveCount = 34;  // a probe from deep in a game bisects the file itself
   for (const auto& p : solver::PositionsAfter(options.plies, options.start)) {
     const int outcome = tooltest::PlainOutcome(p.Board());

@@ -14,7 +14,9 @@
 #include "tools/databases/book_keys.h"
 #include "tools/databases/database_generator.h"
 #include "tools/databases/database_record.h"
+#include "tools/databases/exact_chunks.h"
 #include "tools/databases/game_values.h"
+#include "tools/databases/known_databases.h"
 
 namespace {
 
@@ -86,6 +88,25 @@ TEST(ShippedBooks, DeeperDatabasesAreSortedAndAgreeWithTheSolver) {
     }
   }
   if (!checked) GTEST_SKIP() << "data/books/book.10 and book.12 not generated yet";
+}
+
+// The exact-score opening database: every eight-disc position in order, and a sample of its
+// scores solved again without it (with the win/draw/loss databases, as the generator had).
+TEST(ShippedBooks, ExactOpeningScoresHoldEveryPositionAndAgreeWithTheSolver) {
+  const std::vector<uint64_t> records = ShippedDatabase("exact.8");
+  if (records.empty()) GTEST_SKIP() << "data/books/exact.8 not generated yet";
+  const auto positions = solver::PositionsAfter(8);
+  ASSERT_EQ(records.size(), positions.size());
+  for (size_t i = 0; i < records.size(); ++i) ASSERT_EQ(solver::CodeOf(records[i]), positions[i].code) << i;
+  const solver::KnownDatabases databases(std::string(KORBALT_SOURCE_DIR) + "/data");
+  solver::TranspositionTable table(20);
+  solver::Solver solver(table);
+  solver.SetKnownResults(&databases.Results());
+  std::mt19937 random(8);
+  for (int n = 0; n < 4; ++n) {
+    const size_t i = random() % positions.size();
+    EXPECT_EQ(solver.Score(positions[i].Board()), solver::ExactScoreOf(records[i])) << "exact.8 record " << i;
+  }
 }
 
 // Separate runs, one database two plies deeper than the other: a two-ply minimax over the

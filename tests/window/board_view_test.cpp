@@ -56,6 +56,7 @@ class BoardViewTest : public QObject {
   void noHoverDiscWhileTheEngineThinks();
   void hintMarksTheEnginesColumnWithoutPlayingIt();
   void cancelledHintMarksNothing();
+  void hintInALostPositionMarksTheLongestDefence();
   void boardGrowsWithTheWindow();
   void maximisedWindowCentresTheGame();
   void picturesAtTheScreensPixelDensity();
@@ -233,6 +234,22 @@ void BoardViewTest::hintMarksTheEnginesColumnWithoutPlayingIt() {
   QCOMPARE(w->board->Overlay()->HintCell(), BoardOverlay::CellPlace(7, 6));
   QCOMPARE(int(MainEngine.MoveCount), 2);
   QCOMPARE(RecordText(), std::string("441"));  // the hint left the taken-back move to replay
+}
+
+// The real engine's hint after "4534", lost for yellow: columns 1, 2 and 5 hold out longest
+// (to red's 20th disc), the others fall sooner. The proof settles it long before the time.
+void BoardViewTest::hintInALostPositionMarksTheLongestDefence() {
+  auto w = MakeWindow();
+  w->engine->ComputeMoveFunction = ComputeMove;
+  w->controller.ChooseMode(w->menus.miSpSp);
+  Options.TimePerMove = 6000;
+  for (char key : std::string("4534")) TypeKey(*w, key);
+  TypeKey(*w, 'h');
+  QVERIFY(WaitEngineIdle(*w, 120000));
+  const int column = w->board->Overlay()->HintCell().first;
+  QVERIFY2(column == 1 || column == 2 || column == 5, std::to_string(column).c_str());
+  QCOMPARE(RecordText(), std::string("4534"));
+  Options.TimePerMove = 1000;
 }
 
 // A hint is cancelled like any computation: no mark, no move.

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: F1 shows the shipped page of the language inside the program, the pages'
 // own links stay there, and an address outside that no program opens is shown to the user.
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -43,6 +47,7 @@ class HelpWindowTest : public QObject {
   void f1ShowsThePageOfTheLanguageInsideTheProgram();
   void linksBetweenThePagesStayInTheWindow();
   void anAddressNoProgramOpensIsShown();
+  void aPageThatIsNoFileShowsNothing();
 
  private:
   std::string savedFolder_;
@@ -117,6 +122,24 @@ void HelpWindowTest::anAddressNoProgramOpensIsShown() {
     QVERIFY2(c.opens ? text.isEmpty() : text.startsWith(c.text), qPrintable(text));
     QCOMPARE(address, c.opens ? QString() : QString("https://korbalt.example.org/en/"));
   }
+}
+
+// F1 with a FIFO in the page's place (nobody writing it) froze the window: the page is read
+// without waiting and shows as missing; a link to a FIFO does the same.
+void HelpWindowTest::aPageThatIsNoFileShowsNothing() {
+  QTemporaryDir folder;
+  QFile page(folder.filePath("help.htm"));
+  QVERIFY(page.open(QIODevice::WriteOnly));
+  page.write("<html><body><p>Help</p><a href=\"fifo.htm\">more</a></body></html>");
+  page.close();
+  QCOMPARE(mkfifo(folder.filePath("fifo.htm").toLocal8Bit().constData(), 0600), 0);
+  HelpWindow help;
+  help.ShowPage(folder.filePath("fifo.htm"), false);
+  QVERIFY(help.Browser()->toPlainText().isEmpty());
+  help.ShowPage(folder.filePath("help.htm"), false);
+  QCOMPARE(help.Browser()->toPlainText().trimmed(), QString("Help\nmore"));
+  emit help.Browser()->anchorClicked(QUrl("fifo.htm"));
+  QVERIFY(help.Browser()->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(HelpWindowTest)

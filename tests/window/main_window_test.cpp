@@ -14,6 +14,7 @@
 
 #include "engine/core/position.h"
 #include "engine/core/transposition_table.h"
+#include "engine/services/data_file_check.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
 #include "engine/services/learned_positions.h"
@@ -134,7 +135,8 @@ void MainWindowTest::unusableDatabasesAreNamedInTheStatusBar() {
   QVERIFY(!QFile::exists(files.book8) && !QFile::exists(files.book10));
   QFile zeroed(files.book8);
   QVERIFY(zeroed.open(QIODevice::WriteOnly));
-  zeroed.write(QByteArray(70, '\0'));
+  // Of book.8's size, so that only the check of its bytes refuses it.
+  zeroed.write(QByteArray(static_cast<qsizetype>(ShippedDataFile("books/book.8")->records * 7), '\0'));
   zeroed.close();
   QCOMPARE(mkfifo(files.book10.toLocal8Bit().constData(), 0600), 0);
 

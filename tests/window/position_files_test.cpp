@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading position files through real files in a temporary program folder, with
 // the dialogs and message boxes answered by the test.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -167,13 +169,31 @@ class PositionFilesTest : public QObject {
     QCOMPARE(MainEngine.MoveCount, kept.size());
   }
 
+  // A file that is missing, or is no file (a FIFO nobody writes would freeze the window, a
+  // folder) or larger than any game, is not loaded and leaves the board.
+  void MissingFileLeavesTheBoard_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("larger than any game") << "large";
+  }
   void MissingFileLeavesTheBoard() {
+    QFETCH(QString, kind);
+    const QString name = Path("no-game.4gp");
+    QFile::remove(name);
+    QDir(name).removeRecursively();
+    if (kind == "fifo") QCOMPARE(mkfifo(name.toLocal8Bit().constData(), 0600), 0);
+    if (kind == "folder") QVERIFY(QDir().mkdir(name));
+    if (kind == "large") WriteFile(name, "2" + QByteArray(2 << 20, '4'));
     Play("444");
-    files_.LoadPosition(Path("no-such-file.4gp"));
+    files_.LoadPosition(name);
     QCOMPARE(StatusShown, MessageText("_loaderror"));
     QCOMPARE(host_.newGames, 0);
     QCOMPARE(readErrors_, 0);
     QCOMPARE(MainEngine.MoveCount, 3);
+    QFile::remove(name);
+    QDir(name).removeRecursively();
   }
 
   void SaveIntoAMissingFolderFails() {
@@ -196,6 +216,14 @@ class PositionFilesTest : public QObject {
     files_.QuickLoad();
     QCOMPARE(FormatPositionFile(), std::string("21234"));
     QCOMPARE(StatusShown, MessageText("_loaded"));
+
+    // F3 with a FIFO in the quick save's place: refused at once.
+    QVERIFY(QFile::remove(Path("work/tmppos1.4gp")));
+    QCOMPARE(mkfifo(Path("work/tmppos1.4gp").toLocal8Bit().constData(), 0600), 0);
+    files_.QuickLoad();
+    QCOMPARE(StatusShown, MessageText("_loaderror"));
+    QCOMPARE(FormatPositionFile(), std::string("21234"));
+    QVERIFY(QFile::remove(Path("work/tmppos1.4gp")));
   }
 
   void SaveDialogAsksBeforeReplacing() {
@@ -256,6 +284,13 @@ class PositionFilesTest : public QObject {
     Play("656173566152215676422337377473141445425321");
     QCOMPARE(ReadAll(files_.AutosaveFile()),
              QByteArray("1212121+\n12123232-\n656173566152215676422337377473141445425321=\n"));
+
+    // A FIFO in its place (nobody reading it) would hold the end of the game: the line is
+    // dropped, silently as every autosave failure.
+    QVERIFY(QFile::remove(files_.AutosaveFile()));
+    QCOMPARE(mkfifo(files_.AutosaveFile().toLocal8Bit().constData(), 0600), 0);
+    Play("1212121");
+    QVERIFY(QFile::remove(files_.AutosaveFile()));
   }
 
   void EnsureFolderCreatesOneLevel() {

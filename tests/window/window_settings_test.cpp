@@ -236,14 +236,15 @@ class WindowSettingsTest : public QObject {
   }
 
   // Settings changed in this session and lost at exit (neither file can be written) are not
-  // lost silently: a message box says so before the window goes.
+  // lost silently: a message box says so before the window goes, all of it in the window's
+  // language (the system's reason, in English, goes to standard error only).
   void settingsThatCannotBeSavedAtExitAreTold() {
     QTemporaryDir config;
     const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     auto w = MakeWindow();
     ProgramCopy program;
-    w->language->Load("English");
+    w->language->Load("Deutsch");
     std::filesystem::remove(program.SettingsFile());
     std::filesystem::create_directories(program.SettingsFile());
     std::filesystem::create_directories(DefaultUserSettingsFolder() / "Korbalt2.ini");
@@ -259,9 +260,10 @@ class WindowSettingsTest : public QObject {
     watch.start(10);
     w->close();
     watch.stop();
+    const QString userFile = QString::fromStdString((DefaultUserSettingsFolder() / "Korbalt2.ini").string());
     qputenv("XDG_CONFIG_HOME", savedConfig);
-    QVERIFY2(told.startsWith(QString::fromStdString(MessageText("_settingserror"))), qPrintable(told));
-    QVERIFY2(told.contains("Korbalt2.ini could not be written"), qPrintable(told));
+    QCOMPARE(told, QString::fromStdString(MessageText("_settingserror")) + userFile);
+    QCOMPARE(QString::fromStdString(MessageText("_settingserror")), QString("Einstellungen nicht gespeichert: "));
   }
 
   // A hash-size entry replaces the table by a cleared one of its size, checks itself and

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/small_file.h"
+#include "engine/services/regular_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -11,9 +13,11 @@
 
 namespace {
 
-// What stands in a settings or language file's place: the reader must come back at once with
-// the file's bytes, or with why it did not read them. A FIFO without a writer would block an
-// ordinary open for good.
+// What stands in a data file's or a user's file's place: the reader must come back at once
+// with the file's bytes, or with why it did not read them. A FIFO without a writer would block
+// an ordinary open for reading for good, and one without a reader an open for writing. The
+// look before another library opens a file (a sound) and the open for appending (the
+// autosave, the learned files) refuse the same files.
 TEST(ReadSmallRegularFile, ReadsRegularFilesUpToTheLimitAndRefusesTheRest) {
   TempFolder folder;
   constexpr int64_t Limit = 1000;
@@ -45,6 +49,21 @@ TEST(ReadSmallRegularFile, ReadsRegularFilesUpToTheLimitAndRefusesTheRest) {
     EXPECT_NE(why.find(c.reason), std::string::npos) << why;
     EXPECT_EQ(why.empty(), std::string(c.reason).empty()) << why;
     EXPECT_EQ(bytes, why.empty() ? c.bytes : "");
+
+    const std::string look = CheckRegularFile(path, Limit);
+    EXPECT_EQ(look, c.kind == Missing ? "missing" : why);
+
+    std::string writeWhy;
+    const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, Limit, writeWhy);
+    EXPECT_EQ(fd >= 0, std::string(c.reason).empty()) << writeWhy;
+    EXPECT_EQ(writeWhy.empty(), fd >= 0);
+    if (c.kind == Fifo) {
+      EXPECT_EQ(writeWhy, "not a regular file");
+    }
+    if (fd >= 0) {
+      EXPECT_EQ(::write(fd, "+", 1), 1);  // a regular file is written as usual
+      ::close(fd);
+    }
   }
 }
 
