@@ -177,7 +177,7 @@ void TimeControl::Show() {
 void TimeControl::SetSpin(TimeUnit unit) {
   fields_.SetSpin(unit);
   // Attaching moves nothing here, but the spinner's place is right of the seconds field.
-  spnSec->move(SpinnerLeft, FieldTop);
+  PlaceSpinner();
   Show();
 }
 
@@ -187,7 +187,11 @@ void TimeControl::StepSpinner(int steps) {
   spnSecMouseUp();
 }
 
-void TimeControl::PlaceSpinner() { spnSec->move(edtSec->geometry().right() + 2, FieldTop); }
+void TimeControl::PlaceSpinner() {
+  // Beside the seconds field as it is now: the panel may have grown with the window, and a
+  // place in design pixels would put the arrows onto the captions above the fields.
+  spnSec->move(edtSec->x() + edtSec->width() + 2, edtSec->y());
+}
 
 void TimeControl::LoadSettings(const QString& hours, const QString& minutes, const QString& seconds, bool unlimited) {
   fields_.Load(hours.toStdString(), minutes.toStdString(), seconds.toStdString());
