@@ -94,9 +94,10 @@ void ClientLayout::LayOutClient() {
     QFont font = turnLine_->font();
     font.setPixelSize(int(std::lround(13 * factor)));
     turnLine_->setFont(font);
-    const int top = boardTop + int(std::lround((PanelsBottom + 2) * factor));
+    // Below the column buttons and the network panel, which reaches two pixels lower.
+    const int top = boardTop + int(std::lround((PanelsBottom + 4) * factor));
     turnLine_->setGeometry(BoardLeft + margin, top, contentWidth - BoardLeft - RightMargin,
-                           int(std::lround((WindowDefaults::TurnLineHeight - 2) * factor)));
+                           int(std::lround((WindowDefaults::TurnLineHeight - 4) * factor)));
   }
   toolPanel_.resize(std::max(WindowDefaults::ClientWidth, client_.width()), toolPanel_.height());
 }

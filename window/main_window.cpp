@@ -180,7 +180,7 @@ void Tmainform::BuildPanels() {
   QFont bold = lblTurn->font();
   bold.setBold(true);
   lblTurn->setFont(bold);
-  lblTurn->setGeometry(2, 363, 461, WindowDefaults::TurnLineHeight - 2);
+  lblTurn->setGeometry(2, 365, 461, WindowDefaults::TurnLineHeight - 4);
   clientLayout->SetTurnLine(lblTurn);
 
   edtFocus = new KeyField(client);

@@ -41,7 +41,9 @@ void ScalePanelContents(QWidget* panel, double factor) {
       design = widget->geometry();
       widget->setProperty(DesignGeometry, design);
     }
-    const QRect place = Scaled(design.toRect(), factor);
+    // Rounded apart from its parent, a child could stick out of it by a pixel; parents come
+    // first in this walk, so the parent's new size is known.
+    const QRect place = Scaled(design.toRect(), factor) & widget->parentWidget()->rect();
     // A widget of fixed size (the time panel) is given its new size as its fixed one.
     if (widget->minimumSize() == widget->maximumSize()) widget->setFixedSize(place.size());
     widget->setGeometry(place);
