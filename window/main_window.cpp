@@ -282,7 +282,7 @@ void Tmainform::ShowCell(int column, int slot, int colour) {
   if (colour == Empty) return;  // a disc taken back
   board->Fall()->SetFast(controller.Mode() == OpponentKind::EngineEngine);
   board->AnimateDrop(column, slot, colour);
-  playerOptions->Results().DiscPlaced();
+  playerOptions->DiscPlaced();
 }
 void Tmainform::ShowSideToMove(int colour) {
   board->ShowSideToMove(colour);
@@ -511,11 +511,10 @@ void Tmainform::StartChosenGame(const NewGameChoice& choice) {
     return;
   }
   if (NetworkModeOn()) controller.ChooseMode(menus.miNetz);  // leaves network play
-  // The new game first, then the mode: an engine that opens, or its match, starts on the
-  // empty board.
-  const bool sameMode = controller.MarkedMode() == entry;
+  // The mode first, then the new game: an engine that opens, or its match, starts again on
+  // the empty board, and the old mode's engine never starts in the new game.
+  if (controller.MarkedMode() != entry) controller.ChooseMode(entry);
   controller.StartNewGame();
-  if (!sameMode) controller.ChooseMode(entry);
 }
 
 // ---- Record walks ------------------------------------------------------------------------

@@ -45,6 +45,13 @@ void PlayerOptions::NewGame() {
   results_.Observe(CurrentSetup(), false);
 }
 
+void PlayerOptions::DiscPlaced() {
+  // Up to the first disc the strength or the opponent may still be chosen (the settings, the
+  // chooser): the game begins with what is set then.
+  results_.Observe(CurrentSetup(), MainEngine.MoveCount > 1);
+  results_.DiscPlaced();
+}
+
 void PlayerOptions::SetupChanged(int level) {
   results_.Observe(CurrentSetup(level), MainEngine.MoveCount > 0);
 }

@@ -31,8 +31,10 @@ class PlayerOptions : public QObject {
   void ShowStatistics();
   // Once a game ended (the autosave's result character '+', '-' or '=').
   void GameEnded(char result);
-  // A new game begins with the opponent and strength set now.
+  // A new game begins with the opponent and strength set at its first disc.
   void NewGame();
+  // A disc was placed (MoveCount counts it already).
+  void DiscPlaced();
   // The opponent, the strength (`level` when it is being chosen) or network play changed.
   void SetupChanged(int level = 0);
   // The statistics dialog's texts after a language switch.
