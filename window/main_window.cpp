@@ -133,6 +133,7 @@ void Tmainform::BuildPanels() {
   imgSmall->setObjectName("imgSmall");
   imgSmall->setGeometry(40, 24, 25, 25);
   imgSmall->setAttribute(Qt::WA_TranslucentBackground);
+  imgSmall->setScaledContents(true);  // grows with the panel in a large window
   btnHint = new QToolButton(pnlMove);
   btnHint->setObjectName("btnHint");
   btnHint->setAutoRaise(true);
@@ -592,6 +593,9 @@ bool Tmainform::NetworkModeOn() const { return networkMode && networkMode->On();
 void Tmainform::ToggleNetworkPlay() {
   networkMode->Toggle();
   playerOptions->SetupChanged();
+  // The new game came before the panels: the line speaks of the peer from now on.
+  playerColour.Reset(NetworkModeOn() && RemoteToMove() ? Red : Yellow);
+  RefreshTurnLine();
 }
 void Tmainform::ChooseTwoPlayerMode() { controller.ChooseMode(menus.miSpSp); }
 
