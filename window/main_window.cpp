@@ -3,8 +3,6 @@
 #include "window/main_window.h"
 
 #include <QCloseEvent>
-#include <QRadioButton>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -12,10 +10,12 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/core/position.h"
 #include "engine/core/transposition_table.h"
@@ -264,8 +264,9 @@ void Tmainform::ConnectActions() {
   });
   connect(m.miHelp, &QAction::triggered, this, [this] { language->ShowHelp(); });
   connect(tools.btnHelp, &QToolButton::clicked, this, [this] { language->ShowHelp(); });
-  connect(m.miKorbaltWebsite, &QAction::triggered, this,
-          [this] { OpenOrShowAddress(this, QString::fromStdString(ProductPage(MessageText("_webpage"))), language->German()); });
+  connect(m.miKorbaltWebsite, &QAction::triggered, this, [this] {
+    OpenOrShowAddress(this, QString::fromStdString(ProductPage(MessageText("_webpage"))), language->German());
+  });
 
   // Books: the engine reads these settings when a command starts.
   connect(m.miNoBook, &QAction::triggered, this, [] { MainEngine.UseBook = false, Options.UsePerfectBook = false; });
@@ -341,7 +342,8 @@ void Tmainform::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::Al
 void Tmainform::PlayHumanDisc(int column, int slot) {
   GameResults& results = playerOptions->Results();
   const OpponentKind mode = controller.Mode();
-  if (results.ClickSource() == MoveSource::Player && (mode == OpponentKind::PlayerEngine || mode == OpponentKind::EnginePlayer))
+  if (results.ClickSource() == MoveSource::Player &&
+      (mode == OpponentKind::PlayerEngine || mode == OpponentKind::EnginePlayer))
     playerColour.Played(MainEngine.ColourToMove());
   {
     GameResults::Placing placing(results, results.ClickSource());
@@ -575,7 +577,8 @@ TurnSituation Tmainform::CurrentTurn() const {
 void Tmainform::RefreshTurnLine() {
   turnLinePending_ = false;
   if (!lblTurn) return;
-  if (NetworkModeOn() && !MainEngine.GameOver) playerColour.ClickPlaysNext(RemoteToMove() ? -MainEngine.ColourToMove() : MainEngine.ColourToMove());
+  if (NetworkModeOn() && !MainEngine.GameOver)
+    playerColour.ClickPlaysNext(RemoteToMove() ? -MainEngine.ColourToMove() : MainEngine.ColourToMove());
   const QString text = TurnLineText(CurrentTurn());
   if (lblTurn->text() != text) lblTurn->setText(text);
 }
@@ -584,7 +587,12 @@ void Tmainform::ScheduleTurnLine() {
   // Called inside ApplyMove, before the side to move and the end of the game are settled.
   if (turnLinePending_) return;
   turnLinePending_ = true;
-  QMetaObject::invokeMethod(this, [this] { if (turnLinePending_) RefreshTurnLine(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (turnLinePending_) RefreshTurnLine();
+      },
+      Qt::QueuedConnection);
 }
 
 // ---- Network mode --------------------------------------------------------------------------
@@ -711,7 +719,8 @@ void Tmainform::ShutDown() {
 }
 
 void Tmainform::ChooseBookFile() {
-  const QString filter = ToQString(MessageText("_bookfilter")) + " (*.sbk);;" + ToQString(MessageText("_allfiles")) + " (*)";
+  const QString filter =
+      ToQString(MessageText("_bookfilter")) + " (*.sbk);;" + ToQString(MessageText("_allfiles")) + " (*)";
   const QString name = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(ProgramFolder), filter);
   if (name.isEmpty()) return;
   StopAndWaitEngine();  // the book lists change only while the engine is idle

@@ -33,11 +33,13 @@ PlayerOptions::PlayerOptions(const MainMenus& menus, BoardView& board, GameContr
   connect(menus.miGiveUp, &QAction::triggered, this, [this] { GiveUp(); });
   connect(menus.miStatistics, &QAction::triggered, this, [this] { ShowStatistics(); });
   // The group tells before the strength menu has set the level: the entry names it.
-  connect(menus.strengths, &QActionGroup::triggered, this, [this](QAction* entry) { SetupChanged(entry->data().toInt()); });
+  connect(menus.strengths, &QActionGroup::triggered, this,
+          [this](QAction* entry) { SetupChanged(entry->data().toInt()); });
 }
 
 GameSetup PlayerOptions::CurrentSetup(int level) const {
-  return {controller_.Mode(), view_.NetworkModeOn(), level != 0 ? level : static_cast<int>(Options.PlayingStrength.load())};
+  return {controller_.Mode(), view_.NetworkModeOn(),
+          level != 0 ? level : static_cast<int>(Options.PlayingStrength.load())};
 }
 
 void PlayerOptions::NewGame() {
@@ -52,9 +54,7 @@ void PlayerOptions::DiscPlaced() {
   results_.DiscPlaced();
 }
 
-void PlayerOptions::SetupChanged(int level) {
-  results_.Observe(CurrentSetup(level), MainEngine.MoveCount > 0);
-}
+void PlayerOptions::SetupChanged(int level) { results_.Observe(CurrentSetup(level), MainEngine.MoveCount > 0); }
 
 void PlayerOptions::SetAnimation(bool on) {
   if (menus_.miAnimation->isChecked() != on) menus_.miAnimation->setChecked(on);

@@ -48,8 +48,8 @@ StatisticsDialog::StatisticsDialog(GameStatistics& statistics, QWidget* parent)
   layout->addLayout(buttons);
   connect(btnClose_, &QPushButton::clicked, this, &QDialog::accept);
   confirmReset = [](QWidget* dialog) {
-    return QMessageBox::question(dialog, Text("_stattitle"), Text("_statresetask"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(dialog, Text("_stattitle"), Text("_statresetask"), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
   };
   connect(btnReset_, &QPushButton::clicked, this, [this] {
     if (confirmReset && !confirmReset(this)) return;

@@ -85,7 +85,8 @@ TimeControl::TimeControl(QWidget* parent) : QWidget(parent), shownTime_(fields_.
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     // The two halves touch without covering each other.
-    button->setGeometry(0, up ? 0 : FieldHeight / 2, SpinnerWidth, up ? FieldHeight / 2 : FieldHeight - FieldHeight / 2);
+    button->setGeometry(0, up ? 0 : FieldHeight / 2, SpinnerWidth,
+                        up ? FieldHeight / 2 : FieldHeight - FieldHeight / 2);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, up] {
       fields_.Step(up ? 1 : -1);

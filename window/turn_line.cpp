@@ -11,7 +11,9 @@ QString Text(const char* key) { return QString::fromStdString(MessageText(key));
 QString ColourName(int colour) { return Text(colour == Yellow ? "_yellow" : "_red"); }
 QString WithColour(const char* key, int colour) { return Text(key).replace("%1", ColourName(colour)); }
 
-bool AgainstEngine(OpponentKind mode) { return mode == OpponentKind::PlayerEngine || mode == OpponentKind::EnginePlayer; }
+bool AgainstEngine(OpponentKind mode) {
+  return mode == OpponentKind::PlayerEngine || mode == OpponentKind::EnginePlayer;
+}
 
 QString Result(const TurnSituation& s) {
   if (s.drawn) return Text("_resultdraw");

@@ -397,7 +397,7 @@ TEST_F(SettingsTest, AFailedSaveSaysWhy) {
 
 TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
   Settings s = LoadFrom("; my notes\n[Master]\nMasterMode=1\n[Zeit]\nStunden=01\n");
-  EXPECT_EQ(s.hours, "01");  // the write probe does not change it
+  EXPECT_EQ(s.hours, "01");       // the write probe does not change it
   EXPECT_FALSE(s.chooserStored);  // no choice yet: the new-game chooser greets this start
   s.minutes = "02";
   s.seconds = "30";

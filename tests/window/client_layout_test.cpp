@@ -17,8 +17,7 @@ QString Name(const QWidget* widget) {
 // The column buttons are a pixel wider than a cell, as designed: neighbours share an edge.
 bool SharedEdge(const QWidget* a, const QWidget* b) {
   const QRect both = a->geometry() & b->geometry();
-  return a->objectName().startsWith("ColumnButton") && b->objectName().startsWith("ColumnButton") &&
-         both.width() <= 1;
+  return a->objectName().startsWith("ColumnButton") && b->objectName().startsWith("ColumnButton") && both.width() <= 1;
 }
 
 // Every pair of visible siblings that overlap, and every visible child that reaches outside

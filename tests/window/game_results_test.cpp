@@ -80,12 +80,18 @@ class GameResultsTest : public QObject {
       Source mover;
       std::optional<Row> counted;  // the row that gains one game
     } cases[] = {
-        {"two players, then the master before the winning click", twoPlayers, {{master, true}}, Source::Player,
+        {"two players, then the master before the winning click",
+         twoPlayers,
+         {{master, true}},
+         Source::Player,
          std::nullopt},
         {"strength chosen before the first disc", casual, {{master, false}}, Source::Engine, Row::Level5},
         {"strength lowered in the middle", master, {{casual, true}}, Source::Engine, std::nullopt},
         {"lowered and raised again", master, {{casual, true}, {master, true}}, Source::Player, std::nullopt},
-        {"the engine takes the other colour: the same opponent", master, {{masterFirst, true}}, Source::Player,
+        {"the engine takes the other colour: the same opponent",
+         master,
+         {{masterFirst, true}},
+         Source::Player,
          Row::Level5},
         {"network play left in the middle", network, {{twoPlayers, true}}, Source::Player, std::nullopt},
         {"nothing changed", casual, {}, Source::Player, Row::Level2},

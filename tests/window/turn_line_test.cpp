@@ -67,7 +67,8 @@ class TurnLineTest : public QObject {
         {K::TwoPlayers, true, false, Y, R, false, true, false, R, 0, "You won"},
     };
     for (const auto& c : cases) {
-      const TurnSituation s{c.mode, c.network, c.remote, c.side, c.player, c.thinking, c.won, c.drawn, c.winner, c.announced};
+      const TurnSituation s{c.mode,     c.network, c.remote, c.side,   c.player,
+                            c.thinking, c.won,     c.drawn,  c.winner, c.announced};
       QCOMPARE(TurnLineText(s), QString(c.line));
     }
   }

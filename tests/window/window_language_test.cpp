@@ -283,7 +283,8 @@ void WindowLanguageTest::helpPagesNameEveryMenuEntry() {
     QVERIFY(entries.size() > 40);
     for (QAction* entry : entries) {
       // The hash-size menu names its size after "=".
-      const QString caption = Plain(entry->menu() ? entry->menu()->title() : entry->text()).section('=', 0, 0).trimmed();
+      const QString caption =
+          Plain(entry->menu() ? entry->menu()->title() : entry->text()).section('=', 0, 0).trimmed();
       QVERIFY2(text.contains(caption, Qt::CaseInsensitive),
                qPrintable(QString(language) + " help lacks \"" + caption + "\" (" + entry->objectName() + ")"));
     }
