@@ -23,9 +23,10 @@ constexpr int PanelsLeft = BoardLeft + BoardView::PanelWidth + 2;
 constexpr int RightMargin = 3;  // between the panels and the window's edge
 // Each pixel a cell grows makes the six rows of the board taller and the panels beside it,
 // whose bottom lies 325 pixels below the board's top (six cells and a half), and the line
-// under them.
+// under them, which ends at the design client's bottom.
 constexpr int PanelsBottom = 325;
-constexpr double HeightPerCellPixel = (PanelsBottom + WindowDefaults::TurnLineHeight) / 50.0;
+constexpr int ContentBelowBoardTop = DesignClientHeight - BoardTop;
+constexpr double HeightPerCellPixel = double(ContentBelowBoardTop) / BoardView::DesignCellSize;
 
 }  // namespace
 
@@ -79,7 +80,7 @@ void ClientLayout::LayOutClient() {
   const int margin = std::max(0, (client_.width() - contentWidth) / 2);
   // What the width leaves of the height goes above and below alike (the wide network panels
   // make the width the limit).
-  const int contentHeight = BoardTop + int(std::lround((PanelsBottom + WindowDefaults::TurnLineHeight) * factor));
+  const int contentHeight = BoardTop + int(std::lround(ContentBelowBoardTop * factor));
   const int boardTop = BoardTop + std::max(0, (client_.height() - contentHeight) / 2);
   board_.MoveTo(QPoint(BoardLeft + margin, boardTop));
   const int panelsLeft = board_.geometry().right() + 1 + 2;

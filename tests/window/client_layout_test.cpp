@@ -77,7 +77,8 @@ class ClientLayoutTest : public QObject {
         const int left = w->board->x() - 2;
         const int right = w->client->width() - (panel->geometry().right() + 1 + 3);
         const int top = w->board->y() - 36;
-        const int bottom = w->client->height() - (w->lblTurn->geometry().bottom() + 1);
+        // The line ends two design pixels above the content's bottom.
+        const int bottom = w->client->height() - (w->lblTurn->geometry().bottom() + 1) - 2 * w->board->CellSize() / 50;
         QVERIFY2(std::abs(left - right) <= 2, qPrintable(where + QString("%1 left, %2 right").arg(left).arg(right)));
         QVERIFY2(std::abs(top - bottom) <= 2 || (std::min(top, bottom) >= 0 && top + bottom < 12),
                  qPrintable(where + QString("%1 above, %2 below").arg(top).arg(bottom)));
