@@ -37,3 +37,7 @@ AboutTexts AboutBoxTexts(bool german) {
 }
 
 std::string GermanProductPage() { return KORBALT_WEBSITE_DE; }
+
+std::string ProductPage(const std::string& pageLanguage) {
+  return pageLanguage == "en" ? KORBALT_WEBSITE_EN : KORBALT_WEBSITE_DE;
+}

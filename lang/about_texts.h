@@ -31,3 +31,6 @@ AboutTexts AboutBoxTexts(bool german);
 
 // The product page that "&Korbalt Webseite" opens, whatever the language.
 std::string GermanProductPage();
+// The product page of the language file's "_webpage": "en" the English one; anything else,
+// a missing key too, the German one.
+std::string ProductPage(const std::string& pageLanguage);

@@ -22,6 +22,10 @@ TEST(AboutTexts, FollowTheLanguageSwitch) {
   EXPECT_NE(german.webAddress, english.webAddress);
   EXPECT_NE(german.donationAddress, english.donationAddress);
   EXPECT_EQ(GermanProductPage(), german.webAddress);
+  // "Korbalt Webseite" by the language file's "_webpage"; a file without it keeps the German page.
+  EXPECT_EQ(ProductPage("en"), english.webAddress);
+  EXPECT_EQ(ProductPage("de"), german.webAddress);
+  EXPECT_EQ(ProductPage("????"), german.webAddress);
   EXPECT_EQ(german.mailLink.rfind("mailto:", 0), 0u);
 }
 
