@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/command_progress.h"
+#include "cli/console_language.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
@@ -25,7 +26,7 @@ void AnswerError(CliContext& context, const std::string& moves, const std::strin
   if (context.options.json) {
     context.out << "{\"moves\":" << JsonString(moves) << ",\"error\":" << JsonString(sentence) << "}\n";
   } else {
-    context.out << Shown(moves) << "  error: " << sentence << "\n";
+    context.out << Shown(moves) << "  " << Say("error") << ": " << sentence << "\n";
   }
   context.err << "korbalt-cli move: " << Shown(moves) << ": " << sentence << "\n";
 }
@@ -36,9 +37,10 @@ void AnswerMove(CliContext& context, const std::string& moves, const ComputedMov
                 << ",\"depth\":" << move.depth << ",\"book\":" << (move.book ? "true" : "false")
                 << ",\"ms\":" << move.ms << ",\"nodes\":" << move.nodes << "}\n";
   } else {
-    context.out << Shown(moves) << "  column " << move.column << "  value " << move.value << "  depth " << move.depth
-                << (move.book ? "  book" : "") << "  time " << TimeText(move.ms) << " nodes " << NodesText(move.nodes)
-                << "\n";
+    context.out << Shown(moves) << "  " << Say("column") << " " << move.column << "  " << Say("value") << " "
+                << move.value << "  " << Say("depth") << " " << move.depth << (move.book ? "  " + Say("book") : "")
+                << "  " << Say("time") << " " << TimeText(move.ms) << " " << Say("nodes") << " "
+                << NodesText(move.nodes) << "\n";
   }
 }
 
@@ -47,7 +49,7 @@ void AnswerMove(CliContext& context, const std::string& moves, const ComputedMov
 int RunMove(CliContext& context, const std::vector<std::string>& args) {
   EngineCommandOptions options;
   std::string error = ParseEngineCommandOptions(args, {"--time", "--infinite"}, options);
-  if (error.empty() && options.words.size() > 1) error = "one position only, not also " + JsonString(options.words[1]);
+  if (error.empty() && options.words.size() > 1) error = Say("one position only, not also \"{}\"", {options.words[1]});
   if (!error.empty()) {
     context.err << "korbalt-cli move: " << error << "\n";
     return 2;
@@ -63,8 +65,8 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
       [&](const std::string& word) {
         const std::string moves(MovesDigits(word));
         std::string problem = SetUpPosition(moves);
-        if (problem.empty() && MainEngine.GameOver) problem = "the game is over: the last move made four in a row";
-        if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = "the board is full";
+        if (problem.empty() && MainEngine.GameOver) problem = Say("the game is over: the last move made four in a row");
+        if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = Say("the board is full");
         if (!problem.empty()) {
           AnswerError(context, moves, problem);
           failed = true;
@@ -74,7 +76,7 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
         MainEngine.ClearTranspositionTable();
         RunEngineCommand(context, engine, reports, CmdComputeMove, "move");
         if (engine.MoveResult.column == 0) {
-          AnswerError(context, moves, "the engine played no move");
+          AnswerError(context, moves, Say("the engine played no move"));
           failed = true;
           return;
         }

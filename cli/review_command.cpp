@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/review_command.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/analysis_positions.h"
+#include "cli/console_language.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
@@ -39,18 +41,22 @@ void AnswerJson(std::ostream& out, const GameReview& review) {
 void AnswerText(std::ostream& out, const GameReview& review) {
   int mistakes = 0;
   for (const ReviewedMove& move : review.plies) mistakes += move.mistake;
-  out << ShownMoves(review.moves) << "  " << review.plies.size() << " moves, " << mistakes
-      << (mistakes == 1 ? " mistake" : " mistakes") << (review.cancelled ? ", cancelled" : "") << "  time "
-      << TimeText(review.ms) << "\n";
+  const std::string plies = std::to_string(review.plies.size());
+  out << ShownMoves(review.moves) << "  "
+      << (mistakes == 1 ? Say("{} moves, 1 mistake", {plies})
+                        : Say("{} moves, {} mistakes", {plies, std::to_string(mistakes)}))
+      << (review.cancelled ? ", " + Say("cancelled") : "") << "  " << Say("time") << " " << TimeText(review.ms) << "\n";
   for (const ReviewedMove& move : review.plies) {
     std::string line = std::to_string(move.ply);
     line.insert(0, 4 - std::min<size_t>(4, line.size()), ' ');
-    line += move.ply % 2 == 1 ? " yellow " : " red    ";
+    std::string colour = move.ply % 2 == 1 ? Say("yellow") : Say("red");
+    colour.resize(std::max<size_t>(colour.size(), 6), ' ');
+    line += " " + colour + " ";
     line += std::to_string(move.column) + "  " + ReviewValueText(move.before) + " -> " + ReviewValueText(move.after);
     if (move.mistake) {
-      line += "  mistake";
+      if (!move.betterKnown) line += "  " + Say("mistake");
       if (move.betterKnown) {
-        line += ", better:";
+        line += "  " + Say("mistake, better:");
         for (int column = 1; column <= 7; ++column)
           if (move.Better(column)) line += " " + std::to_string(column);
       }
@@ -63,7 +69,7 @@ void AnswerError(CliContext& context, const std::string& moves, const std::strin
   if (context.options.json) {
     context.out << "{\"moves\":" << JsonString(moves) << ",\"error\":" << JsonString(sentence) << "}\n";
   } else {
-    context.out << ShownMoves(moves) << "  error: " << sentence << "\n";
+    context.out << ShownMoves(moves) << "  " << Say("error") << ": " << sentence << "\n";
   }
   context.err << "korbalt-cli review: " << ShownMoves(moves) << ": " << sentence << "\n";
 }
@@ -73,7 +79,7 @@ void AnswerError(CliContext& context, const std::string& moves, const std::strin
 int RunReview(CliContext& context, const std::vector<std::string>& args) {
   EngineCommandOptions options;
   std::string problem = ParseEngineCommandOptions(args, {}, options);
-  if (problem.empty() && options.words.size() > 1) problem = "one game only, not also " + JsonString(options.words[1]);
+  if (problem.empty() && options.words.size() > 1) problem = Say("one game only, not also \"{}\"", {options.words[1]});
   if (!problem.empty()) {
     context.err << "korbalt-cli review: " << problem << "\n";
     return 2;
