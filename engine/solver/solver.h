@@ -71,6 +71,7 @@ class Solver {
 
  private:
   int Search(const Bitboard& board, int alpha, int beta);
+  int SearchEndgame(const Bitboard& board, int alpha, int beta);
   bool ShouldStop();
 
   TranspositionTable& table_;

@@ -43,6 +43,9 @@ class TranspositionTable {
     return {};
   }
 
+  // Asks for the bucket of `key` ahead of its probe or store.
+  void Prefetch(uint64_t key) const { __builtin_prefetch(&slots_[2 * Bucket(Mix(key))]); }
+
   // `plies`: discs on the board of the stored position.
   void Store(uint64_t key, int plies, Bound bound, int score, int bestColumn) {
     const uint64_t mixed = Mix(key);
