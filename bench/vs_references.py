@@ -5,8 +5,9 @@
 
 Runs `korbalt-cli --threads 1 score` and the reference programs as whole processes over the
 same position files, in turn (ours, then each reference, then ours again...), and prints per
-band the processor time (user + sys of the child) of each, less each program's start-up on
-empty input, and the ratios ours / reference. Every line of every program must be the same
+band the processor time (user + sys of the child) of each, less each program's start-up (its
+median time on one quick end-game position: loading, the table's memory), and the ratios
+ours / reference. With --rounds N each band runs N times per program, and the medians count. Every line of every program must be the same
 (the same scores); a band whose lines differ is reported and the run exits 1.
 
 The references are built outside the project:
@@ -14,7 +15,10 @@ The references are built outside the project:
                     -a: the score of every column)
   --bitbully PATH   a driver of BitBully with the same input and output (a small main around
                     BitBully::mtdf, or scoreMoves with -a)
-Either may be left out. Bands: the public sets (--sets DIR, optionally the first --set-lines
+Either may be left out. A program that ends by writing "solve-cpu: SECONDS" on standard error
+(a driver that times its own loop over the lines, after building its table) is taken at its
+word instead: the start-up of the references (clearing tables of 40 to 64 MiB) varies by tens
+of milliseconds from run to run, more than a whole end-game set costs them. Bands: the public sets (--sets DIR, optionally the first --set-lines
 of each) and positions of 4-14, 15-24 and 25-34 discs from a seeded generator of our own.
 
   bench/vs_references.py --korbalt build/bin/korbalt-cli --pons /tmp/refs/c4solver \
@@ -26,6 +30,7 @@ of each) and positions of 4-14, 15-24 and 25-34 discs from a seeded generator of
 import argparse
 import os
 import random
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -75,17 +80,19 @@ def generated_band(low, high, count, seed):
 
 
 def run_timed(command, text):
-    """Processor time (user + sys) of the child and its output."""
-    with tempfile.TemporaryFile() as source, tempfile.TemporaryFile() as sink:
+    """Processor time (user + sys) of the child, its output, and the time it reports itself."""
+    with tempfile.TemporaryFile() as source, tempfile.TemporaryFile() as sink, tempfile.TemporaryFile() as errors:
         source.write(text.encode())
         source.seek(0)
-        process = subprocess.Popen(command, stdin=source, stdout=sink, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen(command, stdin=source, stdout=sink, stderr=errors)
         _, status, usage = os.wait4(process.pid, 0)
         process.returncode = os.waitstatus_to_exitcode(status)
         if process.returncode != 0:
             sys.exit(f"{command[0]} exited with {process.returncode}")
         sink.seek(0)
-        return usage.ru_utime + usage.ru_stime, sink.read().decode()
+        errors.seek(0)
+        own = [float(line.split()[1]) for line in errors.read().decode().splitlines() if line.startswith("solve-cpu:")]
+        return usage.ru_utime + usage.ru_stime, sink.read().decode(), own[-1] if own else None
 
 
 def normalise(output):
@@ -130,20 +137,24 @@ def main():
     if args.bitbully:
         programs.append(("bitbully", [args.bitbully] + (["-a"] if args.columns else [])))
 
-    startup = {name: min(run_timed(command, "")[0] for _ in range(3)) for name, command in programs}
-    print(f"start-up (processor s): " + ", ".join(f"{n} {s:.3f}" for n, s in startup.items()))
+    quick = generated_band(34, 34, 1, args.seed)[0] + "\n"
+    startup = {name: statistics.median(run_timed(command, quick)[0] for _ in range(5)) for name, command in programs}
+    reports = {name: run_timed(command, quick)[2] is not None for name, command in programs}
+    print("start-up (processor s): " + ", ".join(
+        f"{n} {s:.3f}" + (" (times itself)" if reports[n] else "") for n, s in startup.items()))
     print(f"{'band':<14}{'positions':>10}" + "".join(f"{n + ' s':>12}" for n, _ in programs)
           + "".join(f"{'/' + n:>12}" for n, _ in programs[1:]) + "  lines")
     differ = False
     for name, lines in positions:
         text = "".join(line + "\n" for line in lines)
-        seconds = {n: 0.0 for n, _ in programs}
+        runs = {n: [] for n, _ in programs}
         outputs = {}
         for _ in range(args.rounds):
             for n, command in programs:
-                cpu, out = run_timed(command, text)
-                seconds[n] += max(cpu - startup[n], 0.0) / args.rounds
+                cpu, out, own = run_timed(command, text)
+                runs[n].append(own if own is not None else cpu - startup[n])
                 outputs[n] = normalise(out)
+        seconds = {n: max(statistics.median(runs[n]), 0.0) for n in runs}
         same = all(outputs[n] == outputs["korbalt"] for n in outputs)
         differ |= not same
         ours = seconds["korbalt"]
