@@ -20,7 +20,17 @@ constexpr int MirrorKeyPlies = 14;
 // subtree this small costs less to search again than to look up. Searched without the
 // table, such nodes ran 4 to 5 times as many per second, and the whole search needed 35 %
 // less processor time on middle games (15 to 27 discs) with 70 % more nodes.
+// Below this many empty cells the table is left out: its probes miss the caches, and a
+// subtree this small costs less to search again than to look up. Searched without the
+// table, such nodes ran 4 to 5 times as many per second, and the whole search needed 35 %
+// less processor time on middle games (15 to 27 discs) with 70 % more nodes.
 constexpr int TableMinEmpty = 12;
+// From there up to this many empty cells the solver's own small table serves (256 KiB, which
+// stays in the processor's second-level cache), the shared table only above: 25 % less
+// processor time on middle games, 13 % less on openings of 4 to 14 discs, than with the
+// shared table of 16 MiB for all.
+constexpr int NearTableMaxEmpty = 19;
+constexpr int NearTableBits = 15;
 // The children's probes before the search (the enhanced transposition cutoff) only where
 // the subtrees are large enough to pay for a probe per child.
 constexpr int ChildProbeMinEmpty = 14;
@@ -81,12 +91,25 @@ int MoveRank(const Bitboard& board, uint64_t cell) {
 
 }  // namespace
 
+Solver::NearTable::NearTable() : table(std::make_unique<TranspositionTable>(NearTableBits)) {}
+
+TranspositionTable& Solver::TableFor(int empty) { return empty <= NearTableMaxEmpty ? *near_.table : table_; }
+
+// What the shared table forgets, the solver's own table forgets as well.
+void Solver::FollowClears() {
+  const uint64_t clears = table_.Clears();
+  if (clears == near_.clears) return;
+  near_.table->Clear();
+  near_.clears = clears;
+}
+
 int Solver::Score(const Bitboard& board) {
   return Score(board, -(Cells - board.plies) / 2, (Cells + 1 - board.plies) / 2);
 }
 
 int Solver::Score(const Bitboard& board, int low, int high) {
   aborted_ = false;
+  FollowClears();
   if (board.CanWinAtOnce()) return (Cells + 1 - board.plies) / 2;
   while (low < high) {
     // Probe near zero first: the sign is cheap and narrows the rest.
@@ -107,6 +130,7 @@ int Solver::Score(const Bitboard& board, int low, int high) {
 
 Outcome Solver::Solve(const Bitboard& board) {
   aborted_ = false;
+  FollowClears();
   if (board.CanWinAtOnce()) return Outcome::Win;
   const int above = Search(board, 0, 1);
   if (aborted_) return Outcome::Draw;
@@ -117,6 +141,7 @@ Outcome Solver::Solve(const Bitboard& board) {
 
 bool Solver::ScoresAtLeast(const Bitboard& board, int score) {
   aborted_ = false;
+  FollowClears();
   if (board.CanWinAtOnce()) return (Cells + 1 - board.plies) / 2 >= score;
   return Search(board, score - 1, score) >= score;
 }
@@ -209,7 +234,9 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
   }
 
   const auto [key, mirrored] = TableKey(board);
-  const TableHit hit = table_.Probe(key);
+  const int empty = Cells - board.plies;
+  TranspositionTable& table = TableFor(empty);
+  const TableHit hit = table.Probe(key);
   int hintColumn = -1;
   if (hit.bound != Bound::None) {
     if (hit.bound == Bound::Exact) return hit.score;
@@ -229,17 +256,17 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
     if (known != KnownResults::Unknown) {
       ++knownAnswers_;
       if (known == 0) {
-        table_.Store(key, board.plies, Bound::Exact, 0, -1);
+        table.Store(key, board.plies, Bound::Exact, 0, -1);
         return 0;
       }
       if (known > 0 && alpha < 1) {
         alpha = 1;
-        table_.Store(key, board.plies, Bound::Lower, 1, -1);
+        table.Store(key, board.plies, Bound::Lower, 1, -1);
         if (alpha >= beta) return alpha;
       }
       if (known < 0 && beta > -1) {
         beta = -1;
-        table_.Store(key, board.plies, Bound::Upper, -1, -1);
+        table.Store(key, board.plies, Bound::Upper, -1, -1);
         if (alpha >= beta) return beta;
       }
     }
@@ -248,12 +275,13 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
   // A child already known to be bad enough for the opponent ends the node before any search.
   // The probe per child paid for itself on eight-ply positions (37 % less processor time
   // than not probing); its loads also bring the children's entries into the cache.
-  const bool probeChildren = Cells - board.plies >= ChildProbeMinEmpty;
+  const bool probeChildren = empty >= ChildProbeMinEmpty;
+  TranspositionTable& childTable = TableFor(empty - 1);
   if (probeChildren) {
     for (uint64_t rest = safe; rest; rest &= rest - 1) {
       Bitboard child = board;
       child.Play(rest & (~rest + 1));
-      const TableHit seen = table_.Probe(TableKey(child).key);
+      const TableHit seen = childTable.Probe(TableKey(child).key);
       if ((seen.bound == Bound::Upper || seen.bound == Bound::Exact) && -seen.score >= beta) return -seen.score;
     }
   }
@@ -274,7 +302,7 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
 
   // Where the children were not probed, the next child's entry is asked for while this one
   // is searched.
-  const bool prefetchNext = !probeChildren && Cells - board.plies - 1 >= TableMinEmpty;
+  const bool prefetchNext = !probeChildren && empty - 1 >= TableMinEmpty;
   const int startAlpha = alpha;
   int bestColumn = moves[0].column;
   for (int i = 0; i < count; ++i) {
@@ -283,12 +311,12 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
     if (prefetchNext && i + 1 < count) {
       Bitboard next = board;
       next.Play(moves[i + 1].cell);
-      table_.Prefetch(TableKey(next).key);
+      childTable.Prefetch(TableKey(next).key);
     }
     const int score = -Search(child, -beta, -alpha);
     if (aborted_) return 0;
     if (score >= beta) {
-      table_.Store(key, board.plies, Bound::Lower, score, mirrored ? MirrorColumn(moves[i].column) : moves[i].column);
+      table.Store(key, board.plies, Bound::Lower, score, mirrored ? MirrorColumn(moves[i].column) : moves[i].column);
       return score;
     }
     if (score > alpha) {
@@ -296,7 +324,7 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
       bestColumn = moves[i].column;
     }
   }
-  table_.Store(key, board.plies, alpha > startAlpha ? Bound::Exact : Bound::Upper, alpha,
+  table.Store(key, board.plies, alpha > startAlpha ? Bound::Exact : Bound::Upper, alpha,
                mirrored ? MirrorColumn(bestColumn) : bestColumn);
   return alpha;
 }

@@ -72,6 +72,8 @@ class TranspositionTable {
   }
 
   void Clear();
+  // How often Clear() ran: a solver's own table follows the shared one by it.
+  uint64_t Clears() const { return clears_.load(std::memory_order_relaxed); }
   int Log2Entries() const { return bits_; }
 
  private:
@@ -102,6 +104,7 @@ class TranspositionTable {
 
   int bits_;
   std::atomic<uint64_t> generation_{0};
+  std::atomic<uint64_t> clears_{0};
   std::unique_ptr<std::atomic<uint64_t>[], FreeSlots> slots_;
 };
 
