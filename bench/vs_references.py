@@ -102,6 +102,7 @@ def normalise(output):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--korbalt", required=True)
+    parser.add_argument("--before", help="an older korbalt-cli, run the same way beside the others")
     parser.add_argument("--pons")
     parser.add_argument("--bitbully")
     parser.add_argument("--sets", help="folder of the public test sets")
@@ -132,6 +133,8 @@ def main():
 
     programs = [("korbalt", [args.korbalt, "--no-userbook", "--threads", "1", "score"]
                  + ([] if args.columns else ["--position"]))]
+    if args.before:
+        programs.append(("before", [args.before] + programs[0][1][1:]))
     if args.pons:
         programs.append(("pons", [args.pons] + (["-a"] if args.columns else [])))
     if args.bitbully:
@@ -142,8 +145,11 @@ def main():
     reports = {name: run_timed(command, quick)[2] is not None for name, command in programs}
     print("start-up (processor s): " + ", ".join(
         f"{n} {s:.3f}" + (" (times itself)" if reports[n] else "") for n, s in startup.items()))
+    ours_names = [n for n, _ in programs if n in ("korbalt", "before")]
+    refs = [n for n, _ in programs if n not in ours_names]
+    pairs = [(a, b) for a in ours_names for b in refs]
     print(f"{'band':<14}{'positions':>10}" + "".join(f"{n + ' s':>12}" for n, _ in programs)
-          + "".join(f"{'/' + n:>12}" for n, _ in programs[1:]) + "  lines")
+          + "".join(f"{a[:3] + '/' + b:>14}" for a, b in pairs) + "  lines")
     differ = False
     for name, lines in positions:
         text = "".join(line + "\n" for line in lines)
@@ -157,9 +163,8 @@ def main():
         seconds = {n: max(statistics.median(runs[n]), 0.0) for n in runs}
         same = all(outputs[n] == outputs["korbalt"] for n in outputs)
         differ |= not same
-        ours = seconds["korbalt"]
         print(f"{name:<14}{len(lines):>10}" + "".join(f"{seconds[n]:>12.3f}" for n, _ in programs)
-              + "".join(f"{(ours / seconds[n] if seconds[n] > 0 else float('nan')):>12.2f}" for n, _ in programs[1:])
+              + "".join(f"{(seconds[a] / seconds[b] if seconds[b] > 0 else float('nan')):>14.2f}" for a, b in pairs)
               + ("  same" if same else "  DIFFER"), flush=True)
         if not same:
             for n in outputs:
