@@ -119,7 +119,7 @@ class NewGameChooserTest : public QObject {
     QVERIFY(!last.playerYellow);
     QCOMPARE(last.level, 3);
     QCOMPARE(last.seconds, 20);
-    // The spec's start: the opponent mode is not stored, whatever the chooser remembers.
+    // A new start begins against the engine: the opponent mode is never stored, whatever the chooser remembers.
     QCOMPARE(again.controller.Mode(), OpponentKind::PlayerEngine);
     again.menus.miSaveOnExit->setChecked(false);
   }
