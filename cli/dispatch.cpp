@@ -153,7 +153,7 @@ void ApplyGlobalOptions(const CliOptions& options) {
   // A seeded run repeats: the random source starts at the seed, and the engine's clock counts
   // positions, so that a time per move ends each search at the same node. One process answers
   // many runs in the tests: a run without --seed goes back to the clock.
-  RandomSeedFixed = options.seed.has_value();
+  Options.RandomSeedFixed = options.seed.has_value();
   if (options.seed) MainEngine.SeedRandom(*options.seed);
   UseNodeClock(options.seed.has_value());
   ProofCountedTime = options.seed ? CountedTime{NodesPerMillisecond, SolverNodesPerMillisecond} : CountedTime{};

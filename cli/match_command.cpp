@@ -70,13 +70,12 @@ ComputedMove PlayRandomColumn() {
   return played;
 }
 
-ComputedMove ComputeLevelMove() {
+ComputedMove ComputeLevelMove(const EngineOptions& options) {
   const MatchPlayer player = PlayerToMove();
   if (player == RandomPlayer) return PlayRandomColumn();
-  Options.PlayingStrength = StrengthLevelFromNumber(player);
-  const ComputedMove computed = ComputeMove();
-  Options.PlayingStrength = StrengthLevel::Master;
-  return computed;
+  EngineOptions level = options;
+  level.PlayingStrength = StrengthLevelFromNumber(player);
+  return ComputeMove(level);
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
     cKorbalt engine(reports);
     engine.MatchPauseMs = 0;  // nobody watches the finished board here
     if (levelMatch) engine.ComputeMoveFunction = ComputeLevelMove;
-    engine.StartEngine(CmdEngineMatch);
+    engine.StartEngine(EngineCommandCode::EngineMatch);
     engine.WaitUntilIdle(-1);
   }
   Options.OpponentMode = OpponentKind::PlayerEngine;

@@ -12,13 +12,15 @@
 #include "engine/services/move_computation.h"
 #include "window/controller_view.h"
 
+enum class EngineCommandCode : int32_t;  // engine/services/engine_thread.h
+
 class GameController {
  public:
   explicit GameController(ControllerView& view);
 
   // Engine start and stop. While the window waits it serves the engine's reports.
   void StopAndWaitEngine();
-  void StartEngine(int32_t command);
+  void StartEngine(EngineCommandCode command);
   bool Waiting() const { return waiting_ > 0; }
 
   // A click on the board's cell: stops the engine, plays the human's disc into the column and
@@ -34,7 +36,6 @@ class GameController {
   void RememberMode(QAction* entry) { markedMode_ = entry; }
   void ChooseMode(QAction* entry);
   OpponentKind Mode() const { return Options.OpponentMode; }
-  QAction* MarkedMode() const { return markedMode_; }
   void SwitchToTwoPlayers();
   // "ziehen": a thinking engine plays its best move now; an idle one takes over the side to move.
   void ForceEngineMove();
@@ -47,7 +48,7 @@ class GameController {
   void StartWinSearch();
   void StartLossSearch();
 
-  // "Tipp": the engine's column for the side to move, marked on the board (CmdHint).
+  // "Tipp": the engine's column for the side to move, marked on the board (EngineCommandCode::Hint).
   void StartHint();
   // Whether a click into `column` would play a disc now (the board's faint disc).
   bool ClickWouldPlay(int column) const;
@@ -55,7 +56,7 @@ class GameController {
  private:
   OpponentKind KindOf(QAction* entry) const;
   bool EngineIdle();  // also without an engine
-  void StartWinLossSearch(int32_t command);
+  void StartWinLossSearch(EngineCommandCode command);
 
   ControllerView& view_;
   QAction* markedMode_ = nullptr;

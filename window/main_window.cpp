@@ -352,7 +352,7 @@ void Tmainform::SetIdleControls(bool idle) {
   const ToolBar& t = tools;
   for (QToolButton* button : {t.btnLoad, t.btnSave, t.btnBack, t.btnFor, t.btnNew, t.btnSWe, t.btnAllWins, t.btnReview})
     button->setEnabled(idle);
-  t.btnNetz->setEnabled(idle && NetworkAvailable());
+  t.btnNetz->setEnabled(idle);
   t.btnCancel->setEnabled(!idle);
   btnHint->setEnabled(idle);
   if (networkMode) networkMode->HoldEngineControlsOff();
@@ -404,7 +404,7 @@ void Tmainform::StartRandomOpening(int randomCount, int randomWanted) {
   if (!engine) return;
   engine->RandomCount = randomCount;
   engine->RandomWanted = randomWanted;
-  controller.StartEngine(CmdRandomOpening);
+  controller.StartEngine(EngineCommandCode::RandomOpening);
 }
 
 void Tmainform::NewGameWithRandomOpening() {

@@ -48,8 +48,8 @@ void PlayerOptions::SetSound(bool on) {
 void PlayerOptions::GiveUp() {
   view_.RestoreKeyFocus();
   controller_.StopAndWaitEngine();
-  const bool over = MainEngine.GameOver || MainEngine.MoveCount >= 42 || board_.BlinkRunning();
-  if (!results_.GiveUp(controller_.Mode(), view_.NetworkModeOn(), static_cast<int>(Options.PlayingStrength.load()),
+  const bool over = MainEngine.GameOver || MainEngine.MoveCount >= MaxMoves || board_.BlinkRunning();
+  if (!results_.GiveUp(controller_.Mode(), view_.NetworkModeOn(), static_cast<int>(Options.PlayingStrength),
                        over))
     return;
   // The board takes no further disc, as after a four, until a new game.
@@ -63,7 +63,7 @@ void PlayerOptions::GiveUp() {
 
 void PlayerOptions::GameEnded(char result) {
   results_.GameEnded(result, controller_.Mode(), view_.NetworkModeOn(),
-                     static_cast<int>(Options.PlayingStrength.load()));
+                     static_cast<int>(Options.PlayingStrength));
   RefreshStatistics();
 }
 

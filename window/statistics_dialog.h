@@ -25,7 +25,6 @@ class StatisticsDialog : public QDialog {
 
   QTableWidget* table() const { return table_; }
   QPushButton* resetButton() const { return btnReset_; }
-  QPushButton* closeButton() const { return btnClose_; }
 
  signals:
   void statisticsReset();

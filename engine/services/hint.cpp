@@ -46,22 +46,19 @@ class HintSink : public ReportSink {
 
 }  // namespace
 
-ComputedMove ComputeHint(MoveFunction computeMove) {
+ComputedMove ComputeHint(MoveFunction computeMove, const EngineOptions& options) {
   ReportSink* window = CurrentReportSink();
-  if (!window || MainEngine.GameOver || Options.OpponentMode == OpponentKind::EngineEngine ||
-      Options.OpponentMode == OpponentKind::Network)
+  if (!window || MainEngine.GameOver || options.OpponentMode == OpponentKind::EngineEngine ||
+      options.OpponentMode == OpponentKind::Network)
     return {};
   // The advice is the full engine's, for whichever side is to move, also between two players.
-  const OpponentKind mode = Options.OpponentMode;
-  const StrengthLevel strength = Options.PlayingStrength;
-  Options.OpponentMode = OpponentKind::PlayerEngine;
-  Options.PlayingStrength = StrengthLevel::Master;
+  EngineOptions advice = options;
+  advice.OpponentMode = OpponentKind::PlayerEngine;
+  advice.PlayingStrength = StrengthLevel::Master;
   HintSink sink(*window);
   SetReportSink(&sink);
-  const ComputedMove computed = computeMove();
+  const ComputedMove computed = computeMove(advice);
   SetReportSink(window);
-  Options.OpponentMode = mode;
-  Options.PlayingStrength = strength;
   if (sink.column_ == 0) return {};
   ReportStatus(MessageText("_hint") + " " + std::to_string(sink.column_));
   ReportHint(sink.column_);

@@ -79,7 +79,6 @@ void WriteUserBookOnce(int32_t count, bool win) {
 // A proven result: the position after the best move, and the position itself as a result of
 // the move that led to it (in the file of one disc fewer).
 void StoreProof(bool win, int side) {
-  if (!Options.AnalysisUserBook) return;
   const int score = BestScore();
   const int column = BestColumn();
   const int slot = MainEngine.FreeCells[column];
@@ -145,7 +144,8 @@ WinLossProof FindProof(solver::Solver& solver, const solver::Bitboard& board, co
 
 class WinLossSearch {
  public:
-  explicit WinLossSearch(bool win) : win_(win) {}
+  // `userBook`: a proven result goes into the user book (EngineOptions::AnalysisUserBook).
+  WinLossSearch(bool win, bool userBook) : win_(win), userBook_(userBook) {}
   WinLossResult Run();
 
   // The steps of Run() without reports, flags or table clearing, for WinLossJob.
@@ -160,6 +160,7 @@ class WinLossSearch {
   bool Proven() const { return win_ ? result_ > 0 : result_ < 0; }
 
   bool win_;
+  bool userBook_;
   int side_ = Yellow;
   int result_ = 0;
   std::string status_;
@@ -213,7 +214,7 @@ void WinLossSearch::TakeProof(const WinLossProof& proof) {
   MainEngine.NodeCount += proof.nodes;
   if (!proof.scored) return;
   const int score = proof.score;
-  while (MainEngine.MoveCount + MainEngine.IterationDepth < 42) MainEngine.IterationDepth += 2;
+  while (MainEngine.MoveCount + MainEngine.IterationDepth < MaxMoves) MainEngine.IterationDepth += 2;
   if (score == 0 || !proof.finished) return;
   if (proof.column != 0) SetBestRootMove(proof.column, exact::SearchValue(score, MainEngine.MoveCount));
   result_ = BestScore();
@@ -222,7 +223,7 @@ void WinLossSearch::TakeProof(const WinLossProof& proof) {
   MainEngine.IterationDepth = static_cast<uint32_t>(win_ ? plies : plies + 1);
   MainEngine.MaxPlyReached = MainEngine.IterationDepth;
   status_ = win_ ? MessageText("_winwith") + std::to_string(BestColumn()) : MessageText("_lostfound");
-  StoreProof(win_, side_);
+  if (userBook_) StoreProof(win_, side_);
 }
 
 // A value that is no proof (a win found by the loss search, a loss by the win search)
@@ -283,13 +284,14 @@ void WinLossSearch::Start() {
   MainEngine.ResetSearchTables();
 }
 
-WinLossResult SearchWinLoss(bool win) {
+WinLossResult SearchWinLoss(bool win, const EngineOptions& options) {
   if (MainEngine.GameOver) return {};
-  return WinLossSearch(win).Run();
+  return WinLossSearch(win, options.AnalysisUserBook).Run();
 }
 
-WinLossJob::WinLossJob(bool win) : win_(win), proof_(std::make_unique<WinLossProof>()) {
-  WinLossSearch search(win);
+WinLossJob::WinLossJob(bool win, bool userBook)
+    : win_(win), userBook_(userBook), proof_(std::make_unique<WinLossProof>()) {
+  WinLossSearch search(win, userBook);
   search.Start();
   if (search.ImmediateOutcome()) return;
   needsSolver_ = true;
@@ -304,7 +306,7 @@ void WinLossJob::Solve(solver::Solver& solver) { *proof_ = FindProof(solver, boa
 // The run again on the position, the solver's part taken from the job: the same steps in the
 // same order as SearchWinLoss, so the user book gets the same records.
 WinLossResult WinLossJob::Finish(int32_t ms) {
-  WinLossSearch search(win_);
+  WinLossSearch search(win_, userBook_);
   search.Start();
   const bool savedUseBook = MainEngine.UseBook;
   MainEngine.UseBook = false;

@@ -69,7 +69,6 @@ class TranspositionTable {
   }
 
   void Clear();
-  int Log2Entries() const { return bits_; }
 
  private:
   static constexpr int KeyBits = 49;  // position keys are below 2^49

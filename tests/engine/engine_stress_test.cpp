@@ -259,7 +259,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
       switch (action) {
         case Action::Start:  // left running into the next command
           stop();
-          if (startable()) engine.StartEngine(CmdComputeMove);
+          if (startable()) engine.StartEngine(EngineCommandCode::ComputeMove);
           break;
         case Action::Stop:
           stop();
@@ -268,7 +268,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           stop();
           if (startable()) {
             ++answers;
-            engine.StartEngine(CmdComputeMove);
+            engine.StartEngine(EngineCommandCode::ComputeMove);
             sink.RunEventLoop(engine, 10000);
             ASSERT_TRUE(engine.IsIdle()) << "the engine did not answer";
           }
@@ -290,13 +290,13 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           break;
         case Action::Evaluate:
           stop();
-          if (startable()) engine.StartEngine(CmdEvaluateAll);
+          if (startable()) engine.StartEngine(EngineCommandCode::EvaluateAll);
           sink.RunEventLoop(engine, static_cast<int>(random() % 4));
           stop();
           break;
         case Action::SearchWinOrLoss:
           stop();
-          if (startable()) engine.StartEngine(random() % 2 ? CmdSearchWin : CmdSearchLoss);
+          if (startable()) engine.StartEngine(random() % 2 ? EngineCommandCode::SearchWin : EngineCommandCode::SearchLoss);
           sink.RunEventLoop(engine, static_cast<int>(random() % 4));
           stop();
           break;
