@@ -156,7 +156,7 @@ void ApplyGlobalOptions(const CliOptions& options) {
   Options.RandomSeedFixed = options.seed.has_value();
   if (options.seed) MainEngine.SeedRandom(*options.seed);
   UseNodeClock(options.seed.has_value());
-  ProofCountedTime = options.seed ? CountedTime{NodesPerMillisecond, SolverNodesPerMillisecond} : CountedTime{};
+  Options.ProofTime = options.seed ? CountedTime{NodesPerMillisecond, SolverNodesPerMillisecond} : CountedTime{};
   // The master's proofs read the analysis table, and how far a proof gets in its time depends
   // on what the table holds: a run starts from an empty one, as a fresh process does, so that
   // seeded runs repeat within one process too.
@@ -269,7 +269,7 @@ int RunCommandLine(std::span<const CliCommand> commands, const std::vector<std::
     // A seeded run's counted clock ends with it: whatever the process does next (the tests
     // run the engine without the tool too) runs on the clock again.
     UseNodeClock(false);
-    ProofCountedTime = CountedTime{};
+    Options.ProofTime = CountedTime{};
     return code;
   }
   err << "korbalt-cli: unknown command " << JsonString(args[at]) << "\n";

@@ -121,7 +121,6 @@ void GameController::SetIdleControls(bool idle) {
 void GameController::ChooseMode(QAction* entry) {
   StopAndWaitEngine();
   view_.RestoreKeyFocus();
-  SearchStartStamp = EngineClock();
   if (entry != markedMode_) {
     if (markedMode_) markedMode_->setChecked(false);
     markedMode_ = entry;

@@ -16,6 +16,15 @@ enum class OpponentKind : uint8_t { PlayerEngine, EnginePlayer, TwoPlayers, Engi
 
 constexpr int32_t DefaultLearnThreshold = 150;
 
+// A seeded run of the command-line tool counts time in positions instead of on the clock, so
+// that it repeats its moves: this many positions of the heuristic search, or of the exact
+// proof, make a millisecond. Zero: the proof's time is on the clock.
+struct CountedTime {
+  uint64_t searchNodesPerMs = 0;
+  uint64_t proofNodesPerMs = 0;
+  bool Counted() const { return searchNodesPerMs > 0 && proofNodesPerMs > 0; }
+};
+
 struct EngineOptions {
   OpponentKind OpponentMode = OpponentKind::PlayerEngine;
   uint32_t TimePerMove = 1000;  // hundredths of a second; 1000 = 10 s
@@ -50,6 +59,8 @@ struct EngineOptions {
   // Set for a run given a seed (korbalt-cli --seed): the commands then mix no clock into the
   // engine's random source, so the same seed repeats the same choices.
   bool RandomSeedFixed = false;
+  // The master's proof in such a run (proven_move.h).
+  CountedTime ProofTime;
 };
 
 extern EngineOptions Options;

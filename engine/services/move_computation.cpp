@@ -35,8 +35,8 @@ int RootColumn(int position) { return MainEngine.MoveOrder[RootPly][position] + 
 SearchInfoTexts Blanks() { return {" ", " ", " ", " ", " ", " ", " "}; }
 
 // The information line: move, depth, value, nodes, time, nodes per second, hash fill.
-SearchInfoTexts InfoLine(const std::string& moveText, uint32_t depth, int counter, int value, uint64_t nodes) {
-  const int32_t elapsed = ElapsedMs();
+SearchInfoTexts InfoLine(const std::string& moveText, uint32_t depth, int counter, int value, uint64_t nodes,
+                         int32_t elapsed) {
   const std::string kNodes = MessageText("_kNodes");
   return {moveText,
           MessageText("_depthx") + ":" + std::to_string(depth) + "." + std::to_string(counter) + "/" +
@@ -103,6 +103,8 @@ class MoveComputation {
 
   int side_ = Yellow;
   int32_t startClock_ = 0;
+  int32_t searchClock_ = 0;  // EngineClock when the deepening began (or the computation, before)
+  int32_t ElapsedMs() const { return ::ElapsedMs(searchClock_); }
   std::chrono::steady_clock::time_point started_;  // the same moment, for the proof's deadline
   bool fromBook_ = false;
   bool searched_ = false;
@@ -132,6 +134,7 @@ class MoveComputation {
 void MoveComputation::Run() {
   // Start.
   startClock_ = EngineClock();
+  searchClock_ = startClock_;
   started_ = std::chrono::steady_clock::now();
   MainEngine.StopSearch = 1;
   savedUseBook_ = MainEngine.UseBook;
@@ -168,7 +171,7 @@ void MoveComputation::Run() {
   searched_ = true;
   if (!ProofWanted())
     Deepen();
-  else if (ProofBesideSearch())
+  else if (ProofBesideSearch(options_.ProofTime))
     DeepenBesideProof();
   else
     ProveAfterSearch();
@@ -291,7 +294,7 @@ void MoveComputation::ProveAfterSearch() {
   for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
   const int64_t left = TimeLimited() ? int64_t{options_.TimePerMove} * 10 - ElapsedMs() : INT64_MAX / 2;
   if (left <= 0 || MainEngine.StopSearch) return;
-  TakeProvenMove(FindProvenMove(exact::CurrentBoard(), preference, std::chrono::milliseconds(left)));
+  TakeProvenMove(FindProvenMove(exact::CurrentBoard(), preference, std::chrono::milliseconds(left), options_.ProofTime));
 }
 
 // An unsettled proof may still have shown that the search's column gives the value away (it
@@ -313,7 +316,7 @@ void MoveComputation::AvoidRefutedColumn(uint8_t refuted) {
 // A settled root is played like a move the search decided: the final line, the learning and
 // the hand-over are the same.
 void MoveComputation::TakeProvenMove(const ProvenMove& proven) {
-  MainEngine.NodeCount += ChargedProofNodes(proven.nodes);
+  MainEngine.NodeCount += ChargedProofNodes(proven.nodes, options_.ProofTime);
   if (proven.column == 0) {
     AvoidRefutedColumn(proven.refuted);
     return;
@@ -327,7 +330,7 @@ void MoveComputation::TakeProvenMove(const ProvenMove& proven) {
 }
 
 void MoveComputation::Deepen() {
-  SearchStartStamp = EngineClock();
+  searchClock_ = EngineClock();
   MainEngine.IterationDepth = 3;
   depth_ = 3;
   symmetric_ = (MainEngine.MoveCount < 8 && MainEngine.UseBook) ? false : MainEngine.IsMirrorSymmetric();
@@ -375,7 +378,7 @@ void MoveComputation::SearchRootMoves() {
     } else {
       ++rootCounter_;
       ReportSearchInfo(InfoLine(MessageText("_zug") + ":" + std::to_string(shownMove_), depth_, rootCounter_,
-                                shownValue_, MainEngine.NodeCount));
+                                shownValue_, MainEngine.NodeCount, ElapsedMs()));
       ++MainEngine.NodeCount;
       const int slot = MainEngine.DropDisc(column, side_);
       int value;
@@ -539,7 +542,7 @@ void MoveComputation::Finish() {
   while (MainEngine.MoveCount + MainEngine.IterationDepth > MaxMoves) --MainEngine.IterationDepth;
   nodes_ = MainEngine.NodeCount;
   ReportSearchInfo(InfoLine(MessageText("_zug") + "  : " + std::to_string(bestMove_), MainEngine.IterationDepth,
-                            rootCounter_, finalValue_, nodes_));
+                            rootCounter_, finalValue_, nodes_, ElapsedMs()));
   MainEngine.NodeCount /= 1000;
   LearnBeforeMove();
   const int slot = HandOver();

@@ -165,6 +165,7 @@ class WinLossSearch {
   int result_ = 0;
   std::string status_;
   bool savedUseBook_ = false;
+  int32_t startClock_ = EngineClock();
 };
 
 // An own four at once, or two opponent threats: decided before any search.
@@ -203,7 +204,7 @@ bool WinLossSearch::ImmediateOutcome() {
 // ply of a loss, and otherwise the first that reaches the end of the game.
 void WinLossSearch::Prove() {
   ReportStatus(MessageText(win_ ? "_lookwin" : "_looklost"));
-  ReportSearchInfo(RunningTexts(ElapsedMs()));
+  ReportSearchInfo(RunningTexts(ElapsedMs(startClock_)));
   if (MainEngine.StopSearch.load(std::memory_order_relaxed)) return;
   TakeProof(FindProof(exact::AnalysisSolver(), exact::CurrentBoard(), RootOrder()));
 }
@@ -242,7 +243,7 @@ WinLossResult WinLossSearch::Result(int32_t ms, bool cancelled) {
 }
 
 WinLossResult WinLossSearch::Close() {
-  const int32_t ms = ElapsedMs();
+  const int32_t ms = ElapsedMs(startClock_);
   const WinLossResult result = Result(ms, MainEngine.StopSearch.load(std::memory_order_relaxed) != 0);
   ReportSearchInfo(result_ != 0 ? ClosingTexts(ms) : Blanks());
   ClearTranspositionTableShown();
@@ -265,7 +266,7 @@ WinLossResult WinLossSearch::Run() {
 
   ReportSearchInfo(Blanks());
   ReportSideStatus("");
-  SearchStartStamp = EngineClock();
+  startClock_ = EngineClock();
   Start();
   ReportSearchInfo(Blanks());
   ReportStatus("");

@@ -594,14 +594,13 @@ TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
 }
 
 // A move the master's proof settles shows, in its last information line, the time since this
-// move began: not since a search of long ago, whose start the proof once left standing.
+// move began: the clock's start is the computation's own, not that of a search of long ago.
 TEST_F(MoveComputationTest, AProvenMoveShowsTheTimeOfThisMove) {
   Options.ProvenPlay = true;
   Options.PlayingStrength = StrengthLevel::Master;
   Options.InfiniteTime = false;
   Options.TimePerMove = 1000;
   SetPosition(kEndgames[0].moves);
-  SearchStartStamp = EngineClock() - 2100;  // 21 s ago
   const ComputedMove computed = ComputeMove(Options);
   ExpectSoundMove(kEndgames[0].moves, kEndgames[0].score, computed);
   EXPECT_TRUE(computed.proven);
