@@ -63,7 +63,6 @@ ComputedMove PlayRandomColumn() {
   if (count == 0 || MainEngine.GameOver) return {};
   const int column = columns[std::uniform_int_distribution<int>(0, count - 1)(dice)];
   const int slot = MainEngine.CountFreeCells(column);
-  MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
   ReportMove(column, slot);
   ComputedMove played;
   played.column = column;

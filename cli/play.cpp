@@ -108,8 +108,7 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
         err << "Column " << column << " is full.\n";
         continue;
       }
-      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-      record.ApplyMove(column, slot);
+      record.ApplyMove(column);
     } else {
       err << "Not understood: " << JsonString(word)
           << ". Type a column 1-7, b (back), f (forward), n (new game) or q (quit).\n";

@@ -32,8 +32,7 @@ std::string SetUpPosition(std::string_view moves) {
       error = "column " + std::string(1, digit) + " is full" + where;
       break;
     }
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    record.ApplyMove(column, slot);
+    record.ApplyMove(column);
   }
   MainEngine.StopSearch = 0;
   if (!error.empty()) ResetGameState();

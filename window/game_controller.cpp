@@ -67,7 +67,6 @@ void GameController::PlayHumanMove(int column, int /*slot*/) {
   if (view_.WinBlinking() || MainEngine.GameOver || Mode() == OpponentKind::EngineEngine) return;
   const int slot = DropSlot(column);
   if (slot == 0) return;
-  MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
   view_.PlayHumanDisc(column, slot);
   ProcessPendingEvents();  // the disc is drawn before the engine starts
   view_.SendIfNetworkGame(MoveMessage(column), true);

@@ -320,7 +320,7 @@ void Tmainform::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::Al
 void Tmainform::PlayHumanDisc(int column, int slot) {
   GameResults& results = playerOptions->Results();
   GameResults::Placing placing(results, results.ClickSource());
-  record.ApplyMove(column, slot);
+  record.ApplyMove(column);
 }
 
 bool Tmainform::WinBlinking() const { return board->BlinkRunning(); }

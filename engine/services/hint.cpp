@@ -13,16 +13,13 @@
 
 namespace {
 
-// Passes every report on to the window's sink, except the move: that one is remembered, and
-// the keys the computation has already moved on for it are put back.
+// Passes every report on to the window's sink, except the move: that one is only
+// remembered, so the position stays as it was.
 class HintSink : public ReportSink {
  public:
   explicit HintSink(ReportSink& window) : window_(window) {}
 
-  void Move(int column, int slot) override {
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    column_ = column;
-  }
+  void Move(int column, int) override { column_ = column; }
   void ClearBoard() override { window_.ClearBoard(); }
   void NewGame() override { window_.NewGame(); }
   void BusyCursor() override { window_.BusyCursor(); }

@@ -556,7 +556,6 @@ void MoveComputation::Finish() {
 int MoveComputation::HandOver() {
   ChooseColumnForStrength(bestMove_, finalValue_, options_.PlayingStrength);
   const int slot = MainEngine.CountFreeCells(bestMove_);
-  MainEngine.UpdateHashKeys(bestMove_, slot, side_);
   ReportStatus(MessageText("_mymove") + " " + std::to_string(bestMove_));
   result_ = {bestMove_,
              finalValue_,

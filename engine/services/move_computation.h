@@ -22,9 +22,8 @@ struct ComputedMove {
   bool proven = false;  // the value is a proven result: a win, a loss or a draw
 };
 
-// Chooses and plays the engine's move in the shared position. Leaves Board, FreeCells and
-// the keys as it found them, except for its own move, which it applies to the keys and the
-// window plays through ReportMove. StopSearch without MoveNow cancels it (no move, nothing
+// Chooses the engine's move in the shared position and hands it to the window, which plays
+// it, through ReportMove. Leaves Board, FreeCells and the keys as it found them. StopSearch without MoveNow cancels it (no move, nothing
 // learned); StopSearch with MoveNow plays the best move found so far. `options` are those the
 // command was started with: what the window changes meanwhile does not reach the search.
 ComputedMove ComputeMove(const EngineOptions& options);

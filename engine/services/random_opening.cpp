@@ -94,7 +94,6 @@ std::optional<int> RandomOpening(int32_t count, int32_t wanted, const EngineOpti
 
   ReportClearBoard();
   for (const Ply& ply : moves) {
-    MainEngine.UpdateHashKeys(ply.column, ply.slot, MainEngine.ColourToMove());
     ReportMove(ply.column, ply.slot);
   }
   MainEngine.UseBook = savedUseBook;

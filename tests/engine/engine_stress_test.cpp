@@ -43,7 +43,7 @@ class WindowLikeSink : public ReportSink {
   void Move(int column, int slot) override {
     Post([this, column, slot] {
       ++moves;
-      record_.ApplyMove(column, slot);
+      record_.ApplyMove(column);
     });
   }
   void ClearBoard() override {
@@ -305,8 +305,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           const int column = static_cast<int>(random() % 7) + 1;
           const int slot = DropSlot(column);
           if (startable() && slot != 0) {
-            MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-            record.ApplyMove(column, slot);
+            record.ApplyMove(column);
           }
           break;
         }

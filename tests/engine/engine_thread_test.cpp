@@ -316,7 +316,7 @@ class MatchSink : public ReportSink, public NullGameView {
   explicit MatchSink(int stopAfterGames) : stopAfterGames_(stopAfterGames) {}
   void Move(int column, int slot) override {
     ++moves;
-    record_.ApplyMove(column, slot);
+    record_.ApplyMove(column);
     if (MainEngine.GameOver || MainEngine.MoveCount == 42) {
       finishedGames.push_back(MainEngine.GameOver ? (MainEngine.SideToMove ? '-' : '+') : '=');
       if (static_cast<int>(finishedGames.size()) == stopAfterGames_) MainEngine.StopSearch = 1;
@@ -342,9 +342,7 @@ class MatchSink : public ReportSink, public NullGameView {
 // Yellow plays column 1, red column 2: yellow wins with its fourth disc, the seventh move.
 ComputedMove YellowLeftRedNextToIt(const EngineOptions&) {
   const int column = MainEngine.SideToMove ? 1 : 2;
-  const int slot = DropSlot(column);
-  MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-  ReportMove(column, slot);
+  ReportMove(column, DropSlot(column));
   return {};
 }
 

@@ -102,8 +102,7 @@ std::string SetUpGame(const std::string& moves) {
     const int column = digit - '0';
     const int slot = DropSlot(column);
     if (slot == 0 || MainEngine.GameOver) return "cannot play " + std::string(1, digit);
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    record.ApplyMove(column, slot);
+    record.ApplyMove(column);
   }
   MainEngine.StopSearch = 0;
   return "";

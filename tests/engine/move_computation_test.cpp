@@ -340,8 +340,6 @@ TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFa
     if (c.plays) {
       const auto [column, slot] = sink_.moves[0];
       EXPECT_EQ(slot, before.freeCells[column]);
-      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());  // the engine keyed its move for the window
-      after = PositionSnapshot::Take();
       if (c.interrupt == Interrupt::ForceMove) {
         EXPECT_EQ(column, shownWhenStopped);
       }

@@ -51,7 +51,6 @@ inline ComputedMove ComputeMove(const EngineOptions&) {
     for (int column : ColumnOrder) {
       const int slot = DropSlot(column);
       if (slot == 0) continue;
-      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
       ReportMove(column, slot);
       break;
     }
