@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "cli/command_progress.h"
+#include "cli/console_language.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
@@ -32,8 +33,8 @@ namespace {
 std::string SetUpAnsweredPosition(const std::string& moves, bool finishedGames) {
   std::string problem = SetUpPosition(moves);
   if (finishedGames) return problem;
-  if (problem.empty() && MainEngine.GameOver) problem = "the game is over: the last move made four in a row";
-  if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = "the board is full";
+  if (problem.empty() && MainEngine.GameOver) problem = Say("the game is over: the last move made four in a row");
+  if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = Say("the board is full");
   return problem;
 }
 
@@ -42,7 +43,7 @@ void AnswerPositionError(CliContext& context, const std::string& command, const 
   if (context.options.json) {
     context.out << "{\"moves\":" << JsonString(moves) << ",\"error\":" << JsonString(sentence) << "}\n";
   } else {
-    context.out << ShownMoves(moves) << "  error: " << sentence << "\n";
+    context.out << ShownMoves(moves) << "  " << Say("error") << ": " << sentence << "\n";
   }
   context.err << "korbalt-cli " << command << ": " << ShownMoves(moves) << ": " << sentence << "\n";
 }
@@ -53,7 +54,8 @@ bool CheckArguments(CliContext& context, const PositionCommand& command, const s
   std::string problem = command.problem;
   if (problem.empty()) problem = ParseEngineCommandOptions(args, command.options, options);
   if (problem.empty() && options.words.size() > 1)
-    problem = "one " + command.item + " only, not also " + JsonString(options.words[1]);
+    problem = command.finishedGames ? Say("one game only, not also \"{}\"", {options.words[1]})
+                                    : Say("one position only, not also \"{}\"", {options.words[1]});
   if (problem.empty()) return true;
   context.err << "korbalt-cli " << command.name << ": " << problem << "\n";
   return false;

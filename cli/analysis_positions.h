@@ -22,9 +22,9 @@ struct PositionCommand {
   std::string name;                  // "move": names the command in its complaints
   std::string problem;               // what the command already found wrong with its own arguments
   std::vector<std::string> options;  // the options the command leaves to the driver: "--time", "--infinite"
-  // A game already won or a full board is answered too (the review is for finished games).
+  // A game already won or a full board is answered too: the review is for finished games,
+  // and it takes one game, where the others take one position.
   bool finishedGames = false;
-  std::string item = "position";  // "one position only" / "one game only"
 };
 
 // The answer to one position: empty when it was written, otherwise the sentence of its error.

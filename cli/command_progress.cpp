@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_progress.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
 
+#include "cli/console_language.h"
 #include "cli/console_reports.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/message_texts.h"
@@ -22,11 +24,13 @@ constexpr int PollMs = 50;
 
 std::string ProgressText(const std::string& name, int depth, int attempts, Clock::duration elapsed) {
   std::string text = "korbalt-cli " + name + ":";
-  if (attempts > 0) text += " attempt " + std::to_string(attempts) + ",";
-  text += depth > 0 ? " depth " + std::to_string(depth) + "," : std::string(" depth ?,");
+  if (attempts > 0) text += " " + Say("attempt") + " " + std::to_string(attempts) + ",";
+  text += " " + Say("depth") + " " + (depth > 0 ? std::to_string(depth) : std::string("?")) + ",";
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, " %.1f s", std::chrono::duration<double>(elapsed).count());
-  return text + seconds;
+  std::string shown = seconds;
+  if (ConsoleIsGerman()) std::replace(shown.begin(), shown.end(), '.', ',');
+  return text + shown;
 }
 
 }  // namespace

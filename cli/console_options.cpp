@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "cli/console_language.h"
 #include "engine/core/transposition_table.h"
 #include "engine/services/engine_flags.h"
 #include "engine/services/engine_options.h"
@@ -41,21 +42,21 @@ std::string ParseEngineCommandOptions(const std::vector<std::string>& args, cons
     const size_t equals = args[i].find('=');
     const std::string word = args[i].substr(0, equals);
     if (std::find(allowed.begin(), allowed.end(), word) == allowed.end()) {
-      return "unknown option " + JsonString(word);
+      return Say("unknown option \"{}\"", {word});
     }
     if (word == "--infinite") {
-      if (equals != std::string::npos) return "--infinite takes no value";
+      if (equals != std::string::npos) return Say("--infinite takes no value");
       options.infinite = true;
       continue;
     }
-    if (equals == std::string::npos && i + 1 >= args.size()) return word + " needs a value";
+    if (equals == std::string::npos && i + 1 >= args.size()) return Say("{} needs a value", {word});
     const std::string text = equals != std::string::npos ? args[i].substr(equals + 1) : args[++i];
     if (word == "--time" && !ParseSeconds(text, options.seconds)) {
-      return "--time takes seconds, such as 0.5, not " + JsonString(text);
+      return Say("--time takes seconds, such as 0.5, not \"{}\"", {text});
     }
     if (word == "--time") options.timed = true;
     if (word == "--games" && (!ParseInteger(text, options.games) || options.games < 1)) {
-      return "--games takes a number of games from 1, not " + JsonString(text);
+      return Say("--games takes a number of games from 1, not \"{}\"", {text});
     }
     if (word == "--level") options.levels = text;
   }

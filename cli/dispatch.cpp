@@ -42,7 +42,7 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string_view
     return true;
   }
   if (i + 1 >= args.size()) {
-    error = std::string(name) + " needs a value";
+    error = Say("{} needs a value", {std::string(name)});
     return false;
   }
   value = args[++i];
@@ -58,8 +58,11 @@ bool IsOption(const std::string& arg, std::string_view name) {
 void WarnWithoutBooks(const std::string& dataDir, std::ostream& err) {
   std::error_code ec;
   if (std::filesystem::is_directory(std::filesystem::path(dataDir) / "books", ec)) return;
-  err << "korbalt-cli: warning: " << JsonString(dataDir) << " has no books folder; without the opening books and the"
-      << " position databases the analysis can take minutes\n";
+  err << "korbalt-cli: "
+      << Say("warning: \"{}\" has no books folder; without the opening books and the position databases the analysis "
+             "can take minutes",
+             {dataDir})
+      << "\n";
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
     if (IsOption(arg, "--data")) {
       if (!TakeValue(args, i, "--data", value, error)) return -1;
       if (value.empty()) {
-        error = "--data needs a folder";
+        error = Say("--data needs a folder");
         return -1;
       }
       options.dataDir = value;
@@ -81,8 +84,8 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       int k = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), k);
       if (ec != std::errc() || end != value.data() + value.size() || k < MinHashExponent || k > MaxHashExponent) {
-        error = "--hash takes a whole number from " + std::to_string(MinHashExponent) + " to " +
-                std::to_string(MaxHashExponent) + " (2^K table entries), not " + JsonString(value);
+        error = Say("--hash takes a whole number from {} to {} (2^K table entries), not \"{}\"",
+                    {std::to_string(MinHashExponent), std::to_string(MaxHashExponent), value});
         return -1;
       }
       options.hashExponent = k;
@@ -91,14 +94,14 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       int n = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
       if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > MaxThreads) {
-        error = "--threads takes a whole number from 1 to " + std::to_string(MaxThreads) + ", not " + JsonString(value);
+        error = Say("--threads takes a whole number from 1 to {}, not \"{}\"", {std::to_string(MaxThreads), value});
         return -1;
       }
       options.threads = n;
     } else if (IsOption(arg, "--book")) {
       if (!TakeValue(args, i, "--book", value, error)) return -1;
       if (value != "none" && value != "wide" && value != "perfect") {
-        error = "--book takes none, wide or perfect, not " + JsonString(value);
+        error = Say("--book takes none, wide or perfect, not \"{}\"", {value});
         return -1;
       }
       options.book = value;
@@ -113,9 +116,10 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
     } else if (IsOption(arg, "--lang")) {
       if (!TakeValue(args, i, "--lang", value, error)) return -1;
       if (!ParseLanguageName(value, options.german)) {
-        error = "--lang takes de or en, not " + JsonString(value);
+        error = Say("--lang takes de or en, not \"{}\"", {value});
         return -1;
       }
+      UseConsoleLanguage(options.german);  // a mistake after it is told in its language
     } else if (arg == "--progress") {
       options.progress = true;
     } else if (IsOption(arg, "--seed")) {
@@ -123,20 +127,20 @@ int ParseGlobalOptions(const std::vector<std::string>& args, CliOptions& options
       uint64_t seed = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
       if (ec != std::errc() || end != value.data() + value.size()) {
-        error = "--seed takes a whole number from 0 to 18446744073709551615, not " + JsonString(value);
+        error = Say("--seed takes a whole number from 0 to 18446744073709551615, not \"{}\"", {value});
         return -1;
       }
       options.seed = seed;
     } else if (arg == "--help" || arg == "-h" || arg == "--version") {
       return static_cast<int>(i);  // answered in place of a command
     } else if (arg.starts_with("-") && arg != "-") {
-      error = "unknown option " + JsonString(arg);
+      error = Say("unknown option \"{}\"", {arg});
       return -1;
     } else {
       return static_cast<int>(i);
     }
   }
-  error = "no command given";
+  error = Say("no command given");
   return -1;
 }
 
@@ -216,17 +220,20 @@ void PrintCommandHelp(const CliCommand& command, std::ostream& out) {
 
 namespace {
 
+// Ends the one line of a usage error: the whole usage is for --help.
+std::string UsagePointer() { return " (" + Say("\"korbalt-cli --help\" lists the commands and options") + ")\n"; }
+
 int RunCommandLine(std::span<const CliCommand> commands, const std::vector<std::string>& args,
                    const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,
                    bool errIsTerminal, bool germanByDefault) {
   CliOptions options;
   options.dataDir = defaultDataDir;
   options.german = germanByDefault;
+  UseConsoleLanguage(options.german);  // a mistake in the options is told in this language
   std::string error;
   const int at = ParseGlobalOptions(args, options, error);
   if (at < 0) {
-    err << "korbalt-cli: " << error << "\n";
-    PrintUsage(commands, err);
+    err << "korbalt-cli: " << error << UsagePointer();
     return 2;
   }
   const std::string& word = args[at];
@@ -272,8 +279,7 @@ int RunCommandLine(std::span<const CliCommand> commands, const std::vector<std::
     Options.ProofTime = CountedTime{};
     return code;
   }
-  err << "korbalt-cli: unknown command " << JsonString(args[at]) << "\n";
-  PrintUsage(commands, err);
+  err << "korbalt-cli: " << Say("unknown command \"{}\"", {args[at]}) << UsagePointer();
   return 2;
 }
 

@@ -65,9 +65,10 @@ void PrintCommandHelp(const CliCommand& command, std::ostream& out);
 inline constexpr int WriteFailedExitCode = 1;
 
 // The whole tool: --help, --version, options, command lookup, COMMAND --help, run. Unknown
-// or missing commands and bad options print the usage on `err` and give exit code 2. What
-// `out` could not take ends the run with a line on `err` and WriteFailedExitCode. A
-// --data folder without books/ gets one warning on `err`. `errIsTerminal` turns progress on.
+// or missing commands and bad options print one line on `err` that points to --help, and
+// give exit code 2. What `out` could not take ends the run with a line on `err` and
+// WriteFailedExitCode. A --data folder without books/ gets one warning on `err`.
+// `errIsTerminal` turns progress on.
 // `germanByDefault` is the language without --lang (the program asks its locale).
 int RunCli(std::span<const CliCommand> commands, const std::vector<std::string>& args,
            const std::string& defaultDataDir, std::istream& in, std::ostream& out, std::ostream& err,

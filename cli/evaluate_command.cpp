@@ -8,6 +8,7 @@
 
 #include "cli/analysis_positions.h"
 #include "cli/command_progress.h"
+#include "cli/console_language.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
 #include "cli/position_argument.h"
@@ -43,7 +44,8 @@ void AnswerEvaluation(CliContext& context, const std::string& moves, const Evalu
   }
   context.out << ShownMoves(moves);
   for (int column = 1; column <= 7; ++column) context.out << "  " << column << ":" << result.texts[column - 1];
-  context.out << "  time " << TimeText(result.ms) << "nodes " << NodesText(result.nodes) << "\n";
+  context.out << "  " << Say("time") << " " << TimeText(result.ms) << Say("nodes") << " " << NodesText(result.nodes)
+              << "\n";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 
+#include "cli/console_language.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
@@ -19,13 +20,15 @@
 
 namespace {
 
-const char* ResultWords(char result) { return result == '+' ? "yellow wins" : result == '-' ? "red wins" : "draw"; }
+std::string ResultWords(char result) {
+  return result == '+' ? Say("yellow wins") : result == '-' ? Say("red wins") : Say("draw");
+}
 
 // One side of a level match: a strength level, or 0 for a player of random legal columns.
 using MatchPlayer = int;
 constexpr MatchPlayer RandomPlayer = 0;
 
-std::string PlayerName(MatchPlayer player) { return player == RandomPlayer ? "random" : std::to_string(player); }
+std::string PlayerName(MatchPlayer player) { return player == RandomPlayer ? Say("random") : std::to_string(player); }
 
 bool ParsePlayer(const std::string& text, MatchPlayer& player) {
   if (text == "random") {
@@ -83,11 +86,11 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
   EngineCommandOptions options;
   std::string error = ParseEngineCommandOptions(args, {"--time", "--games", "--level"}, options);
   if (error.empty() && !options.words.empty()) {
-    error = "the games start from the empty board; unexpected " + JsonString(options.words[0]);
+    error = Say("the games start from the empty board; unexpected \"{}\"", {options.words[0]});
   }
   const bool levelMatch = !options.levels.empty();
   if (error.empty() && levelMatch && !ParseLevels(options.levels, Players)) {
-    error = "--level takes two players A,B, each a level 1 to 5 or \"random\", not " + JsonString(options.levels);
+    error = Say("--level takes two players A,B, each a level 1 to 5 or \"random\", not \"{}\"", {options.levels});
   }
   if (!error.empty()) {
     context.err << "korbalt-cli match: " << error << "\n";
@@ -108,7 +111,7 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
     // In a level match the first player is yellow in the odd games.
     const int yellow = (played - 1) % 2;
     const std::string colours =
-        levelMatch ? "yellow " + PlayerName(Players[yellow]) + ", red " + PlayerName(Players[1 - yellow]) : "";
+        levelMatch ? Say("yellow {}, red {}", {PlayerName(Players[yellow]), PlayerName(Players[1 - yellow])}) : "";
     if (result == '=')
       ++draws;
     else
@@ -121,7 +124,7 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
                     << ",\"red\":" << JsonString(PlayerName(Players[1 - yellow]));
       context.out << "}\n";
     } else {
-      context.out << "game " << played << "  " << moves << "  " << ResultWords(result);
+      context.out << Say("game {}", {std::to_string(played)}) << "  " << moves << "  " << ResultWords(result);
       if (levelMatch) context.out << "  (" << colours << ")";
       context.out << "\n";
     }
@@ -140,12 +143,16 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
   }
   Options.OpponentMode = OpponentKind::PlayerEngine;
   if (played < options.games) {
-    context.err << "korbalt-cli match: the match ended after " << played << " of " << options.games << " games\n";
+    context.err << "korbalt-cli match: "
+                << Say("the match ended after {} of {} games", {std::to_string(played), std::to_string(options.games)})
+                << "\n";
     return 2;
   }
   if (levelMatch && !context.options.json) {
-    context.out << "level " << PlayerName(Players[0]) << " won " << wins[0] << ", level " << PlayerName(Players[1])
-                << " won " << wins[1] << ", " << draws << " drawn\n";
+    context.out << Say("level {} won {}, level {} won {}, {} drawn",
+                       {PlayerName(Players[0]), std::to_string(wins[0]), PlayerName(Players[1]),
+                        std::to_string(wins[1]), std::to_string(draws)})
+                << "\n";
   } else if (levelMatch) {
     context.out << "{\"players\":[" << JsonString(PlayerName(Players[0])) << "," << JsonString(PlayerName(Players[1]))
                 << "],\"wins\":[" << wins[0] << "," << wins[1] << "],\"draws\":" << draws << "}\n";

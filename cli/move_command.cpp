@@ -6,6 +6,7 @@
 
 #include "cli/analysis_positions.h"
 #include "cli/command_progress.h"
+#include "cli/console_language.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
@@ -24,9 +25,10 @@ void AnswerMove(CliContext& context, const std::string& moves, const ComputedMov
                 << ",\"depth\":" << move.depth << ",\"book\":" << (move.book ? "true" : "false")
                 << ",\"ms\":" << move.ms << ",\"nodes\":" << move.nodes << "}\n";
   } else {
-    context.out << ShownMoves(moves) << "  column " << move.column << "  value " << move.value << "  depth " << move.depth
-                << (move.book ? "  book" : "") << "  time " << TimeText(move.ms) << " nodes " << NodesText(move.nodes)
-                << "\n";
+    context.out << ShownMoves(moves) << "  " << Say("column") << " " << move.column << "  " << Say("value") << " "
+                << move.value << "  " << Say("depth") << " " << move.depth << (move.book ? "  " + Say("book") : "")
+                << "  " << Say("time") << " " << TimeText(move.ms) << " " << Say("nodes") << " "
+                << NodesText(move.nodes) << "\n";
   }
 }
 
@@ -40,7 +42,7 @@ int RunMove(CliContext& context, const std::vector<std::string>& args) {
         // Each position is answered on its own, whatever the lines before it were.
         MainEngine.ClearTranspositionTable();
         RunEngineCommand(context, engine, reports, EngineCommandCode::ComputeMove, "move");
-        if (engine.MoveResult.column == 0) return std::string("the engine played no move");
+        if (engine.MoveResult.column == 0) return Say("the engine played no move");
         AnswerMove(context, moves, engine.MoveResult);
         return std::string();
       });

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/console_language.h"
 #include "cli/json_text.h"
 #include "engine/core/position.h"
 #include "engine/services/main_engine.h"
@@ -44,11 +45,13 @@ void PrintState(std::ostream& out, std::string& status) {
   if (!status.empty()) out << status << '\n';
   status.clear();
   if (MainEngine.GameOver)
-    out << "Game over: b takes a move back, n starts a new game.\n";
+    out << Say("Game over: b takes a move back, n starts a new game.") << '\n';
   else if (MainEngine.MoveCount == MaxMoves)
-    out << "The board is full: b takes a move back, n starts a new game.\n";
+    out << Say("The board is full: b takes a move back, n starts a new game.") << '\n';
   else
-    out << (MainEngine.SideToMove ? "Yellow (Y)" : "Red (R)") << " to move, disc " << MainEngine.MoveCount + 1 << ".\n";
+    out << (MainEngine.SideToMove ? Say("Yellow (Y) to move, disc {}.", {std::to_string(MainEngine.MoveCount + 1)})
+                                  : Say("Red (R) to move, disc {}.", {std::to_string(MainEngine.MoveCount + 1)}))
+        << '\n';
   out << std::flush;
 }
 
@@ -75,7 +78,7 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
   GameRecord record(view);
 
   ResetGameState();
-  out << "Two players, one board. Type a column 1-7, b (back), f (forward), n (new game) or q (quit).\n";
+  out << Say("Two players, one board. Type a column 1-7, b (back), f (forward), n (new game) or q (quit).") << '\n';
   PrintState(out, status);
 
   std::string word;
@@ -86,13 +89,13 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
       status = MessageText("_newgame");
     } else if (word == "b") {
       if (MainEngine.MoveCount == 0) {
-        err << "Nothing to take back.\n";
+        err << Say("Nothing to take back.") << '\n';
         continue;
       }
       record.TakeBack();
     } else if (word == "f") {
       if (MainEngine.MoveCount == MaxMoves || IsEmptyEntry(MainEngine.MoveRecord[MainEngine.MoveCount])) {
-        err << "Nothing to replay: no move was taken back.\n";
+        err << Say("Nothing to replay: no move was taken back.") << '\n';
         continue;
       }
       record.ReplayNextMove();
@@ -100,18 +103,18 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
       const int column = word[0] - '0';
       // As a board click: a finished game and a full column refuse the disc before any key changes.
       if (MainEngine.GameOver) {
-        err << "The game is over: b takes a move back, n starts a new game.\n";
+        err << Say("The game is over: b takes a move back, n starts a new game.") << '\n';
         continue;
       }
       const int slot = DropSlot(column);
       if (slot == 0) {
-        err << "Column " << column << " is full.\n";
+        err << Say("Column {} is full.", {std::to_string(column)}) << '\n';
         continue;
       }
       record.ApplyMove(column);
     } else {
-      err << "Not understood: " << JsonString(word)
-          << ". Type a column 1-7, b (back), f (forward), n (new game) or q (quit).\n";
+      err << Say("Not understood: \"{}\". Type a column 1-7, b (back), f (forward), n (new game) or q (quit).", {word})
+          << '\n';
       continue;
     }
     PrintState(out, status);
@@ -121,7 +124,7 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
 
 int RunPlay(CliContext& context, const std::vector<std::string>& args) {
   if (!args.empty()) {
-    context.err << "korbalt-cli play takes no arguments; it reads its moves from standard input.\n";
+    context.err << Say("korbalt-cli play takes no arguments; it reads its moves from standard input.") << '\n';
     return 2;
   }
   return PlayShell(context.in, context.out, context.err);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/position_argument.h"
 
+#include "cli/console_language.h"
 #include "cli/json_text.h"
 #include "engine/core/position.h"
 #include "engine/services/main_engine.h"
@@ -16,20 +17,20 @@ std::string SetUpPosition(std::string_view moves) {
   const std::string_view digits = MovesDigits(moves);
   std::string error;
   for (size_t i = 0; i < digits.size() && error.empty(); ++i) {
-    const std::string where = " (move " + std::to_string(i + 1) + ")";
+    const std::string move = std::to_string(i + 1);
     const char digit = digits[i];
     if (digit < '1' || digit > '7') {
-      error = "'" + JsonEscaped(std::string(1, digit)) + "' is not a column 1 to 7" + where;
+      error = Say("'{}' is not a column 1 to 7 (move {})", {std::string(1, digit), move});
       break;
     }
     if (MainEngine.GameOver) {
-      error = "the game was already won by four in a row" + where;
+      error = Say("the game was already won by four in a row (move {})", {move});
       break;
     }
     const int column = digit - '0';
     const int slot = DropSlot(column);
     if (slot == 0) {
-      error = "column " + std::string(1, digit) + " is full" + where;
+      error = Say("column {} is full (move {})", {std::string(1, digit), move});
       break;
     }
     record.ApplyMove(column);

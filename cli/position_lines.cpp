@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/position_lines.h"
 
+#include "cli/console_language.h"
+
 #include <istream>
 #include <limits>
 
@@ -45,7 +47,7 @@ void ForEachPosition(const std::vector<std::string>& words, std::istream& in,
     if (overlong) {
       const std::string shown = first.size() > ShownBytes ? first.substr(0, ShownBytes) + "..." : first;
       refuse(shown,
-             "the line is longer than " + std::to_string(MaxPositionLineBytes) + " bytes, longer than any position");
+             Say("the line is longer than {} bytes, longer than any position", {std::to_string(MaxPositionLineBytes)}));
       continue;
     }
     if (!first.empty()) answer(first);

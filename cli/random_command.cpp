@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "cli/command_progress.h"
+#include "cli/console_language.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
@@ -33,31 +34,31 @@ struct RandomOptions {
 std::string ParseRandomOptions(const std::vector<std::string>& args, RandomOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
-    if (word != "--plies" && word != "--want" && word != "--time") return "unknown argument " + JsonString(word);
-    if (i + 1 >= args.size()) return word + " needs a value";
+    if (word != "--plies" && word != "--want" && word != "--time") return Say("unknown argument \"{}\"", {word});
+    if (i + 1 >= args.size()) return Say("{} needs a value", {word});
     const std::string& text = args[++i];
     const char* end = text.data() + text.size();
     if (word == "--plies") {
       const auto [at, error] = std::from_chars(text.data(), end, options.plies);
       if (error != std::errc() || at != end || options.plies < 1 || options.plies > MaxPlies)
-        return "--plies takes a number of plies from 1 to 10, not " + JsonString(text);
+        return Say("--plies takes a number of plies from 1 to 10, not \"{}\"", {text});
     } else if (word == "--want") {
       for (char outcome : text) {
         const int32_t bit = outcome == '+'   ? RandomWantsWin
                             : outcome == '-' ? RandomWantsLoss
                             : outcome == '=' ? RandomWantsDraw
                                              : 0;
-        if (bit == 0) return "--want takes the outcomes + (won), - (lost) and = (drawn), not " + JsonString(text);
+        if (bit == 0) return Say("--want takes the outcomes + (won), - (lost) and = (drawn), not \"{}\"", {text});
         options.wanted |= bit;
       }
       options.wantText = text;
     } else {
       const auto [at, error] = std::from_chars(text.data(), end, options.seconds);
       if (error != std::errc() || at != end || !std::isfinite(options.seconds) || options.seconds < 0)
-        return "--time takes seconds, such as 0.5, not " + JsonString(text);
+        return Say("--time takes seconds, such as 0.5, not \"{}\"", {text});
     }
   }
-  if (options.plies == 0) return "--plies N is needed";
+  if (options.plies == 0) return Say("--plies N is needed");
   if (options.wanted == 0) {
     // Without a wish any judged outcome will do; wanting none would never end.
     options.wanted = RandomWantsWin | RandomWantsLoss | RandomWantsDraw;
@@ -82,8 +83,11 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
   if (options.seconds < 0 && !engine.Database(0).IsAvailable() && !engine.Database(1).IsAvailable() &&
       !engine.Database(2).IsAvailable()) {
     // The evaluation from a few discs would run for ever without them, with nobody to stop it.
-    context.err << "korbalt-cli random: no position database (books/book.8, book.10, book.12) in "
-                << JsonString(context.options.dataDir) << "; give --time S to try without them\n";
+    context.err
+        << "korbalt-cli random: "
+        << Say("no position database (books/book.8, book.10, book.12) in \"{}\"; give --time S to try without them",
+               {context.options.dataDir})
+        << "\n";
     return 2;
   }
 
@@ -107,9 +111,9 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
     }
     context.out << ",\"ms\":" << ms << "}\n";
   } else if (found) {
-    context.out << reports.moves << "  value " << value << "\n";
+    context.out << reports.moves << "  " << Say("value") << " " << value << "\n";
   } else {
-    context.out << "no opening: stopped after " << ms << " ms\n";
+    context.out << Say("no opening: stopped after {} ms", {std::to_string(ms)}) << "\n";
   }
   return found ? 0 : 1;
 }

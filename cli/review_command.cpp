@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/review_command.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/analysis_positions.h"
+#include "cli/console_language.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
@@ -39,18 +41,22 @@ void AnswerJson(std::ostream& out, const GameReview& review) {
 void AnswerText(std::ostream& out, const GameReview& review) {
   int mistakes = 0;
   for (const ReviewedMove& move : review.plies) mistakes += move.mistake;
-  out << ShownMoves(review.moves) << "  " << review.plies.size() << " moves, " << mistakes
-      << (mistakes == 1 ? " mistake" : " mistakes") << (review.cancelled ? ", cancelled" : "") << "  time "
-      << TimeText(review.ms) << "\n";
+  const std::string plies = std::to_string(review.plies.size());
+  out << ShownMoves(review.moves) << "  "
+      << (mistakes == 1 ? Say("{} moves, 1 mistake", {plies})
+                        : Say("{} moves, {} mistakes", {plies, std::to_string(mistakes)}))
+      << (review.cancelled ? ", " + Say("cancelled") : "") << "  " << Say("time") << " " << TimeText(review.ms) << "\n";
   for (const ReviewedMove& move : review.plies) {
     std::string line = std::to_string(move.ply);
     line.insert(0, 4 - std::min<size_t>(4, line.size()), ' ');
-    line += move.ply % 2 == 1 ? " yellow " : " red    ";
+    std::string colour = move.ply % 2 == 1 ? Say("yellow") : Say("red");
+    colour.resize(std::max<size_t>(colour.size(), 6), ' ');
+    line += " " + colour + " ";
     line += std::to_string(move.column) + "  " + ReviewValueText(move.before) + " -> " + ReviewValueText(move.after);
     if (move.mistake) {
-      line += "  mistake";
+      if (!move.betterKnown) line += "  " + Say("mistake");
       if (move.betterKnown) {
-        line += ", better:";
+        line += "  " + Say("mistake, better:");
         for (int column = 1; column <= 7; ++column)
           if (move.Better(column)) line += " " + std::to_string(column);
       }
@@ -64,7 +70,7 @@ void AnswerText(std::ostream& out, const GameReview& review) {
 int RunReview(CliContext& context, const std::vector<std::string>& args) {
   // A finished game is what a review is for: only a game that cannot be played is refused.
   return AnalyseEachPosition(
-      context, {"review", "", {}, true, "game"}, args, nullptr, [&](cKorbalt& engine, ConsoleReports&, const std::string&) {
+      context, {"review", "", {}, true}, args, nullptr, [&](cKorbalt& engine, ConsoleReports&, const std::string&) {
         engine.StartEngine(EngineCommandCode::ReviewGame);
         engine.WaitUntilIdle(-1);
         if (context.options.json) {

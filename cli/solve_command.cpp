@@ -7,6 +7,7 @@
 
 #include "cli/analysis_positions.h"
 #include "cli/command_progress.h"
+#include "cli/console_language.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
@@ -28,10 +29,12 @@ void AnswerSolve(CliContext& context, const std::string& moves, const WinLossRes
                 << ",\"nodes\":" << result.nodes << "}\n";
     return;
   }
-  context.out << ShownMoves(moves) << "  " << (result.proven ? "proven" : "not proven");
-  if (result.column != 0) context.out << "  column " << result.column << "  value " << ValueText(result.value);
-  context.out << "  depth " << result.depth << "  " << result.status << "  time " << TimeText(result.ms) << "nodes "
-              << NodesText(result.nodes) << "\n";
+  context.out << ShownMoves(moves) << "  " << (result.proven ? Say("proven") : Say("not proven"));
+  if (result.column != 0)
+    context.out << "  " << Say("column") << " " << result.column << "  " << Say("value") << " "
+                << ValueText(result.value);
+  context.out << "  " << Say("depth") << " " << result.depth << "  " << result.status << "  " << Say("time") << " "
+              << TimeText(result.ms) << Say("nodes") << " " << NodesText(result.nodes) << "\n";
 }
 
 }  // namespace
@@ -48,7 +51,7 @@ int RunSolve(CliContext& context, const std::vector<std::string>& args) {
       rest.push_back(word);
     }
   }
-  std::string problem = wins + losses == 1 ? "" : "give one of --win and --loss";
+  std::string problem = wins + losses == 1 ? "" : Say("give one of --win and --loss");
   // --time S bounds each position's search; without it the search runs until it proves or
   // runs out of depth.
   EngineCommandOptions timeOption;

@@ -50,8 +50,6 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/generated/installed/korbalt.INI CONTENT
 install(FILES ${CMAKE_BINARY_DIR}/generated/installed/korbalt.INI DESTINATION ${KORBALT_INSTALL_DATADIR}
         COMPONENT data)
 
-include(${CMAKE_CURRENT_LIST_DIR}/manpages.cmake)
-
 if(KORBALT_WINDOW)
   install(TARGETS korbalt RUNTIME DESTINATION ${KORBALT_INSTALL_PROGRAM_DIR} COMPONENT programs)
   install(FILES ${CMAKE_SOURCE_DIR}/data/korbalt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications

@@ -17,7 +17,7 @@ AboutTexts AboutBoxTexts(bool german) {
     t.thanks = "Dank für Kritik, Tips, Tests und/oder Bier an: ";
     t.graphics = std::string("für die tolle Grafik an ") + KORBALT_ARTIST;
     t.helpers = std::string("für die Hilfe und die Datenbank an ") + KORBALT_HELPERS;
-    t.freewareNotice = "Korbalt ist Freeware. Wenn es Ihnen gefällt, freuen wir uns über eine Spende:";
+    t.freewareNotice = "Korbalt ist freie Software (GPL-3.0-or-later). Über eine Spende freuen wir uns:";
     t.freeware = " ";
     t.donation = "Spendenseite";
     t.donationAddress = KORBALT_DONATION_DE;
@@ -26,7 +26,7 @@ AboutTexts AboutBoxTexts(bool german) {
     t.thanks = "thx for tips, tricks, criticisms and/or beer to:";
     t.graphics = std::string("for the gorgeous graphics to ") + KORBALT_ARTIST;
     t.helpers = std::string("for the databases and the translations to ") + KORBALT_HELPERS_EN;
-    t.freewareNotice = "Korbalt is freeware. If you like it, we are glad about a donation:";
+    t.freewareNotice = "Korbalt is free software (GPL-3.0-or-later). We are glad about a donation:";
     t.freeware = "";
     t.donation = "Donation website";
     t.donationAddress = KORBALT_DONATION_EN;
@@ -35,3 +35,7 @@ AboutTexts AboutBoxTexts(bool german) {
 }
 
 std::string GermanProductPage() { return KORBALT_WEBSITE_DE; }
+
+std::string ProductPage(const std::string& pageLanguage) {
+  return pageLanguage == "en" ? KORBALT_WEBSITE_EN : KORBALT_WEBSITE_DE;
+}

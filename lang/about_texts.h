@@ -9,7 +9,8 @@
 struct AboutTexts {
   std::string caption;       // "Info"
   std::string productName;   // "Korbalt " followed by the version
-  std::string authorLine;    // author and years of the work
+  std::string authorLine;    // copyright holder and years of the work
+  std::string mailCaption;   // "email:"
   std::string mailAddress;   // shown as the link text
   std::string mailLink;      // "mailto:" address
   std::string webAddress;    // Label1: the product page of the language
@@ -17,6 +18,7 @@ struct AboutTexts {
   std::string thankedNames;  // Label4, the same in both languages
   std::string graphics;      // lblGraf
   std::string helpers;       // lblHlp
+  // The licence (GPL-3.0-or-later) and the request for a donation.
   std::string freewareNotice;
   std::string freeware;  // lblFreeware
   std::string donation;  // lblSpende, the link text
@@ -28,3 +30,6 @@ AboutTexts AboutBoxTexts(bool german);
 
 // The product page that "&Korbalt Webseite" opens, whatever the language.
 std::string GermanProductPage();
+// The product page of the language file's "_webpage": "en" the English one; anything else,
+// a missing key too, the German one.
+std::string ProductPage(const std::string& pageLanguage);

@@ -39,6 +39,9 @@ LanguageTexts LoadLanguage(const IniFile& file, const std::string& language) {
     result.setCaptions.push_back(std::move(caption));
   }
   ReplaceMessageTexts(ReadMessageTexts(file, language));
+  // The times of the information panel use the language's decimal mark; a language that
+  // names none keeps the current one.
+  if (const std::string& mark = MessageText("_decimalmark"); mark.size() == 1) SetDecimalMark(mark[0]);
   for (const ControlKey& key : ControlKeys) {
     std::string text = file.ReadString(language, key.key, MissingText);
     result.controls.push_back({std::string(key.control), key.property, text});

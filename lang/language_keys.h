@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 95> MessageKeys = {
+inline constexpr std::array<std::string_view, 126> MessageKeys = {
     "_yellow",
     "_gewinnt",
     "_red",
@@ -106,6 +106,42 @@ inline constexpr std::array<std::string_view, 95> MessageKeys = {
     "_statnetwork",
     "_statreset",
     "_statclose",
+    // Said in the language: the file dialogs' filters, the information panel's decimal mark
+    // and which product page "Korbalt Webseite" opens ("de" or "en").
+    "_posfilter",
+    "_bookfilter",
+    "_allfiles",
+    "_decimalmark",
+    "_webpage",
+    // Statistics by the game's start.
+    "_statnote",
+    "_statresetask",
+    // Who plays whom, under the board; %1 is a colour.
+    "_turnyou",
+    "_turnengine",
+    "_turnenginewaits",
+    "_turnpartner",
+    "_turntwo",
+    "_turnmatch",
+    "_resultyou",
+    "_resultengine",
+    "_resultpartner",
+    "_resultcolour",
+    "_resultdraw",
+    "_colourchange",
+    // The new-game chooser.
+    "_choosertitle",
+    "_chooseropponent",
+    "_chooserengine",
+    "_choosertwo",
+    "_choosermatch",
+    "_choosernetwork",
+    "_choosercolour",
+    "_chooseryellow",
+    "_chooserred",
+    "_chooserstrength",
+    "_choosertime",
+    "_chooserstart",
 };
 
 enum class ControlProperty { Caption, Hint };
@@ -117,7 +153,7 @@ struct ControlKey {
   std::string_view designText;  // the German text the window shows before a language is loaded
 };
 
-inline constexpr std::array<ControlKey, 86> ControlKeys = {{
+inline constexpr std::array<ControlKey, 90> ControlKeys = {{
     {"lblOnMoveCaption", "lblOnMove", ControlProperty::Caption, "am Zuge"},
     {"lblTimerpermoveCaption", "lblTimerpermove", ControlProperty::Caption, "Zeit pro Zug"},
     {"lblHourCaption", "lblHour", ControlProperty::Caption, "Std."},
@@ -206,4 +242,9 @@ inline constexpr std::array<ControlKey, 86> ControlKeys = {{
     {"miGiveUpCaption", "miGiveUp", ControlProperty::Caption, "&Aufgeben"},
     {"miStatisticsCaption", "miStatistics", ControlProperty::Caption, "Stat&istik..."},
     {"btnNewXHint", "btnNewX", ControlProperty::Hint, "Neues Spiel mit Zufallszügen"},
+    // The time popup's units and the new-game chooser's entry.
+    {"miSecCaption", "miSec", ControlProperty::Caption, "Sekunden"},
+    {"miMinCaption", "miMin", ControlProperty::Caption, "Minuten"},
+    {"miHourCaption", "miHour", ControlProperty::Caption, "Stunden"},
+    {"miNewChooserCaption", "miNewChooser", ControlProperty::Caption, "neues Spiel &wählen..."},
 }};

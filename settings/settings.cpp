@@ -92,6 +92,9 @@ Settings ReadSettings(const IniFile& ini) {
     s.statistics.SetCounts(static_cast<StatisticsRow>(row),
                            GameStatistics::Parse(ini.ReadString(StatisticsSection, StatisticsKeyNames[row], "")));
   s.threads = ReadInteger(ini, Key::Threads);
+  s.chooserOpponent = ReadInteger(ini, Key::ChooserOpponent);
+  s.chooserColour = ReadInteger(ini, Key::ChooserColour);
+  s.chooserStored = ini.HasKey(SettingOf(Key::ChooserOpponent).section, SettingOf(Key::ChooserOpponent).name);
   s.version = ReadText(ini, Key::Version);
   return s;
 }
@@ -234,6 +237,8 @@ bool SaveSettings(const SettingsStore& store, const Settings& s, std::string* pr
   Write(ini, Key::Strength, s.strength);
   Write(ini, Key::Animation, s.animation);
   Write(ini, Key::Sound, s.sound);
+  Write(ini, Key::ChooserOpponent, s.chooserOpponent);
+  Write(ini, Key::ChooserColour, s.chooserColour);
   for (int row = 0; row < StatisticsRowCount; ++row)
     ini.WriteString(StatisticsSection, StatisticsKeyNames[row],
                     GameStatistics::Format(s.statistics.Counts(static_cast<StatisticsRow>(row))));

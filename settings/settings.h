@@ -54,7 +54,10 @@ struct Settings {
   bool animation = true;      // falling discs
   bool sound = false;
   GameStatistics statistics;
-  int threads = 0;      // analysis threads; 0 (or anything below 1) one per processor core
+  int chooserOpponent = 0;     // the new-game chooser's opponent, 0 to 3 (see the key)
+  int chooserColour = 0;       // 0 yellow, 1 red
+  bool chooserStored = false;  // false on a first start: the chooser opens
+  int threads = 0;             // analysis threads; 0 (or anything below 1) one per processor core
   std::string version;  // the stamp that was stored; SaveSettings writes the current one unless a newer one is there
   // One line for each settings file that is there but was not used (no regular file, too
   // large, unreadable), naming it and saying why; LoadSettings fills it.

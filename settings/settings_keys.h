@@ -53,6 +53,8 @@ enum class Key : size_t {
   Animation,
   Sound,
   Threads,
+  ChooserOpponent,
+  ChooserColour,
   Count
 };
 
@@ -99,6 +101,11 @@ inline constexpr std::array<SettingsKey, static_cast<size_t>(Key::Count)> Settin
     // Threads of the analysis (evaluate all moves, the review); 0 one per processor core.
     // Only read, so that a settings file shows it only where the user wrote it.
     {"Suche", "Threads", ValueForm::Integer, "0", false},
+    // The new-game chooser's last choice: the opponent (0 the engine, 1 two players, 2 the
+    // engine against itself, 3 network) and the player's colour against the engine (0 yellow,
+    // 1 red). A settings file without them is a first start: the chooser greets the player.
+    {"NeuesSpiel", "Gegner", ValueForm::Integer, "0", true},
+    {"NeuesSpiel", "Farbe", ValueForm::Integer, "0", true},
 }};
 
 constexpr const SettingsKey& SettingOf(Key key) { return SettingsKeys[static_cast<size_t>(key)]; }

@@ -14,15 +14,19 @@
 
 namespace {
 
-constexpr int DesignClientHeight = WindowDefaults::ClientHeight - WindowDefaults::StatusBarHeight;
+constexpr int DesignClientHeight =
+    WindowDefaults::ClientHeight - WindowDefaults::StatusBarHeight + WindowDefaults::TurnLineHeight;
 constexpr int BoardLeft = 2;
 constexpr int BoardTop = 36;
 // Where the panels beside the board begin in the design: the board's right edge and a gap.
 constexpr int PanelsLeft = BoardLeft + BoardView::PanelWidth + 2;
 constexpr int RightMargin = 3;  // between the panels and the window's edge
 // Each pixel a cell grows makes the six rows of the board taller and the panels beside it,
-// whose bottom lies 325 pixels below the board's top (six cells and a half).
-constexpr double HeightPerCellPixel = 6.5;
+// whose bottom lies 325 pixels below the board's top (six cells and a half), and the line
+// under them, which ends at the design client's bottom.
+constexpr int PanelsBottom = 325;
+constexpr int ContentBelowBoardTop = DesignClientHeight - BoardTop;
+constexpr double HeightPerCellPixel = double(ContentBelowBoardTop) / BoardView::DesignCellSize;
 
 }  // namespace
 
@@ -74,14 +78,27 @@ void ClientLayout::LayOutClient() {
   const int contentWidth =
       PanelsLeft + 7 * (cell - BoardView::DesignCellSize) + int(std::lround(panelsWidth * factor)) + RightMargin;
   const int margin = std::max(0, (client_.width() - contentWidth) / 2);
-  board_.MoveTo(QPoint(BoardLeft + margin, BoardTop));
+  // What the width leaves of the height goes above and below alike (the wide network panels
+  // make the width the limit).
+  const int contentHeight = BoardTop + int(std::lround(ContentBelowBoardTop * factor));
+  const int boardTop = BoardTop + std::max(0, (client_.height() - contentHeight) / 2);
+  board_.MoveTo(QPoint(BoardLeft + margin, boardTop));
   const int panelsLeft = board_.geometry().right() + 1 + 2;
   for (const auto& [widget, design] : besideBoard_) {
     const int left = panelsLeft + int(std::lround((design.x() - PanelsLeft) * factor));
-    const int top = BoardTop + int(std::lround((design.y() - BoardTop) * factor));
+    const int top = boardTop + int(std::lround((design.y() - BoardTop) * factor));
     widget->setGeometry(left, top, int(std::lround(design.width() * factor)),
                         int(std::lround(design.height() * factor)));
     ScalePanelContents(widget, factor);
+  }
+  if (turnLine_) {
+    QFont font = turnLine_->font();
+    font.setPixelSize(int(std::lround(13 * factor)));
+    turnLine_->setFont(font);
+    // Below the column buttons and the network panel, which reaches two pixels lower.
+    const int top = boardTop + int(std::lround((PanelsBottom + 4) * factor));
+    turnLine_->setGeometry(BoardLeft + margin, top, contentWidth - BoardLeft - RightMargin,
+                           int(std::lround((WindowDefaults::TurnLineHeight - 4) * factor)));
   }
   toolPanel_.resize(std::max(WindowDefaults::ClientWidth, client_.width()), toolPanel_.height());
 }

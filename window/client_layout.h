@@ -29,6 +29,8 @@ class ClientLayout : public QObject {
   int DesignWidthTo(const QWidget* panel) const;
   void FitClientTo(const QWidget* panel) { SetDesignClientWidth(DesignWidthTo(panel)); }
   void LayOutClient();
+  // The line under the board and the panels, as wide as they are together.
+  void SetTurnLine(QWidget* line) { turnLine_ = line; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,5 +41,6 @@ class ClientLayout : public QObject {
   BoardView& board_;
   QWidget& toolPanel_;
   int designClientWidth_;
+  QWidget* turnLine_ = nullptr;
   std::vector<std::pair<QWidget*, QRect>> besideBoard_;  // the panels right of the board, as designed
 };

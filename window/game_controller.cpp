@@ -46,6 +46,10 @@ void GameController::StartEngine(EngineCommandCode command) {
   engine->StartEngine(command);
 }
 
+void GameController::OptionsChanged() {
+  if (cKorbalt* engine = view_.Engine()) engine->UpdateOptions(Options);
+}
+
 bool GameController::EngineIdle() {
   const cKorbalt* engine = view_.Engine();
   return !engine || engine->IsIdle();

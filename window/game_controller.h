@@ -22,6 +22,9 @@ class GameController {
   void StopAndWaitEngine();
   void StartEngine(EngineCommandCode command);
   bool Waiting() const { return waiting_ > 0; }
+  // The window changed the time per move or the level: a running match plays its next move
+  // with them; any other command reads them when it next starts.
+  void OptionsChanged();
 
   // A click on the board's cell: stops the engine, plays the human's disc into the column and
   // lets the engine answer. The column buttons and digit keys name only the column.
@@ -34,6 +37,7 @@ class GameController {
 
   // Start-up: the default mode entry, marked without the actions of choosing it.
   void RememberMode(QAction* entry) { markedMode_ = entry; }
+  QAction* MarkedMode() const { return markedMode_; }
   void ChooseMode(QAction* entry);
   OpponentKind Mode() const { return Options.OpponentMode; }
   void SwitchToTwoPlayers();

@@ -36,6 +36,30 @@ std::optional<CountedResult> JudgeResult(OpponentKind mode, bool network, int le
   return std::nullopt;
 }
 
+std::optional<StatisticsRow> RowOf(const GameSetup& setup) {
+  if (setup.network) return StatisticsRow::Network;
+  switch (setup.mode) {
+    case OpponentKind::PlayerEngine:
+    case OpponentKind::EnginePlayer:
+      return GameStatistics::LevelRow(setup.level);
+    case OpponentKind::TwoPlayers:
+      return StatisticsRow::TwoPlayers;
+    case OpponentKind::EngineEngine:
+    case OpponentKind::Network:
+      break;
+  }
+  return std::nullopt;
+}
+
+void GameResults::Observe(const GameSetup& now, bool gameBegun) {
+  if (!start_ || !gameBegun) {
+    start_ = now;
+    return;
+  }
+  // Once changed, changing back does not help: part of the game was played otherwise.
+  if (RowOf(now) != RowOf(*start_)) setupChanged_ = true;
+}
+
 void GameResults::DiscPlaced() {
   if (mover_ != MoveSource::None) sounds_.Play(GameSound::Drop);
 }
@@ -47,9 +71,11 @@ void GameResults::Count(const CountedResult& result) {
 }
 
 void GameResults::GameEnded(char result, OpponentKind mode, bool network, int level) {
-  const std::optional<CountedResult> judged = JudgeResult(mode, network, level, mover_, result);
+  Observe({mode, network, level}, true);
+  const GameSetup& start = *start_;
+  const std::optional<CountedResult> judged = JudgeResult(start.mode, start.network, start.level, mover_, result);
   if (!judged) return;
-  Count(*judged);
+  if (!setupChanged_) Count(*judged);
   // Two players at one board both hear the winner's tune.
   const GameSound sound = judged->outcome == GameOutcome::Drawn ? GameSound::Draw
                           : judged->row == StatisticsRow::TwoPlayers || judged->outcome == GameOutcome::Won
@@ -61,7 +87,11 @@ void GameResults::GameEnded(char result, OpponentKind mode, bool network, int le
 bool GameResults::GiveUp(OpponentKind mode, bool network, int level, bool gameOver) {
   if (network || gameOver || counted_) return false;
   if (mode != OpponentKind::PlayerEngine && mode != OpponentKind::EnginePlayer) return false;
-  Count({GameStatistics::LevelRow(level), GameOutcome::Lost});
+  Observe({mode, network, level}, true);
+  if (setupChanged_)
+    counted_ = true;  // given up all the same, but counted nowhere
+  else
+    Count({*RowOf(*start_), GameOutcome::Lost});
   sounds_.Play(GameSound::Loss);
   return true;
 }

@@ -71,6 +71,8 @@ int main(int argc, char* argv[]) {
   Tmainform window;
   WatchFirstShowing(window);
   window.show();
+  // A first start greets the player with the choice of opponent, colour, strength and time.
+  if (window.ChooserWanted()) QTimer::singleShot(0, &window, [&window] { window.OpenNewGameChooser(); });
   // Decoding the icon need not hold up the first showing; the title bar takes it a moment later.
   // The installed icon theme first, then the picture among the program's data.
   QTimer::singleShot(0, [] {

@@ -10,10 +10,12 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/core/position.h"
 #include "engine/core/transposition_table.h"
@@ -91,6 +93,10 @@ Tmainform::Tmainform(QWidget* parent)
   randomOpening = std::make_unique<RandomOpening>(*this, record, *frmRandomMoves);
   strength = std::make_unique<StrengthMenu>(menus.miLevels, this);
   playerOptions = std::make_unique<PlayerOptions>(menus, *board, controller, *this, settings.Stored().statistics, this);
+  playerOptions->gaveUp = [this] {
+    gaveUp_ = true;
+    RefreshTurnLine();
+  };
   pictureSets = std::make_unique<PictureSetMenu>(menus, *board, [] { return WindowSettings::StoreOfProgram(); });
   pictureSets->LoadPictureSet();
   networkMode = std::make_unique<NetworkMode>(
@@ -114,7 +120,8 @@ Tmainform::~Tmainform() { ShutDown(); }
 void Tmainform::BuildPanels() {
   client = new QWidget(this);
   client->setObjectName("client");
-  client->setMinimumSize(WindowDefaults::ClientWidth, WindowDefaults::ClientHeight - WindowDefaults::StatusBarHeight);
+  client->setMinimumSize(WindowDefaults::ClientWidth, WindowDefaults::ClientHeight - WindowDefaults::StatusBarHeight +
+                                                          WindowDefaults::TurnLineHeight);
   client->resize(client->minimumSize());
   setCentralWidget(client);
 
@@ -126,6 +133,7 @@ void Tmainform::BuildPanels() {
   imgSmall->setObjectName("imgSmall");
   imgSmall->setGeometry(40, 24, 25, 25);
   imgSmall->setAttribute(Qt::WA_TranslucentBackground);
+  imgSmall->setScaledContents(true);  // grows with the panel in a large window
   btnHint = new QToolButton(pnlMove);
   btnHint->setObjectName("btnHint");
   btnHint->setAutoRaise(true);
@@ -168,6 +176,14 @@ void Tmainform::BuildPanels() {
   pnlNetz = MakePanel(client, "pnlNetz", pnlNormalPlay->geometry());
   pnlNetz->hide();
 
+  lblTurn = new QLabel(client);
+  lblTurn->setObjectName("lblTurn");
+  QFont bold = lblTurn->font();
+  bold.setBold(true);
+  lblTurn->setFont(bold);
+  lblTurn->setGeometry(2, 365, 461, WindowDefaults::TurnLineHeight - 4);
+  clientLayout->SetTurnLine(lblTurn);
+
   edtFocus = new KeyField(client);
 
   statusBar()->setFixedHeight(WindowDefaults::StatusBarHeight);
@@ -209,13 +225,20 @@ void Tmainform::ConnectActions() {
   connect(t.btnSave, &QToolButton::clicked, this, [this] { positionFiles->SaveWithDialog(); });
 
   // Time panel: the engine reads the time when a computation starts.
-  connect(pnlZeit, &TimeControl::timePerMoveChanged, this,
-          [](quint32 hundredths) { Options.TimePerMove = hundredths; });
-  connect(pnlZeit, &TimeControl::noTimeLimitChanged, this, [](bool unlimited) { Options.InfiniteTime = unlimited; });
+  connect(pnlZeit, &TimeControl::timePerMoveChanged, this, [&c](quint32 hundredths) {
+    Options.TimePerMove = hundredths;
+    c.OptionsChanged();
+  });
+  connect(pnlZeit, &TimeControl::noTimeLimitChanged, this, [&c](bool unlimited) {
+    Options.InfiniteTime = unlimited;
+    c.OptionsChanged();
+  });
+  connect(strength.get(), &StrengthMenu::strengthChanged, this, [&c] { c.OptionsChanged(); });
   connect(pnlZeit, &TimeControl::restoreKeyFocus, this, [this] { RestoreKeyFocus(); });
 
   // Menus.
   connect(m.miNew, &QAction::triggered, this, [&c] { c.StartNewGame(); });
+  connect(m.miNewChooser, &QAction::triggered, this, [this] { OpenNewGameChooser(); });
   connect(m.mi3new, &QAction::triggered, this, [this] { NewGameWithRandomOpening(); });
   connect(m.miLoadPos, &QAction::triggered, this, [this] { positionFiles->LoadWithDialog(); });
   connect(m.miSavePos, &QAction::triggered, this, [this] { positionFiles->SaveWithDialog(); });
@@ -247,8 +270,9 @@ void Tmainform::ConnectActions() {
   });
   connect(m.miHelp, &QAction::triggered, this, [this] { language->ShowHelp(); });
   connect(tools.btnHelp, &QToolButton::clicked, this, [this] { language->ShowHelp(); });
-  connect(m.miKorbaltWebsite, &QAction::triggered, this,
-          [this] { OpenOrShowAddress(this, QString::fromStdString(GermanProductPage()), language->German()); });
+  connect(m.miKorbaltWebsite, &QAction::triggered, this, [this] {
+    OpenOrShowAddress(this, QString::fromStdString(ProductPage(MessageText("_webpage"))), language->German());
+  });
 
   // Books: the engine reads these settings when a command starts.
   connect(m.miNoBook, &QAction::triggered, this, [] { MainEngine.UseBook = false, Options.UsePerfectBook = false; });
@@ -266,9 +290,12 @@ void Tmainform::ShowCell(int column, int slot, int colour) {
   if (colour == Empty) return;  // a disc taken back
   board->Fall()->SetFast(controller.Mode() == OpponentKind::EngineEngine);
   board->AnimateDrop(column, slot, colour);
-  playerOptions->Results().DiscPlaced();
+  playerOptions->DiscPlaced();
 }
-void Tmainform::ShowSideToMove(int colour) { board->ShowSideToMove(colour); }
+void Tmainform::ShowSideToMove(int colour) {
+  board->ShowSideToMove(colour);
+  ScheduleTurnLine();
+}
 
 void Tmainform::MarkLastMove(int column, int slot, MarkMode mode) {
   board->MarkLastMove(column, slot,
@@ -293,6 +320,7 @@ void Tmainform::ClearSearchInfo() { info->ClearSearchInfo(); }
 void Tmainform::AppendAutosave(char result) {
   positionFiles->AppendAutosave(result);
   playerOptions->GameEnded(result);
+  ScheduleTurnLine();
 }
 
 void Tmainform::StopAndWaitEngine() { controller.StopAndWaitEngine(); }
@@ -319,8 +347,15 @@ void Tmainform::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::Al
 
 void Tmainform::PlayHumanDisc(int column, int slot) {
   GameResults& results = playerOptions->Results();
-  GameResults::Placing placing(results, results.ClickSource());
-  record.ApplyMove(column);
+  const OpponentKind mode = controller.Mode();
+  if (results.ClickSource() == MoveSource::Player &&
+      (mode == OpponentKind::PlayerEngine || mode == OpponentKind::EnginePlayer))
+    playerColour.Played(MainEngine.ColourToMove());
+  {
+    GameResults::Placing placing(results, results.ClickSource());
+    record.ApplyMove(column);
+  }
+  RefreshTurnLine();
 }
 
 bool Tmainform::WinBlinking() const { return board->BlinkRunning(); }
@@ -328,7 +363,7 @@ bool Tmainform::WinBlinking() const { return board->BlinkRunning(); }
 void Tmainform::ClearGame() {
   board->ClearLastMove();
   if (review) review->HideReview();
-  playerOptions->Results().NewGame();
+  playerOptions->NewGame();
 }
 
 void Tmainform::ShowBoardIdle() {
@@ -340,6 +375,12 @@ void Tmainform::ShowNewBoard() {
   board->ShowSideToMove(Yellow);
   imgSmall->setVisible(true);
   board->RedrawBoard(true);
+  gaveUp_ = false;
+  if (NetworkModeOn())
+    playerColour.Reset(RemoteToMove() ? Red : Yellow);
+  else
+    playerColour.NewGame(controller.Mode());
+  RefreshTurnLine();
 }
 
 void Tmainform::SetIdleControls(bool idle) {
@@ -356,6 +397,12 @@ void Tmainform::SetIdleControls(bool idle) {
   t.btnCancel->setEnabled(!idle);
   btnHint->setEnabled(idle);
   if (networkMode) networkMode->HoldEngineControlsOff();
+  // A move computation: the engine takes the side to move, the player the other colour.
+  engineThinking_ = !idle && engine && engine->EngineCommand == EngineCommandCode::ComputeMove;
+  const OpponentKind mode = controller.Mode();
+  if (engineThinking_ && (mode == OpponentKind::PlayerEngine || mode == OpponentKind::EnginePlayer))
+    playerColour.EngineComputes(MainEngine.ColourToMove());
+  RefreshTurnLine();
 }
 
 QAction* Tmainform::ModeEntry(OpponentKind kind) const {
@@ -376,6 +423,13 @@ QAction* Tmainform::ModeEntry(OpponentKind kind) const {
 
 void Tmainform::ShowMode(OpponentKind kind) {
   tools.btnSpSp->setEnabled(kind != OpponentKind::TwoPlayers);
+  if (playerOptions) playerOptions->SetupChanged();
+  // Two players (or a peer) hand the board to the engine: the next click plays the side to
+  // move. Against the engine that opens, its computation tells the colours.
+  if (kind == OpponentKind::PlayerEngine && shownMode_ != kind && !engineThinking_)
+    playerColour.ClickPlaysNext(MainEngine.ColourToMove());
+  shownMode_ = kind;
+  RefreshTurnLine();
   board->RefreshOverlay();  // the mode decides whether a click would play
 }
 
@@ -412,30 +466,151 @@ void Tmainform::NewGameWithRandomOpening() {
   randomOpening->AskAndStart(menus.mi3new->text());
 }
 
+// ---- New game chooser ----------------------------------------------------------------------
+
+NewGameChoice Tmainform::LastChoice() const {
+  const Settings& stored = settings.Stored();
+  NewGameChoice choice;
+  choice.opponent = std::clamp(stored.chooserOpponent, 0, NewGameChoice::OpponentCount - 1);
+  choice.playerYellow = stored.chooserColour != 1;
+  choice.level = static_cast<int>(Options.PlayingStrength);
+  choice.seconds = std::max(1, static_cast<int>(pnlZeit->TimePerMove() / 100));
+  return choice;
+}
+
+void Tmainform::OpenNewGameChooser() {
+  RestoreKeyFocus();
+  if (!chooser_) {
+    chooser_ = new NewGameChooser(this);
+    connect(chooser_, &QDialog::accepted, this, [this] { StartChosenGame(chooser_->Choice()); });
+    connect(chooser_, &QDialog::finished, this, [this] {
+      // Asked once: a closed chooser is a choice too (the settings' start values).
+      settings.Stored().chooserStored = true;
+      RestoreKeyFocus();
+    });
+  }
+  QStringList levels;
+  for (QAction* level : menus.miLevels) levels << level->text();
+  chooser_->ApplyTexts(levels);
+  chooser_->SetChoice(LastChoice());
+  chooser_->rbOpponent[chooser_->Choice().opponent]->setFocus();
+  // Window-modal without a local event loop: nothing waits on it, tests included.
+  chooser_->open();
+}
+
+void Tmainform::StartChosenGame(const NewGameChoice& choice) {
+  Settings& stored = settings.Stored();
+  stored.chooserOpponent = choice.opponent;
+  stored.chooserColour = choice.playerYellow ? 0 : 1;
+  stored.chooserStored = true;
+  StopAndWaitEngine();
+  if (choice.opponent == NewGameChoice::Engine || choice.opponent == NewGameChoice::EngineItself) {
+    strength->SetStrength(choice.level);
+    const auto twoDigits = [](int value) { return QString::number(value).rightJustified(2, '0'); };
+    pnlZeit->LoadSettings(twoDigits(choice.seconds / 3600), twoDigits(choice.seconds / 60 % 60),
+                          twoDigits(choice.seconds % 60), false);
+  }
+  QAction* entry = menus.miSpRe;
+  if (choice.opponent == NewGameChoice::Engine && !choice.playerYellow) entry = menus.miReSp;
+  if (choice.opponent == NewGameChoice::TwoPlayers) entry = menus.miSpSp;
+  if (choice.opponent == NewGameChoice::EngineItself) entry = menus.miReRe;
+  if (choice.opponent == NewGameChoice::Network) {
+    // Entering network play starts its own new game and tells the peer.
+    if (!NetworkModeOn()) controller.ChooseMode(menus.miNetz);
+    return;
+  }
+  if (NetworkModeOn()) controller.ChooseMode(menus.miNetz);  // leaves network play
+  // The mode first, then the new game: an engine that opens, or its match, starts again on
+  // the empty board, and the old mode's engine never starts in the new game.
+  if (controller.MarkedMode() != entry) controller.ChooseMode(entry);
+  controller.StartNewGame();
+}
+
 // ---- Record walks ------------------------------------------------------------------------
 
 void Tmainform::TakeBack() {
-  if (IsActionEnabled(RecordAction::Back)) record.TakeBack();
+  if (!IsActionEnabled(RecordAction::Back)) return;
+  record.TakeBack();
+  ClickPlaysNextAgainstEngine();
 }
 
 void Tmainform::ReplayNextMove() {
-  if (IsActionEnabled(RecordAction::Forward)) record.ReplayNextMove();
+  if (!IsActionEnabled(RecordAction::Forward)) return;
+  record.ReplayNextMove();
+  ClickPlaysNextAgainstEngine();
+}
+
+void Tmainform::ClickPlaysNextAgainstEngine() {
+  const OpponentKind mode = controller.Mode();
+  if ((mode == OpponentKind::PlayerEngine || mode == OpponentKind::EnginePlayer) && !NetworkModeOn() &&
+      !engineThinking_ && !MainEngine.GameOver)
+    playerColour.ClickPlaysNext(MainEngine.ColourToMove());
+  RefreshTurnLine();
 }
 
 void Tmainform::FitClientTo(const QWidget* panel) { clientLayout->FitClientTo(panel); }
 
 void Tmainform::GoToFirstMove() {
-  if (menus.miGegner->isEnabled()) record.GoToFirstMove();
+  if (!menus.miGegner->isEnabled()) return;
+  record.GoToFirstMove();
+  ClickPlaysNextAgainstEngine();
 }
 
 void Tmainform::GoToLastMove() {
-  if (menus.miGegner->isEnabled()) record.GoToLastMove();
+  if (!menus.miGegner->isEnabled()) return;
+  record.GoToLastMove();
+  ClickPlaysNextAgainstEngine();
+}
+
+// ---- Who plays whom --------------------------------------------------------------------------
+
+TurnSituation Tmainform::CurrentTurn() const {
+  TurnSituation t;
+  t.mode = controller.Mode();
+  t.network = NetworkModeOn();
+  t.remoteToMove = RemoteToMove();
+  t.sideToMove = MainEngine.ColourToMove();
+  t.playerColour = playerColour.Colour();
+  t.engineThinking = engineThinking_;
+  t.won = MainEngine.GameOver;
+  t.drawn = !MainEngine.GameOver && MainEngine.MoveCount >= MaxMoves;
+  // After four in a row the loser is to move; a game given up the engine won.
+  t.winner = gaveUp_ ? -playerColour.Colour() : -t.sideToMove;
+  t.announcedColour = playerColour.Announced();
+  return t;
+}
+
+void Tmainform::RefreshTurnLine() {
+  turnLinePending_ = false;
+  if (!lblTurn) return;
+  if (NetworkModeOn() && !MainEngine.GameOver)
+    playerColour.ClickPlaysNext(RemoteToMove() ? -MainEngine.ColourToMove() : MainEngine.ColourToMove());
+  const QString text = TurnLineText(CurrentTurn());
+  if (lblTurn->text() != text) lblTurn->setText(text);
+}
+
+void Tmainform::ScheduleTurnLine() {
+  // Called inside ApplyMove, before the side to move and the end of the game are settled.
+  if (turnLinePending_) return;
+  turnLinePending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (turnLinePending_) RefreshTurnLine();
+      },
+      Qt::QueuedConnection);
 }
 
 // ---- Network mode --------------------------------------------------------------------------
 
 bool Tmainform::NetworkModeOn() const { return networkMode && networkMode->On(); }
-void Tmainform::ToggleNetworkPlay() { networkMode->Toggle(); }
+void Tmainform::ToggleNetworkPlay() {
+  networkMode->Toggle();
+  playerOptions->SetupChanged();
+  // The new game came before the panels: the line speaks of the peer from now on.
+  playerColour.Reset(NetworkModeOn() && RemoteToMove() ? Red : Yellow);
+  RefreshTurnLine();
+}
 void Tmainform::ChooseTwoPlayerMode() { controller.ChooseMode(menus.miSpSp); }
 
 void Tmainform::DropRemoteDisc(int column) {
@@ -455,6 +630,7 @@ void Tmainform::ApplyLanguageTexts() {
   frmRandomMoves->ApplyTexts();
   playerOptions->ApplyTexts();
   strength->UpdateCaption();  // a level below the master is named in the language
+  RefreshTurnLine();
 }
 
 void Tmainform::ReportFileProblem(const char* key, const std::string& name, const std::string& line) {
@@ -549,8 +725,9 @@ void Tmainform::ShutDown() {
 }
 
 void Tmainform::ChooseBookFile() {
-  const QString name = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(ProgramFolder),
-                                                    "Eröffnungsbücher (*.sbk);;alle Dateien (*)");
+  const QString filter =
+      ToQString(MessageText("_bookfilter")) + " (*.sbk);;" + ToQString(MessageText("_allfiles")) + " (*)";
+  const QString name = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(ProgramFolder), filter);
   if (name.isEmpty()) return;
   StopAndWaitEngine();  // the book lists change only while the engine is idle
   LoadBook(name.toStdString());

@@ -23,6 +23,7 @@
 #include "window/key_field.h"
 #include "window/menus.h"
 #include "window/network_mode.h"
+#include "window/new_game_chooser.h"
 #include "window/picture_set_menu.h"
 #include "window/player_options.h"
 #include "window/position_files.h"
@@ -36,6 +37,7 @@
 #include "window/strength_menu.h"
 #include "window/time_control.h"
 #include "window/tool_bar.h"
+#include "window/turn_line.h"
 #include "window/window_defaults.h"
 #include "window/window_language.h"
 #include "window/window_settings.h"
@@ -110,12 +112,22 @@ class Tmainform : public QMainWindow,
   void ChooseTwoPlayerMode() override;
   void DropRemoteDisc(int column) override;
   bool EngineBusy() const override;
+  void RemoteTurnChanged() override { ScheduleTurnLine(); }
 
   // LanguageHost (SettingsHost asks only StopAndWaitEngine, shared with GameView).
   void ApplyLanguageTexts() override;
   void ReportFileProblem(const char* key, const std::string& name, const std::string& line) override;
 
   void NewGameWithRandomOpening();  // "neu mit &3 HZ": the dialog, then the random opening
+
+  // "New game...": the chooser, shown without blocking; its choice starts a new game.
+  void OpenNewGameChooser();
+  NewGameChooser* Chooser() const { return chooser_; }  // null until first opened
+  // The choice as the window applies it: the strength, the time, the opponent mode, a new game.
+  void StartChosenGame(const NewGameChoice& choice);
+  // No choice stored yet: the program greets a new player with the chooser.
+  bool ChooserWanted() const { return !settings.Stored().chooserStored; }
+  NewGameChoice LastChoice() const;
 
   // Falling discs, sounds, statistics and giving up.
   std::unique_ptr<PlayerOptions> playerOptions;
@@ -144,6 +156,11 @@ class Tmainform : public QMainWindow,
   std::unique_ptr<ReviewPanel> review;         // its list beside pnlNormalPlay, shown while it holds a review
   QPushButton* btnForceMove = nullptr;
   QFrame* pnlNetz = nullptr;  // network play: the chat panel, hidden outside network mode
+  QLabel* lblTurn = nullptr;  // who plays whom, under the board
+  PlayerColour playerColour;  // the colour the person at the window plays
+  // The turn line from the game as it is now; also after an engine report or a network message.
+  void RefreshTurnLine();
+  TurnSituation CurrentTurn() const;
   KeyField* edtFocus = nullptr;
   std::unique_ptr<StatusFields> status;
 
@@ -170,14 +187,21 @@ class Tmainform : public QMainWindow,
   void ChooseBookFile();
   void ApplyBackgroundMode();
   void ShutDown();
+  void ScheduleTurnLine();  // once the move being applied is complete
+  void ClickPlaysNextAgainstEngine();
   // The databases' samples and checks, taken off the window's thread once it is shown; a
   // refused file is named in the status bar.
   void CheckDatabases();
   void NoteUnusedDatabase(int fileNumber);
   void ShowUnusedDatabases();
   QThread* databaseCheck_ = nullptr;
+  NewGameChooser* chooser_ = nullptr;
   std::vector<std::string> unusedDatabases_;
 
   bool shown_ = false;
   bool activated_ = false;
+  bool engineThinking_ = false;  // a move computation locks the controls
+  bool gaveUp_ = false;
+  bool turnLinePending_ = false;
+  OpponentKind shownMode_ = OpponentKind::PlayerEngine;
 };

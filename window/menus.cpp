@@ -36,6 +36,8 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title) {
 void BuildFileMenu(MainMenus& m, QMenuBar* bar) {
   m.miFile = AddMenu(bar, "miFile", "&Datei");
   m.miNew = AddEntry(m.miFile, "miNew", "&neues Spiel", QKeySequence("Ctrl+N"));
+  m.miNewChooser =
+      AddEntry(m.miFile, "miNewChooser", QString::fromUtf8("neues Spiel &wählen..."), QKeySequence("Ctrl+Shift+N"));
   m.mi3new = AddEntry(m.miFile, "mi3new", "neu mit &3 HZ", QKeySequence("Ctrl+Alt+N"));
   m.miFile->addSeparator();
   m.miLoadBook = AddEntry(m.miFile, "miLoadBook", "neues &Buch laden", QKeySequence("Ctrl+O"));

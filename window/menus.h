@@ -14,6 +14,7 @@ struct MainMenus {
   // "&Datei"
   QMenu* miFile = nullptr;
   QAction* miNew = nullptr;
+  QAction* miNewChooser = nullptr;  // opponent, colour, strength and time, then a new game
   QAction* mi3new = nullptr;
   QAction* miLoadBook = nullptr;
   QAction* miFastLoad = nullptr;

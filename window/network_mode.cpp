@@ -95,6 +95,7 @@ bool NetworkMode::NetDropDisc(int column) {
 
 void NetworkMode::NetBoardCursor(bool noEntry) {
   widgets_.board->SetBoardCursor(noEntry ? Qt::ForbiddenCursor : Qt::CrossCursor);
+  host_.RemoteTurnChanged();
 }
 
 void NetworkMode::NetRepaint() { widgets_.board->repaint(); }

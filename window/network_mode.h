@@ -35,6 +35,7 @@ class NetworkModeHost {
   // The client width that reaches to the right edge of `panel` as designed.
   virtual void FitClientTo(const QWidget* panel) = 0;
   virtual bool EngineBusy() const = 0;  // a command runs
+  virtual void RemoteTurnChanged() {}   // whose turn it is between the two programs
 };
 
 // The window's widgets network mode shows, hides, enables and writes to.

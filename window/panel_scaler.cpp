@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/panel_scaler.h"
 
+#include <QAbstractButton>
 #include <QRect>
 #include <QVariant>
 #include <QWidget>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* DesignGeometry = "korbaltDesignGeometry";
 constexpr const char* DesignPointSize = "korbaltDesignPointSize";
+constexpr const char* DesignIconSize = "korbaltDesignIconSize";
 
 QRect Scaled(const QRect& design, double factor) {
   // Edges rounded, not sizes: neighbours that touch in the design still touch.
@@ -39,9 +41,20 @@ void ScalePanelContents(QWidget* panel, double factor) {
       design = widget->geometry();
       widget->setProperty(DesignGeometry, design);
     }
-    const QRect place = Scaled(design.toRect(), factor);
+    // Rounded apart from its parent, a child could stick out of it by a pixel; parents come
+    // first in this walk, so the parent's new size is known.
+    const QRect place = Scaled(design.toRect(), factor) & widget->parentWidget()->rect();
     // A widget of fixed size (the time panel) is given its new size as its fixed one.
     if (widget->minimumSize() == widget->maximumSize()) widget->setFixedSize(place.size());
     widget->setGeometry(place);
+    // A button's picture grows with the button, or a large panel shows tiny icons.
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull()) {
+      QVariant icon = button->property(DesignIconSize);
+      if (!icon.isValid()) {
+        icon = button->iconSize();
+        button->setProperty(DesignIconSize, icon);
+      }
+      button->setIconSize(icon.toSize() * factor);
+    }
   }
 }

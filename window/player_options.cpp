@@ -32,7 +32,29 @@ PlayerOptions::PlayerOptions(const MainMenus& menus, BoardView& board, GameContr
   connect(menus.miSound, &QAction::toggled, this, [this](bool on) { SetSound(on); });
   connect(menus.miGiveUp, &QAction::triggered, this, [this] { GiveUp(); });
   connect(menus.miStatistics, &QAction::triggered, this, [this] { ShowStatistics(); });
+  // The group tells before the strength menu has set the level: the entry names it.
+  connect(menus.strengths, &QActionGroup::triggered, this,
+          [this](QAction* entry) { SetupChanged(entry->data().toInt()); });
 }
+
+GameSetup PlayerOptions::CurrentSetup(int level) const {
+  return {controller_.Mode(), view_.NetworkModeOn(),
+          level != 0 ? level : static_cast<int>(Options.PlayingStrength)};
+}
+
+void PlayerOptions::NewGame() {
+  results_.NewGame();
+  results_.Observe(CurrentSetup(), false);
+}
+
+void PlayerOptions::DiscPlaced() {
+  // Up to the first disc the strength or the opponent may still be chosen (the settings, the
+  // chooser): the game begins with what is set then.
+  results_.Observe(CurrentSetup(), MainEngine.MoveCount > 1);
+  results_.DiscPlaced();
+}
+
+void PlayerOptions::SetupChanged(int level) { results_.Observe(CurrentSetup(level), MainEngine.MoveCount > 0); }
 
 void PlayerOptions::SetAnimation(bool on) {
   if (menus_.miAnimation->isChecked() != on) menus_.miAnimation->setChecked(on);
@@ -59,6 +81,7 @@ void PlayerOptions::GiveUp() {
   SetStatusText2("");
   SetStatusText(MessageText("_gaveup"));
   RefreshStatistics();
+  if (gaveUp) gaveUp();
 }
 
 void PlayerOptions::GameEnded(char result) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "window/game_results.h"
 
@@ -30,15 +31,23 @@ class PlayerOptions : public QObject {
   void ShowStatistics();
   // Once a game ended (the autosave's result character '+', '-' or '=').
   void GameEnded(char result);
+  // A new game begins with the opponent and strength set at its first disc.
+  void NewGame();
+  // A disc was placed (MoveCount counts it already).
+  void DiscPlaced();
+  // The opponent, the strength (`level` when it is being chosen) or network play changed.
+  void SetupChanged(int level = 0);
   // The statistics dialog's texts after a language switch.
   void ApplyTexts();
 
   GameResults& Results() { return results_; }
+  std::function<void()> gaveUp;  // after a game was given up
   SoundPlayer& Sounds() { return *sounds_; }
   StatisticsDialog* StatisticsShown() const { return dialog_; }  // null until first shown
 
  private:
   void RefreshStatistics();
+  GameSetup CurrentSetup(int level = 0) const;
 
   const MainMenus& menus_;
   BoardView& board_;

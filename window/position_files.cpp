@@ -23,9 +23,9 @@ namespace {
 
 QString Text(const char* key) { return QString::fromStdString(MessageText(key)); }
 
-const QString SaveFilter = QStringLiteral("4Zozazir-Positionen (*.4gp)");
+QString SaveFilter() { return Text("_posfilter") + " (*.4gp)"; }
 // "*" rather than "*.*": on this platform many files have no dot at all.
-const QString OpenFilter = QStringLiteral("4Zozazir-Positionen (*.4gp);;alle Dateien (*)");
+QString OpenFilter() { return SaveFilter() + ";;" + Text("_allfiles") + " (*)"; }
 
 }  // namespace
 
@@ -33,11 +33,11 @@ PositionFileDialogs StandardPositionFileDialogs() {
   PositionFileDialogs dialogs;
   dialogs.chooseSaveName = [](QWidget* parent) {
     // No overwrite prompt here: the program asks with its own texts after the dialog.
-    return QFileDialog::getSaveFileName(parent, Text("_savetitle"), QString(), SaveFilter, nullptr,
+    return QFileDialog::getSaveFileName(parent, Text("_savetitle"), QString(), SaveFilter(), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
   };
   dialogs.chooseOpenName = [](QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, Text("_loadtitle"), QString(), OpenFilter);
+    return QFileDialog::getOpenFileName(parent, Text("_loadtitle"), QString(), OpenFilter());
   };
   dialogs.confirmReplace = [](QWidget* parent) {
     return QMessageBox::warning(parent, Text("_warnung"), Text("_FileExists"), QMessageBox::Ok | QMessageBox::Cancel) ==

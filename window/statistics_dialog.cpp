@@ -4,6 +4,8 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,6 +32,10 @@ StatisticsDialog::StatisticsDialog(GameStatistics& statistics, QWidget* parent)
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   layout->addWidget(table_);
+  lblNote_ = new QLabel(this);
+  lblNote_->setObjectName("lblStatisticsNote");
+  lblNote_->setWordWrap(true);
+  layout->addWidget(lblNote_);
   auto* buttons = new QHBoxLayout;
   btnReset_ = new QPushButton(this);
   btnReset_->setObjectName("btnStatisticsReset");
@@ -41,7 +47,12 @@ StatisticsDialog::StatisticsDialog(GameStatistics& statistics, QWidget* parent)
   buttons->addWidget(btnClose_);
   layout->addLayout(buttons);
   connect(btnClose_, &QPushButton::clicked, this, &QDialog::accept);
+  confirmReset = [](QWidget* dialog) {
+    return QMessageBox::question(dialog, Text("_stattitle"), Text("_statresetask"), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+  };
   connect(btnReset_, &QPushButton::clicked, this, [this] {
+    if (confirmReset && !confirmReset(this)) return;
     statistics_.Reset();
     Refresh();
     emit statisticsReset();
@@ -66,6 +77,7 @@ void StatisticsDialog::ApplyTexts(const QStringList& levelNames) {
   table_->setVerticalHeaderLabels(rows);
   btnReset_->setText(Text("_statreset"));
   btnClose_->setText(Text("_statclose"));
+  lblNote_->setText(Text("_statnote"));
   // Every text whole: the columns and rows as wide as their texts, the dialog around them.
   table_->resizeColumnsToContents();
   table_->horizontalHeader()->setMinimumSectionSize(60);
@@ -77,6 +89,8 @@ void StatisticsDialog::ApplyTexts(const QStringList& levelNames) {
   const int height =
       table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() + 2 * table_->frameWidth();
   table_->setFixedSize(width, height);
+  // The note wraps within the table's width rather than widening the dialog.
+  lblNote_->setMaximumWidth(width);
   adjustSize();
 }
 

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Statistik": the won, drawn and lost games of every row of the statistics in a small
-// table, with a button that resets them all.
+// table, a note on how games are counted, and a button that resets them all once the user
+// has confirmed it.
 #pragma once
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "settings/game_statistics.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -25,6 +28,10 @@ class StatisticsDialog : public QDialog {
 
   QTableWidget* table() const { return table_; }
   QPushButton* resetButton() const { return btnReset_; }
+  QPushButton* closeButton() const { return btnClose_; }
+  QLabel* note() const { return lblNote_; }
+  // Asked before a reset; yes resets. A message box unless the tests put a stand-in here.
+  std::function<bool(QWidget* dialog)> confirmReset;
 
  signals:
   void statisticsReset();
@@ -34,4 +41,5 @@ class StatisticsDialog : public QDialog {
   QTableWidget* table_;
   QPushButton* btnReset_;
   QPushButton* btnClose_;
+  QLabel* lblNote_;
 };

@@ -84,7 +84,9 @@ TimeControl::TimeControl(QWidget* parent) : QWidget(parent), shownTime_(fields_.
     button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(0, up ? 0 : FieldHeight / 2, SpinnerWidth, FieldHeight - FieldHeight / 2);
+    // The two halves touch without covering each other.
+    button->setGeometry(0, up ? 0 : FieldHeight / 2, SpinnerWidth,
+                        up ? FieldHeight / 2 : FieldHeight - FieldHeight / 2);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, up] {
       fields_.Step(up ? 1 : -1);
@@ -177,7 +179,7 @@ void TimeControl::Show() {
 void TimeControl::SetSpin(TimeUnit unit) {
   fields_.SetSpin(unit);
   // Attaching moves nothing here, but the spinner's place is right of the seconds field.
-  spnSec->move(SpinnerLeft, FieldTop);
+  PlaceSpinner();
   Show();
 }
 
@@ -187,7 +189,11 @@ void TimeControl::StepSpinner(int steps) {
   spnSecMouseUp();
 }
 
-void TimeControl::PlaceSpinner() { spnSec->move(edtSec->geometry().right() + 2, FieldTop); }
+void TimeControl::PlaceSpinner() {
+  // Beside the seconds field as it is now: the panel may have grown with the window, and a
+  // place in design pixels would put the arrows onto the captions above the fields.
+  spnSec->move(edtSec->x() + edtSec->width() + 2, edtSec->y());
+}
 
 void TimeControl::LoadSettings(const QString& hours, const QString& minutes, const QString& seconds, bool unlimited) {
   fields_.Load(hours.toStdString(), minutes.toStdString(), seconds.toStdString());

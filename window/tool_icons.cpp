@@ -184,12 +184,19 @@ void Paint(QPainter& p, ToolIcon icon) {
 }  // namespace
 
 QIcon DrawToolIcon(ToolIcon icon) {
-  QPixmap pixmap(Size, Size);
-  pixmap.fill(Qt::transparent);
-  {
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Paint(painter, icon);
+  // Drawn at several sizes: the panels beside the board grow with the window, and an icon is
+  // never scaled up from a smaller picture.
+  QIcon drawn;
+  for (const int size : {Size, 2 * Size, 4 * Size}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    {
+      QPainter painter(&pixmap);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.scale(double(size) / Size, double(size) / Size);
+      Paint(painter, icon);
+    }
+    drawn.addPixmap(pixmap);
   }
-  return QIcon(pixmap);
+  return drawn;
 }

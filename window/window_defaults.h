@@ -10,4 +10,6 @@ struct WindowDefaults {
   static constexpr int ClientWidth = 634;
   static constexpr int ClientHeight = 384;
   static constexpr int StatusBarHeight = 21;
+  // Under the board and the panels: who plays whom (beyond the designed client area).
+  static constexpr int TurnLineHeight = 20;
 };

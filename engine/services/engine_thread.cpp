@@ -128,8 +128,15 @@ void cKorbalt::StartEngine(EngineCommandCode command, const EngineOptions& optio
     std::lock_guard lock(mutex_);
     EngineCommand = command;
     pendingOptions_ = options;
+    optionsUpdated_ = false;
   }
   Resume();
+}
+
+void cKorbalt::UpdateOptions(const EngineOptions& options) {
+  std::lock_guard lock(mutex_);
+  pendingOptions_ = options;
+  optionsUpdated_ = true;
 }
 
 void cKorbalt::RunCommand(EngineCommandCode command) {
@@ -168,6 +175,11 @@ void cKorbalt::RunCommand(EngineCommandCode command) {
 void cKorbalt::RunEngineMatch() {
   ClearStopSearch();
   while (!MainEngine.StopSearch.load(std::memory_order_relaxed)) {
+    {
+      std::lock_guard lock(mutex_);
+      if (optionsUpdated_) commandOptions_ = pendingOptions_;
+      optionsUpdated_ = false;
+    }
     const uint16_t movesBefore = MainEngine.MoveCount;
     if (ComputeMoveFunction) ComputeMoveFunction(commandOptions_);
     const bool finished =

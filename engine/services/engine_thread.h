@@ -64,6 +64,10 @@ class cKorbalt {
   void StartEngine(EngineCommandCode command, const EngineOptions& options);
   // With the program's options (Options), as the window and the command-line tool keep them.
   void StartEngine(EngineCommandCode command) { StartEngine(command, Options); }
+  // While the engine plays itself: `options` reach the match's next move, as they would reach
+  // the next command (the time panel and the level act from the next move on). Any other
+  // command keeps the copy it started with.
+  void UpdateOptions(const EngineOptions& options);
   // Serves reports until the thread is idle, without stopping it; a negative timeout waits
   // as long as it takes. Answers whether the thread became idle.
   bool WaitUntilIdle(int32_t timeoutMs);
@@ -102,6 +106,7 @@ class cKorbalt {
 
   ReportSink& sink_;
   EngineOptions pendingOptions_;  // under mutex_: handed over with the command
+  bool optionsUpdated_ = false;   // under mutex_: UpdateOptions came after the command's start
   EngineOptions commandOptions_;  // the engine thread's own: what the running command reads
   std::unique_ptr<cDB> databases_[3];
   std::unique_ptr<ExactScoreDatabase> exactScores_;

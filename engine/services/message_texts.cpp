@@ -211,6 +211,7 @@ void LoadEnglishMessageTexts() {
 }
 
 char DecimalMark() { return CurrentDecimalMark.load(std::memory_order_relaxed); }
+void SetDecimalMark(char mark) { CurrentDecimalMark.store(mark, std::memory_order_relaxed); }
 
 const MessageTable& BuiltInMessageTexts(bool german) { return german ? GermanTexts : EnglishTexts; }
 

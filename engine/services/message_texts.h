@@ -36,5 +36,6 @@ void LoadEnglishMessageTexts();
 const MessageTable& BuiltInMessageTexts(bool german);
 
 // The decimal mark of the times shown with the texts: ',' unless the built-in English texts
-// were the last built-in ones loaded. A language file leaves it as it is.
+// were the last built-in ones loaded, or the one a language file names ("_decimalmark").
 char DecimalMark();
+void SetDecimalMark(char mark);

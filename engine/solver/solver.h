@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "engine/solver/bitboard.h"
 #include "engine/solver/known_results.h"
@@ -71,9 +72,27 @@ class Solver {
 
  private:
   int Search(const Bitboard& board, int alpha, int beta);
+  int SearchEndgame(const Bitboard& board, int alpha, int beta);
   bool ShouldStop();
 
+  // The table for a node with `empty` empty cells.
+  TranspositionTable& TableFor(int empty);
+  void FollowClears();
+
+  // A small table of this solver's own for the nodes a few plies above the end-game nodes:
+  // the most numerous of the table's nodes, with results worth little beyond their own
+  // subtree. Kept small, it stays in the processor's caches. A copy of the solver starts
+  // with an empty table of its own.
+  struct NearTable {
+    NearTable();
+    NearTable(const NearTable&) : NearTable() {}
+    NearTable& operator=(const NearTable&) { return *this; }
+    std::unique_ptr<TranspositionTable> table;
+    uint64_t clears = 0;  // the shared table's clearings it has followed
+  };
+
   TranspositionTable& table_;
+  NearTable near_;
   uint64_t nodes_ = 0;
   uint64_t knownAnswers_ = 0;
   uint64_t budget_ = std::numeric_limits<uint64_t>::max();

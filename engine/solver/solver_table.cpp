@@ -36,6 +36,7 @@ TranspositionTable::TranspositionTable(int log2Entries)
 void TranspositionTable::Clear() {
   const size_t count = size_t{1} << bits_;
   for (size_t i = 0; i < count; ++i) slots_[i].store(0, std::memory_order_relaxed);
+  clears_.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace solver

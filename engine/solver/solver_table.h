@@ -43,6 +43,9 @@ class TranspositionTable {
     return {};
   }
 
+  // Asks for the bucket of `key` ahead of its probe or store.
+  void Prefetch(uint64_t key) const { __builtin_prefetch(&slots_[2 * Bucket(Mix(key))]); }
+
   // `plies`: discs on the board of the stored position.
   void Store(uint64_t key, int plies, Bound bound, int score, int bestColumn) {
     const uint64_t mixed = Mix(key);
@@ -69,6 +72,9 @@ class TranspositionTable {
   }
 
   void Clear();
+  // How often Clear() ran: a solver's own table follows the shared one by it.
+  uint64_t Clears() const { return clears_.load(std::memory_order_relaxed); }
+  int Log2Entries() const { return bits_; }
 
  private:
   static constexpr int KeyBits = 49;  // position keys are below 2^49
@@ -98,6 +104,7 @@ class TranspositionTable {
 
   int bits_;
   std::atomic<uint64_t> generation_{0};
+  std::atomic<uint64_t> clears_{0};
   std::unique_ptr<std::atomic<uint64_t>[], FreeSlots> slots_;
 };
 

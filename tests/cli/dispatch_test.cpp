@@ -179,7 +179,8 @@ TEST_F(DispatchTest, TheLanguageComesFromTheLocaleUnlessLangIsGiven) {
   LoadDefaultMessageTexts();
 }
 
-TEST_F(DispatchTest, MistakesPrintTheUsageAndExit2) {
+// A mistake is answered with one line that says what is wrong and where the usage is.
+TEST_F(DispatchTest, MistakesPrintOneLineAndExit2) {
   const struct {
     std::vector<std::string> args;
     std::string message;
@@ -205,8 +206,9 @@ TEST_F(DispatchTest, MistakesPrintTheUsageAndExit2) {
     EXPECT_EQ(Calls, 0) << c.message;
     EXPECT_EQ(run.out, "") << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("Usage: korbalt-cli"), std::string::npos) << c.message;
-    EXPECT_NE(run.err.find("  solve --win | --loss"), std::string::npos) << "the usage lists the commands";
+    EXPECT_EQ(run.err.rfind("korbalt-cli: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("\"korbalt-cli --help\""), std::string::npos) << run.err;
   }
 }
 

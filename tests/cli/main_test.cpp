@@ -97,7 +97,9 @@ TEST(KorbaltCli, ClosedOrFullStandardStreamsAreNeverMistakenForInputOrAnswers) {
     const ProcessRun run = RunShell(c.command);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what << "\n" << run.out;
     EXPECT_EQ(run.out.substr(0, c.shown.size()), c.shown) << c.what;
-    if (c.shown.empty()) EXPECT_EQ(run.out, "") << c.what;
+    if (c.shown.empty()) {
+      EXPECT_EQ(run.out, "") << c.what;
+    }
   }
 }
 

@@ -106,16 +106,17 @@ TEST(MoveCommand, BookAndDatabaseAnswersCarryTheValueTheDataProves) {
   }
 }
 
-// A proven win after some 240,000 nodes of the search (--no-proof), or some 290,000 of the
+// A proven win after some 240,000 nodes of the search (--no-proof), or some 1,100,000 of the
 // exact solver's proof, is stored among the learned positions (before and after the move)
-// unless --no-learn keeps the program folder as it was. The proof's cheap wins are not.
+// unless --no-learn keeps the program folder as it was. The proof's cheap wins (some 40,000
+// nodes) are not.
 TEST(MoveCommand, LearnsProvenResultsUnlessTold) {
   const struct {
     const char* moves;
     bool proof;
     bool expensive;
   } cases[] = {
-      {"165713352355467777", false, true}, {"54276454333642", true, true}, {"165713352355467777", true, false}};
+      {"165713352355467777", false, true}, {"54276454333642", true, true}, {"343176554752735", true, false}};
   for (const auto& c : cases) {
     for (const bool learn : {false, true}) {
       SCOPED_TRACE(std::string(c.moves) + (c.proof ? " proof" : " search") + (learn ? " learn" : ""));

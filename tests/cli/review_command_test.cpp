@@ -73,13 +73,14 @@ TEST(ReviewCommand, PrintsOneLinePerMoveWithTheMistakes) {
   EXPECT_EQ(lines[7], "   7 yellow 2  + (book) -> =  mistake, better: 3 5");
   EXPECT_EQ(lines[8], "   8 red    1  = -> - (book)  mistake, better: 3");
 
-  // In German the engine's words and the decimal comma; the rest of the line is the same.
+  // In German every word and the decimal comma; the columns stay where they are.
   const CliRun german = RunEngineCli({"--data", ShippedData, "--lang", "de", "review", "44444421"});
   const auto germanLines = Lines(german.out);
   ASSERT_EQ(germanLines.size(), 9u) << german.out;
-  EXPECT_TRUE(std::regex_match(germanLines[0], std::regex(R"(44444421  8 moves, 2 mistakes  time \d+,\d s )")))
+  EXPECT_TRUE(std::regex_match(germanLines[0], std::regex(R"(44444421  8 Züge, 2 Fehler  Zeit \d+,\d s )")))
       << germanLines[0];
-  EXPECT_EQ(germanLines[8], "   8 red    1  = -> - (Buch)  mistake, better: 3");
+  EXPECT_EQ(germanLines[1], "   1 Gelb   4  + (Buch) -> + (Buch)");
+  EXPECT_EQ(germanLines[8], "   8 Rot    1  = -> - (Buch)  Fehler, besser: 3");
 }
 
 TEST(ReviewCommand, RefusesOptionsAndASecondGame) {

@@ -56,7 +56,8 @@ TEST(SolveCommand, TextAnswerNamesTheWinningColumn) {
   EXPECT_EQ(Lines(run.out).at(0).rfind("324151  proven  column 6  value + (1)  depth 1  Win with column 6", 0), 0u)
       << run.out;
   const CliRun german = RunEngineCli({"--lang", "de", "solve", "--win", "324151"});
-  EXPECT_EQ(Lines(german.out).at(0).rfind("324151  proven  column 6  value + (1)  depth 1  Gewinn mit Spalte 6", 0), 0u)
+  EXPECT_EQ(Lines(german.out).at(0).rfind("324151  bewiesen  Spalte 6  Wert + (1)  Tiefe 1  Gewinn mit Spalte 6", 0),
+            0u)
       << german.out;
 }
 

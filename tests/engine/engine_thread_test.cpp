@@ -369,6 +369,43 @@ TEST_F(EngineThreadTest, MatchPlaysGameAfterGameUntilStopped) {
   ResetGameState();
 }
 
+// The time per move each move of the match was given.
+std::vector<uint32_t> matchMoveTimes;
+
+ComputedMove YellowLeftRedNextToItTimed(const EngineOptions& options) {
+  matchMoveTimes.push_back(options.TimePerMove);
+  return YellowLeftRedNextToIt(options);
+}
+
+// The engine plays itself in one long command, but each of its moves is a computation of its
+// own: a time per move (or a level) set during the match holds from the next move on, while
+// the move in progress keeps its copy.
+TEST_F(EngineThreadTest, AMatchTakesTheOptionsChangedDuringItFromTheNextMove) {
+  ResetGameState();
+  matchMoveTimes.clear();
+  struct EditingSink : MatchSink {
+    using MatchSink::MatchSink;
+    void Move(int column, int slot) override {
+      MatchSink::Move(column, slot);
+      if (moves == 3) {
+        EngineOptions edited = Options;
+        edited.TimePerMove = 777;
+        engine->UpdateOptions(edited);
+      }
+    }
+    cKorbalt* engine = nullptr;
+  } sink(/*stopAfterGames=*/1);
+  cKorbalt engine(sink);
+  sink.engine = &engine;
+  engine.ComputeMoveFunction = YellowLeftRedNextToItTimed;
+  EngineOptions started = Options;
+  started.TimePerMove = 100;
+  engine.StartEngine(EngineCommandCode::EngineMatch, started);
+  ASSERT_TRUE(engine.WaitUntilIdle(5000));
+  EXPECT_EQ(matchMoveTimes, (std::vector<uint32_t>{100, 100, 100, 777, 777, 777, 777}));
+  ResetGameState();
+}
+
 TEST_F(EngineThreadTest, MatchEndsWhenAComputationPlaysNothing) {
   ResetGameState();
   MatchSink sink(/*stopAfterGames=*/0);

@@ -57,7 +57,9 @@ TEST(ReadSmallRegularFile, ReadsRegularFilesUpToTheLimitAndRefusesTheRest) {
     const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, Limit, writeWhy);
     EXPECT_EQ(fd >= 0, std::string(c.reason).empty()) << writeWhy;
     EXPECT_EQ(writeWhy.empty(), fd >= 0);
-    if (c.kind == Fifo) EXPECT_EQ(writeWhy, "not a regular file");
+    if (c.kind == Fifo) {
+      EXPECT_EQ(writeWhy, "not a regular file");
+    }
     if (fd >= 0) {
       EXPECT_EQ(::write(fd, "+", 1), 1);  // a regular file is written as usual
       ::close(fd);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Korbalt developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a temporary prefix and checks what a user gets: the layout, the
-# installed programs finding their data in ../share/korbalt, and where they write.
+# Installs the build as the README says, into ~/.local of a temporary home, and checks what a
+# user gets: the layout, the installed programs finding their data in ../share/korbalt, and
+# where they write. It needs no more than the two programs built (scripts/run, the release
+# preset): what the install copies is made with them.
 #   install_test.sh BUILD_DIR SOURCE_DIR WINDOW(ON|OFF)
 set -euo pipefail
 build=$1 source=$2 window=$3
@@ -10,7 +12,8 @@ build=$1 source=$2 window=$3
 tmp=$(mktemp -d)
 trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 chmod 755 "$tmp"  # the unprivileged user below must reach its files
-prefix=$tmp/prefix
+home=$tmp/home
+prefix=$home/.local
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 expect_equal() {  # expect_equal WHAT EXPECTED ACTUAL
@@ -77,6 +80,19 @@ expect_equal "installed: first run" "$deep_first" "$(evaluate "$cli" "$xdg" $dee
 [ -s "$xdg/korbalt/$userbook" ] || fail "installed: no $userbook under \$XDG_DATA_HOME/korbalt"
 expect_equal "installed: later run reads the user book" "$deep_again" "$(evaluate "$cli" "$xdg" $deep)"
 expect_equal "installed: prefix untouched" "$before" "$(listing "$prefix")"
+
+# The README's case: no XDG_DATA_HOME, so the user's data folder ~/.local/share/korbalt is the
+# installed data folder itself. What the tool learns goes into its work/ there; no installed
+# file changes, and the next install keeps what was learned.
+installed_files() { (cd "$prefix" && find . -type f -not -path './share/korbalt/work/*' -exec sha256sum {} + | sort -k2); }
+before=$(installed_files)
+readme_evaluate() { env -u XDG_DATA_HOME HOME="$home" LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "$cli" evaluate "$1" | sed 's/  time .*//'; }
+expect_equal "~/.local: first run" "$deep_first" "$(readme_evaluate $deep)"
+[ -s "$prefix/share/korbalt/$userbook" ] || fail "~/.local: no $userbook under ~/.local/share/korbalt"
+expect_equal "~/.local: installed files untouched" "$before" "$(installed_files)"
+HOME=$home cmake --install "$build" --prefix "$prefix" >/dev/null
+expect_equal "~/.local: a second install keeps the user book" "$deep_again" "$(readme_evaluate $deep)"
+rm -rf "${prefix:?}/share/korbalt/work"
 
 # A program folder (the tool beside its data) writes beside itself while it may ...
 portable=$tmp/portable

@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 #include <atomic>
@@ -689,9 +690,13 @@ class NetworkPlayTest : public QObject {
     QFETCH(QString, language);
     QFETCH(QString, portTaken);
     QFETCH(QString, ended);
+    // The shipped languages in a folder of the test's own: a closing window saves its settings
+    // into ProgramFolder, and the source tree is never written.
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(KORBALT_DATA_DIR "/lang.cfg", folder.filePath("lang.cfg")));
     Player a;
     Open(a);
-    ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
+    ProgramFolder = JoinPath(folder.path().toStdString(), "");
     a.w->language->Load(language.toStdString());
     QTcpServer holder;
     QVERIFY(holder.listen(Loopback, static_cast<quint16>(port_)));

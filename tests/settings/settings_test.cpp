@@ -397,7 +397,8 @@ TEST_F(SettingsTest, AFailedSaveSaysWhy) {
 
 TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
   Settings s = LoadFrom("; my notes\n[Master]\nMasterMode=1\n[Zeit]\nStunden=01\n");
-  EXPECT_EQ(s.hours, "01");  // the write probe does not change it
+  EXPECT_EQ(s.hours, "01");       // the write probe does not change it
+  EXPECT_FALSE(s.chooserStored);  // no choice yet: the new-game chooser greets this start
   s.minutes = "02";
   s.seconds = "30";
   s.infinite = true;
@@ -414,6 +415,8 @@ TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
   s.randomDraw = false;
   s.animation = false;
   s.sound = true;
+  s.chooserOpponent = 2;
+  s.chooserColour = 1;
   s.statistics.Add(StatisticsRow::Level2, GameOutcome::Lost);
   s.statistics.Add(StatisticsRow::Network, GameOutcome::Drawn);
   ASSERT_TRUE(SaveSettings(Store(), s));
@@ -437,6 +440,9 @@ TEST_F(SettingsTest, SavedSettingsSurviveARestart) {
   EXPECT_EQ(back.version, "2.1.2");
   EXPECT_FALSE(back.animation);
   EXPECT_TRUE(back.sound);
+  EXPECT_TRUE(back.chooserStored);
+  EXPECT_EQ(back.chooserOpponent, 2);
+  EXPECT_EQ(back.chooserColour, 1);
   EXPECT_EQ(back.statistics, s.statistics);
 
   // Keys that are only edited by hand are never written; the hand-written ones stay.

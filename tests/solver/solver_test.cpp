@@ -64,6 +64,48 @@ TEST_F(SolverTest, WeakAndExactSolvesAgreeWithPlainMinimaxInEndGames) {
   }
 }
 
+// The exact score by plain alpha-beta, with none of the solver's shortcuts.
+int PlainScore(const solver::Bitboard& board, int alpha, int beta) {
+  if (board.plies == solver::Cells) return 0;
+  for (int c = 0; c < solver::Width; ++c)
+    if (board.CanPlay(c) && board.CompletesFour(c)) return (solver::Cells + 1 - board.plies) / 2;
+  int best = -solver::Cells;
+  for (int c = 0; c < solver::Width && alpha < beta; ++c) {
+    if (!board.CanPlay(c)) continue;
+    solver::Bitboard child = board;
+    child.PlayColumn(c);
+    best = std::max(best, -PlainScore(child, -beta, -alpha));
+    alpha = std::max(alpha, best);
+  }
+  return best;
+}
+
+// Exact scores of random end games with 8 to 14 empty cells, where the search turns from the
+// table to its end-game nodes and the claimeven bound cuts: against plain alpha-beta. A
+// bound that claims too much or a pruning that loses the distance of a win shows here.
+TEST_F(SolverTest, ExactScoresOfEndGamesAgreeWithPlainAlphaBeta) {
+  std::mt19937 random(35);
+  int checked = 0;
+  int followUpPositions = 0;
+  while (checked < 150) {
+    const int discs = 28 + static_cast<int>(random() % 7);
+    solver::Bitboard board;
+    while (board.plies < discs && !solver::HasFour(board.Opponent())) {
+      const int column = random() % solver::Width;
+      if (board.CanPlay(column)) board.PlayColumn(column);
+    }
+    if (solver::HasFour(board.Opponent()) || board.CanWinAtOnce()) continue;
+    bool evenColumns = board.plies % 2 == 0;
+    for (int c = 0; c < solver::Width; ++c)
+      evenColumns = evenColumns && solver::CountCells(board.occupied & solver::ColumnBits(c)) % 2 == 0;
+    followUpPositions += evenColumns;
+    table.Clear();
+    EXPECT_EQ(solver.Score(board), PlainScore(board, -solver::Cells, solver::Cells)) << board.plies << " discs";
+    ++checked;
+  }
+  EXPECT_GT(followUpPositions, 5);
+}
+
 TEST_F(SolverTest, ScoresCountTheWinnersDiscs) {
   // Yellow completes a vertical four with its fourth disc: 22 - 4.
   EXPECT_EQ(solver.Score(tooltest::Played("121212")), 18);

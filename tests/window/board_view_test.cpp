@@ -278,8 +278,9 @@ void BoardViewTest::boardGrowsWithTheWindow() {
   QVERIFY(w->minimumSize().width() <= design.width());
   const QRect forceMove = w->btnForceMove->geometry();
   const qreal pointSize = w->lblInfo->font().pointSizeF();
-  // Cells of 70: the board 7 * 20 and 6 * 20 larger, the panels 1.4 times their 108 x 325.
-  w->resize(design + QSize(7 * 20 + 44 + 1, 130 + 1));
+  // Cells of 70: the board 7 * 20 and 6 * 20 larger, the panels 1.4 times their 108 x 325,
+  // and the line under the board and panels with them (347 high in all, 139 more).
+  w->resize(design + QSize(7 * 20 + 44 + 1, 139 + 1));
   QTRY_COMPARE(w->board->CellSize(), 70);
   const int left = w->board->x();
   QCOMPARE(w->board->geometry(), QRect(left, 36, 7 * 70 + 4, 6 * 70 + 4));

@@ -65,6 +65,69 @@ class GameResultsTest : public QObject {
     }
   }
 
+  // A game counts for the opponent and strength it began with; changed in the middle of the
+  // game (not before its first disc), it counts nowhere, even when changed back.
+  void countedByTheSetupTheGameBeganWith() {
+    const GameSetup twoPlayers{OpponentKind::TwoPlayers, false, 5};
+    const GameSetup master{OpponentKind::PlayerEngine, false, 5};
+    const GameSetup masterFirst{OpponentKind::EnginePlayer, false, 5};
+    const GameSetup casual{OpponentKind::PlayerEngine, false, 2};
+    const GameSetup network{OpponentKind::TwoPlayers, true, 5};
+    const struct {
+      const char* situation;
+      GameSetup start;
+      std::vector<std::pair<GameSetup, bool>> changes;  // the setup now, after the first disc
+      Source mover;
+      std::optional<Row> counted;  // the row that gains one game
+    } cases[] = {
+        {"two players, then the master before the winning click",
+         twoPlayers,
+         {{master, true}},
+         Source::Player,
+         std::nullopt},
+        {"strength chosen before the first disc", casual, {{master, false}}, Source::Engine, Row::Level5},
+        {"strength lowered in the middle", master, {{casual, true}}, Source::Engine, std::nullopt},
+        {"lowered and raised again", master, {{casual, true}, {master, true}}, Source::Player, std::nullopt},
+        {"the engine takes the other colour: the same opponent",
+         master,
+         {{masterFirst, true}},
+         Source::Player,
+         Row::Level5},
+        {"network play left in the middle", network, {{twoPlayers, true}}, Source::Player, std::nullopt},
+        {"nothing changed", casual, {}, Source::Player, Row::Level2},
+    };
+    for (const auto& c : cases) {
+      GameStatistics statistics;
+      SoundPlayer sounds;
+      GameResults results(statistics, sounds);
+      results.NewGame();
+      results.Observe(c.start, false);
+      GameSetup end = c.start;
+      for (const auto& [now, begun] : c.changes) {
+        results.Observe(now, begun);
+        end = now;
+      }
+      GameResults::Placing placing(results, c.mover);
+      results.GameEnded('+', end.mode, end.network, end.level);
+      for (int row = 0; row < StatisticsRowCount; ++row) {
+        const int64_t games = statistics.Counts(static_cast<Row>(row)).Games();
+        QVERIFY2(games == (c.counted && static_cast<int>(*c.counted) == row ? 1 : 0), c.situation);
+      }
+    }
+  }
+
+  void givingUpAfterAChangeEndsTheGameButCountsNowhere() {
+    GameStatistics statistics;
+    SoundPlayer sounds;
+    GameResults results(statistics, sounds);
+    results.NewGame();
+    results.Observe({OpponentKind::TwoPlayers, false, 5}, false);
+    results.Observe({OpponentKind::PlayerEngine, false, 5}, true);
+    QVERIFY(results.GiveUp(OpponentKind::PlayerEngine, false, 5, false));
+    QCOMPARE(statistics, GameStatistics());
+    QVERIFY(!results.GiveUp(OpponentKind::PlayerEngine, false, 5, false));  // once is enough
+  }
+
   void aGameCountsOnceUntilTheNextGame() {
     GameStatistics statistics;
     SoundPlayer sounds;

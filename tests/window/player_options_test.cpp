@@ -30,6 +30,7 @@ class PlayerOptionsTest : public QObject {
   void aClickDuringAFallPlays();
   void gamesAgainstTheEngineAreCountedOnce();
   void givingUpCountsALossAndEndsTheGame();
+  void aGameCountsForTheOpponentItBeganWith();
   void switchesAndStatisticsAreKeptInTheSettings();
   void soundsFollowTheGame();
 };
@@ -139,6 +140,44 @@ void PlayerOptionsTest::gamesAgainstTheEngineAreCountedOnce() {
   QCOMPARE(w->playerOptions->StatisticsShown()->table()->item(5, 0)->text(), QString("1"));
 }
 
+// Begun by two players and won against the master after a switch: no win against the master.
+void PlayerOptionsTest::aGameCountsForTheOpponentItBeganWith() {
+  auto w = MakeWindow();
+  w->controller.ChooseMode(w->menus.miSpSp);
+  for (char key : std::string("314157")) TypeKey(*w, key);
+  w->menus.miSpRe->trigger();
+  QCOMPARE(w->controller.Mode(), OpponentKind::PlayerEngine);
+  TypeKey(*w, '2');
+  QVERIFY(MainEngine.GameOver);
+  QCOMPARE(w->settings.Stored().statistics, GameStatistics());
+  // The next game against the master counts; so does one whose strength was chosen before its
+  // first disc.
+  TypeKey(*w, 'n');
+  w->menus.miLevels[2]->trigger();
+  for (char key : std::string("444")) {
+    TypeKey(*w, key);
+    QVERIFY(WaitEngineIdle(*w));
+  }
+  TypeKey(*w, '4');
+  QVERIFY(MainEngine.GameOver);
+  QCOMPARE(Counts(*w, StatisticsRow::Level3), (ResultCounts{1, 0, 0}));
+  // Lowered in the middle of a game: that game counts nowhere.
+  TypeKey(*w, 'n');
+  for (char key : std::string("44")) {
+    TypeKey(*w, key);
+    QVERIFY(WaitEngineIdle(*w));
+  }
+  w->menus.miLevels[0]->trigger();
+  for (char key : std::string("44")) {
+    TypeKey(*w, key);
+    QVERIFY(WaitEngineIdle(*w));
+  }
+  QVERIFY(MainEngine.GameOver);
+  QCOMPARE(Counts(*w, StatisticsRow::Level3), (ResultCounts{1, 0, 0}));
+  QCOMPARE(Counts(*w, StatisticsRow::Level1), ResultCounts{});
+  w->strength->SetStrength(5);
+}
+
 void PlayerOptionsTest::givingUpCountsALossAndEndsTheGame() {
   auto w = MakeWindow(-1);  // the engine thinks until it is stopped
   ClickCell(*w, 4, 1);
@@ -192,6 +231,7 @@ void PlayerOptionsTest::switchesAndStatisticsAreKeptInTheSettings() {
   QCOMPARE(Counts(*w, StatisticsRow::Level5), (ResultCounts{0, 0, 1}));
   // The reset empties the statistics for good.
   w->playerOptions->ShowStatistics();
+  w->playerOptions->StatisticsShown()->confirmReset = [](QWidget*) { return true; };  // "yes" to the question
   QTest::mouseClick(w->playerOptions->StatisticsShown()->resetButton(), Qt::LeftButton);
   QCOMPARE(Counts(*w, StatisticsRow::Level5), ResultCounts{});
   w->menus.miSaveOnExit->setChecked(false);

@@ -3,6 +3,7 @@
 // The statistics dialog: every row and column shows its count, the reset empties them all,
 // and every text comes from the language.
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -39,8 +40,21 @@ class StatisticsDialogTest : public QObject {
     dialog.Refresh();
     QCOMPARE(row(0), QStringList({"5", "1", "2", "8"}));
 
+    // The reset asks first: "no" keeps every count.
     QSignalSpy reset(&dialog, &StatisticsDialog::statisticsReset);
+    int asked = 0;
+    bool answer = false;
+    dialog.confirmReset = [&](QWidget*) {
+      ++asked;
+      return answer;
+    };
     QTest::mouseClick(dialog.resetButton(), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(row(0), QStringList({"5", "1", "2", "8"}));
+    answer = true;
+    QTest::mouseClick(dialog.resetButton(), Qt::LeftButton);
+    QCOMPARE(asked, 2);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(statistics, GameStatistics());
     for (int r = 0; r < StatisticsRowCount; ++r) QCOMPARE(row(r), QStringList({"0", "0", "0", "0"}));
@@ -72,6 +86,9 @@ class StatisticsDialogTest : public QObject {
       for (int column = 0; column < table->columnCount(); ++column)
         QVERIFY(table->columnWidth(column) >= metrics.horizontalAdvance(table->horizontalHeaderItem(column)->text()));
       QVERIFY(!dialog.resetButton()->text().contains("????"));
+      // The note says how games are counted, within the table's width.
+      QVERIFY(dialog.note()->text().length() > 40 && !dialog.note()->text().contains("????"));
+      QVERIFY(dialog.note()->isVisible() && dialog.note()->width() <= table->width());
       dialog.hide();
     }
   }

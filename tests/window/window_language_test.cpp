@@ -8,16 +8,20 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <set>
 
+#include "engine/services/engine_clock.h"
 #include "engine/services/game_review.h"
 #include "engine/services/message_texts.h"
 #include "engine/services/paths.h"
+#include "lang/about_texts.h"
 #include "lang/control_texts.h"
 #include "lang/language_keys.h"
 #include "tests/window/window_fixture.h"
+#include "window/help_window.h"
 
 namespace {
 
@@ -93,17 +97,41 @@ std::vector<std::pair<QString, QString>> ShownTexts(QWidget* root) {
   return shown;
 }
 
-// The title of the next modal dialog, which is then closed.
-QString TitleOfNextDialog(const std::function<void()>& open) {
+// The title and, for a file dialog, the filters of the next modal dialog, which is then closed.
+struct DialogTexts {
   QString title;
-  QTimer::singleShot(100, [&title] {
+  QStringList filters;
+};
+DialogTexts TextsOfNextDialog(const std::function<void()>& open) {
+  DialogTexts texts;
+  QTimer::singleShot(100, [&texts] {
     if (QWidget* dialog = QApplication::activeModalWidget()) {
-      title = dialog->windowTitle();
+      texts.title = dialog->windowTitle();
+      if (auto* files = qobject_cast<QFileDialog*>(dialog)) texts.filters = files->nameFilters();
       if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
     }
   });
   open();
-  return title;
+  return texts;
+}
+QString TitleOfNextDialog(const std::function<void()>& open) { return TextsOfNextDialog(open).title; }
+
+// The menu entries a user reads in the help: every entry of the menu bar, without the lists
+// the program fills from its files (languages, picture sets) and the hash sizes, which are
+// numbers.
+std::vector<QAction*> HelpedMenuEntries(Tmainform& w) {
+  std::vector<QAction*> entries;
+  std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+    if (menu == w.menus.miLang || menu == w.menus.miHashSize) return;
+    for (QAction* entry : menu->actions()) {
+      if (entry->isSeparator() || entry->actionGroup() == w.menus.pictureSets) continue;
+      if (entry->menu()) walk(entry->menu());
+      entries.push_back(entry);
+    }
+  };
+  for (QAction* top : w.menuBar()->actions())
+    if (top->menu()) walk(top->menu());
+  return entries;
 }
 
 // A review of the game 4, 4 with a mistake on the second move.
@@ -132,6 +160,8 @@ class WindowLanguageTest : public QObject {
   void helpPageFollowsTheLanguage();
   void qtDialogsSpeakTheLanguage();
   void englishLeavesNoGermanTextAnywhere();
+  void helpPagesNameEveryMenuEntry();
+  void websiteFollowsTheLanguage();
   void listsSpeakTheNewLanguageAndShowTheirTextsWhole();
 
  private:
@@ -202,26 +232,81 @@ void WindowLanguageTest::englishLeavesNoGermanTextAnywhere() {
   w->language->Load("English");
   w->playerOptions->ShowStatistics();
   const QString randomTitle = TitleOfNextDialog([&w] { w->NewGameWithRandomOpening(); });
-  const QString loadTitle = TitleOfNextDialog([&w] { w->positionFiles->LoadWithDialog(); });
-  const QString saveTitle = TitleOfNextDialog([&w] { w->positionFiles->SaveWithDialog(); });
+  const DialogTexts load = TextsOfNextDialog([&w] { w->positionFiles->LoadWithDialog(); });
+  const DialogTexts save = TextsOfNextDialog([&w] { w->positionFiles->SaveWithDialog(); });
   QCOMPARE(randomTitle, QString("New with 3 random moves"));
-  QCOMPARE(loadTitle, QString("Load position"));
-  QCOMPARE(saveTitle, QString("Save position"));
+  QCOMPARE(load.title, QString("Load position"));
+  QCOMPARE(save.title, QString("Save position"));
+  QCOMPARE(load.filters, QStringList({"Positions (*.4gp)", "All files (*)"}));
+  QCOMPARE(save.filters, QStringList({"Positions (*.4gp)"}));
   QCOMPARE(w->frmRandomMoves->btnCancel->text(), QString("Cancel"));
   QCOMPARE(w->tools.btnNewX->toolTip(), QString("New game with random moves"));
-  // Kept as designed in every language: the time units of the popup, the hash sizes, "Autosave".
-  const std::set<QString> designed = {"Sekunden", "Minuten", "Stunden"};
-  const auto shown = ShownTexts(w.get());
+  // The information panel's numbers as the engine's report writes them: a decimal point.
+  std::array<QString, InfoDisplay::RowCount> rows;
+  rows[4] = ToQString(MessageText("_Time") + ":" + TimeText(12345));
+  w->info->ShowSearchInfo(rows);
+  QCOMPARE(w->info->findChild<QLabel*>("pnlTime2")->text(), QString("12.3 s "));
+  auto shown = ShownTexts(w.get());
+  for (const QString& filter : load.filters + save.filters) shown.push_back({"file dialog", filter});
   QVERIFY(shown.size() > 100);
   for (const auto& [where, text] : shown) {
     QVERIFY2(!text.contains("????"), qPrintable(where + ": " + text));
-    if (designed.count(Plain(text))) continue;
     QVERIFY2(!german.count(Plain(text)), qPrintable(where + " shows German: " + text));
+    // A German word inside a longer text: the filters' names, the popup's units.
+    for (const char* word : {"Dateien", "Positionen", "Sekunden", "Minuten", "Stunden"})
+      QVERIFY2(!text.contains(word), qPrintable(where + " shows German: " + text));
+    if (where.startsWith("pnl") && where.endsWith('2')) QVERIFY2(!text.contains(','), qPrintable(where + ": " + text));
   }
   // German again: the two random-opening buttons say different things.
   w->language->Load("Deutsch");
   QVERIFY(w->tools.btnNewX->toolTip() != w->tools.btnNew->toolTip());
   QCOMPARE(w->frmRandomMoves->btnCancel->text(), QString("Abbrechen"));
+  QCOMPARE(TextsOfNextDialog([&w] { w->positionFiles->LoadWithDialog(); }).filters,
+           QStringList({"4Zozazir-Positionen (*.4gp)", "alle Dateien (*)"}));
+  QCOMPARE(w->pnlZeit->miSec->text(), QString("Sekunden"));
+  QCOMPARE(ToQString(TimeText(12345)), QString("12,3 s "));
+}
+
+// Every menu entry is explained in the help page of its language: its caption, as the menu
+// shows it, stands in the page's text.
+void WindowLanguageTest::helpPagesNameEveryMenuEntry() {
+  auto w = MakeWindow();
+  ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
+  for (const char* language : {"Deutsch", "English"}) {
+    w->language->Load(language);
+    QFile page(QString::fromStdString(w->language->HelpPagePath(w->language->German())));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(page.readAll()));
+    const QString text = document.toPlainText().simplified();
+    const std::vector<QAction*> entries = HelpedMenuEntries(*w);
+    QVERIFY(entries.size() > 40);
+    for (QAction* entry : entries) {
+      // The hash-size menu names its size after "=".
+      const QString caption =
+          Plain(entry->menu() ? entry->menu()->title() : entry->text()).section('=', 0, 0).trimmed();
+      QVERIFY2(text.contains(caption, Qt::CaseInsensitive),
+               qPrintable(QString(language) + " help lacks \"" + caption + "\" (" + entry->objectName() + ")"));
+    }
+  }
+}
+
+// "Korbalt Webseite" opens the product page of the language.
+void WindowLanguageTest::websiteFollowsTheLanguage() {
+  auto w = MakeWindow();
+  ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
+  static QString opened;
+  const auto savedOpener = AddressOpener;
+  AddressOpener = [](const QString& address) {
+    opened = address;
+    return true;
+  };
+  for (const char* language : {"English", "Deutsch"}) {
+    w->language->Load(language);
+    w->menus.miKorbaltWebsite->trigger();
+    QCOMPARE(opened, QString::fromStdString(ProductPage(language == std::string("English") ? "en" : "de")));
+  }
+  AddressOpener = savedOpener;
 }
 
 // A list filled in one language shows the next one's words after a switch, and no column
