@@ -132,7 +132,7 @@ void BM_EvaluateAllSuite(benchmark::State& state) {
     for (const ScoredPosition& position : kAnalysisSuite) {
       SetPosition(position.moves);
       MainEngine.NodeCount = 0;
-      const int best = EvaluateAll(true).Best();
+      const int best = EvaluateAll(true, Options).Best();
       nodes += MainEngine.NodeCount;
       if (Sign(best) != Sign(position.score)) ++wrong;
     }
@@ -151,7 +151,7 @@ void BM_SearchWinLossSuite(benchmark::State& state) {
     wrong = 0;
     for (const ScoredPosition& position : kAnalysisSuite) {
       SetPosition(position.moves);
-      const WinLossResult result = SearchWinLoss(win);
+      const WinLossResult result = SearchWinLoss(win, Options);
       nodes += result.nodes;
       if (result.proven != (win ? position.score > 0 : position.score < 0)) ++wrong;
     }
@@ -307,7 +307,7 @@ void BM_EvaluateVsReference(benchmark::State& state) {
       const double start = ProcessSeconds();
       for (const auto& position : positions) {
         SetPosition(position.moves.c_str());
-        const ColumnValues found = EvaluateAll(true);
+        const ColumnValues found = EvaluateAll(true, Options);
         if (repeat == 0 && found.Best() != exact::SearchValue(position.score, MainEngine.MoveCount)) ++wrong;
         std::array<int, 7> row;
         std::copy(found.value.begin() + 1, found.value.end(), row.begin());
@@ -352,7 +352,7 @@ void BM_SolveVsReference(benchmark::State& state) {
       const double start = ProcessSeconds();
       for (const auto& position : positions) {
         SetPosition(position.moves.c_str());
-        const WinLossResult result = SearchWinLoss(win);
+        const WinLossResult result = SearchWinLoss(win, Options);
         const bool expected = win ? position.score > 0 : position.score < 0;
         if (repeat != 0) continue;
         if (result.proven != expected)

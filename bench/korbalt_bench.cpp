@@ -121,7 +121,7 @@ void BM_MoveInOneSecond(benchmark::State& state) {
     Options.InfiniteTime = false;
     Options.TimePerMove = 100;
     MainEngine.StopSearch = 0;
-    state.counters["depth"] = ComputeMove().depth;
+    state.counters["depth"] = ComputeMove(Options).depth;
   }
   state.SetLabel(std::string(p.phase) + " " + p.moves);
 }
@@ -152,7 +152,7 @@ void BM_PublicEndgameSet(benchmark::State& state) {
       SetPosition(moves);
       Options.InfiniteTime = true;
       MainEngine.StopSearch = 0;
-      const ComputedMove computed = ComputeMove();
+      const ComputedMove computed = ComputeMove(Options);
       nodes += computed.nodes;
       const int v = computed.value;
       if ((v > DecidedValue && score <= 0) || (v < -DecidedValue && score >= 0)) ++wrong;

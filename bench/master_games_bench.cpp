@@ -85,7 +85,7 @@ int PerfectReply(const std::string& moves) {
 int MasterMove(const std::string& moves) {
   SetPosition(moves);
   ClearStopSearch();
-  return ComputeMove().column;
+  return ComputeMove(Options).column;
 }
 
 // +1 the master won, 0 a draw, -1 it lost.

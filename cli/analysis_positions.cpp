@@ -30,8 +30,9 @@
 
 namespace {
 
-std::string SetUpAnalysedPosition(const std::string& moves) {
+std::string SetUpAnsweredPosition(const std::string& moves, bool finishedGames) {
   std::string problem = SetUpPosition(moves);
+  if (finishedGames) return problem;
   if (problem.empty() && MainEngine.GameOver) problem = Say("the game is over: the last move made four in a row");
   if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = Say("the board is full");
   return problem;
@@ -48,13 +49,15 @@ void AnswerPositionError(CliContext& context, const std::string& command, const 
 }
 
 // The command's arguments: false, after the complaint, when they are bad.
-bool CheckArguments(CliContext& context, const std::string& command, const std::vector<std::string>& args,
-                    std::string problem, EngineCommandOptions& options) {
-  if (problem.empty()) problem = ParseEngineCommandOptions(args, {}, options);
+bool CheckArguments(CliContext& context, const PositionCommand& command, const std::vector<std::string>& args,
+                    EngineCommandOptions& options) {
+  std::string problem = command.problem;
+  if (problem.empty()) problem = ParseEngineCommandOptions(args, command.options, options);
   if (problem.empty() && options.words.size() > 1)
-    problem = Say("one position only, not also \"{}\"", {options.words[1]});
+    problem = command.finishedGames ? Say("one game only, not also \"{}\"", {options.words[1]})
+                                    : Say("one position only, not also \"{}\"", {options.words[1]});
   if (problem.empty()) return true;
-  context.err << "korbalt-cli " << command << ": " << problem << "\n";
+  context.err << "korbalt-cli " << command.name << ": " << problem << "\n";
   return false;
 }
 
@@ -177,9 +180,11 @@ void AnswerFromThePool(CliContext& context, const std::string& command, const st
 int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, const std::vector<std::string>& args,
                               std::string problem, const std::function<PositionWork(const std::string& moves)>& begin) {
   EngineCommandOptions options;
-  if (!CheckArguments(context, command, args, problem, options)) return 2;
+  if (!CheckArguments(context, {command, problem, {}}, args, options)) return 2;
   PrepareEngine(context.options, options);
   Options.AnalysisUserBook = context.options.userBook;
+  // The engine is not asked here, but making it opens the databases and the exact scores
+  // that the solver jobs read.
   ConsoleReports reports;
   cKorbalt engine(reports);
 
@@ -191,7 +196,7 @@ int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, c
       return {{}, [&, line](int64_t) { AnswerPositionError(context, command, line.word, line.sentence); }};
     }
     const std::string moves(MovesDigits(line.word));
-    const std::string bad = SetUpAnalysedPosition(moves);
+    const std::string bad = SetUpAnsweredPosition(moves, false);
     if (!bad.empty()) {
       failed = true;
       return {{}, [&, moves, bad](int64_t) { AnswerPositionError(context, command, moves, bad); }};
@@ -223,34 +228,41 @@ int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, c
   return failed ? 2 : 0;
 }
 
-int AnalyseEachPosition(
-    CliContext& context, const std::string& command, const std::vector<std::string>& args, std::string problem,
-    const std::function<void(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>& analyse) {
+int AnalyseEachPosition(CliContext& context, const PositionCommand& command, const std::vector<std::string>& args,
+                        const std::function<void()>& setUp, const PositionAnswer& analyse) {
   EngineCommandOptions options;
-  if (!CheckArguments(context, command, args, problem, options)) return 2;
+  if (!CheckArguments(context, command, args, options)) return 2;
   PrepareEngine(context.options, options);
-  Options.AnalysisUserBook = context.options.userBook;
+  if (setUp) setUp();
   ConsoleReports reports;
   cKorbalt engine(reports);
 
   bool failed = false;
+  const auto refuse = [&](const std::string& moves, const std::string& sentence) {
+    AnswerPositionError(context, command.name, moves, sentence);
+    failed = true;
+  };
   ForEachPosition(
       options.words, context.in,
       [&](const std::string& word) {
         const std::string moves(MovesDigits(word));
-        const std::string bad = SetUpAnalysedPosition(moves);
-        if (!bad.empty()) {
-          AnswerPositionError(context, command, moves, bad);
-          failed = true;
-          return;
-        }
-        analyse(engine, reports, moves);
+        const std::string bad = SetUpAnsweredPosition(moves, command.finishedGames);
+        if (!bad.empty()) return refuse(moves, bad);
+        const std::string error = analyse(engine, reports, moves);
+        if (!error.empty()) return refuse(moves, error);
         context.out.flush();
       },
-      [&](const std::string& shown, const std::string& sentence) {
-        AnswerPositionError(context, command, shown, sentence);
-        failed = true;
-      },
-      [&] { return !context.out; });
+      refuse, [&] { return !context.out; });
   return failed ? 2 : 0;
+}
+
+int AnalyseEachPosition(
+    CliContext& context, const std::string& command, const std::vector<std::string>& args, std::string problem,
+    const std::function<void(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>& analyse) {
+  return AnalyseEachPosition(
+      context, {command, problem, {}}, args, [&] { Options.AnalysisUserBook = context.options.userBook; },
+      [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
+        analyse(engine, reports, moves);
+        return std::string();
+      });
 }

@@ -17,11 +17,30 @@
 class cKorbalt;
 class ConsoleReports;
 
-// Reads the command's MOVES from `args` (no options: `problem` already tells what was wrong
-// with those the command took itself), makes the engine and calls `analyse` for every
-// position that can be analysed, with the position on the board. A bad game, a game already
-// won or a full board is answered with its error instead. Answers the exit code: 0, or 2 when
-// an argument or a position was bad.
+// How a command takes its positions.
+struct PositionCommand {
+  std::string name;                  // "move": names the command in its complaints
+  std::string problem;               // what the command already found wrong with its own arguments
+  std::vector<std::string> options;  // the options the command leaves to the driver: "--time", "--infinite"
+  // A game already won or a full board is answered too: the review is for finished games,
+  // and it takes one game, where the others take one position.
+  bool finishedGames = false;
+};
+
+// The answer to one position: empty when it was written, otherwise the sentence of its error.
+using PositionAnswer = std::function<std::string(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>;
+
+// The one per-position loop of the command-line tool. Reads the command's MOVES from `args`,
+// prepares the engine (table, book, time per move from `--time`), lets `setUp` set the
+// options of the command, makes the engine and calls `analyse` for every position that can be
+// answered, with the position on the board. A bad game (and, unless `finishedGames`, a game
+// already won or a full board) is answered with its error instead. Answers the exit code: 0,
+// or 2 when an argument or a position was bad.
+int AnalyseEachPosition(CliContext& context, const PositionCommand& command, const std::vector<std::string>& args,
+                        const std::function<void()>& setUp, const PositionAnswer& analyse);
+
+// The analysis commands' form (evaluate, solve, score): no options of their own left, and
+// the analysis reads and writes the user book as --no-userbook says.
 int AnalyseEachPosition(
     CliContext& context, const std::string& command, const std::vector<std::string>& args, std::string problem,
     const std::function<void(cKorbalt& engine, ConsoleReports& reports, const std::string& moves)>& analyse);

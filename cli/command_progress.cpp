@@ -70,7 +70,7 @@ void ProgressDisplay::End() {
   shownDepth_ = -1;
 }
 
-bool RunEngineCommand(CliContext& context, cKorbalt& engine, ConsoleReports& reports, int32_t code,
+bool RunEngineCommand(CliContext& context, cKorbalt& engine, ConsoleReports& reports, EngineCommandCode code,
                       const std::string& name, double seconds) {
   reports.depth = 0;
   reports.attempts = 0;

@@ -12,6 +12,7 @@
 #include "cli/dispatch.h"
 
 class cKorbalt;
+enum class EngineCommandCode : int32_t;
 class ConsoleReports;
 
 // Starts `code` on the engine and waits until it is idle again. With `seconds` >= 0 the
@@ -20,7 +21,7 @@ class ConsoleReports;
 // a second, context.err shows `name`, the depth the engine reported last and the elapsed
 // time: on a terminal as one line rewritten in place and erased at the end, otherwise as a
 // line at each new depth (at most one a second) and at least every ten seconds.
-bool RunEngineCommand(CliContext& context, cKorbalt& engine, ConsoleReports& reports, int32_t code,
+bool RunEngineCommand(CliContext& context, cKorbalt& engine, ConsoleReports& reports, EngineCommandCode code,
                       const std::string& name, double seconds = -1);
 
 // The display RunEngineCommand keeps, for a caller that waits in its own way (the analysis of

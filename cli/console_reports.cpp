@@ -9,7 +9,7 @@
 
 void ConsoleReports::Move(int column, int slot) {
   const int mover = MainEngine.ColourToMove();
-  record_.ApplyMove(column, slot);
+  record_.ApplyMove(column);
   moves += static_cast<char>('0' + column);
   if (MainEngine.GameOver) {
     if (onGameEnd) onGameEnd(moves, mover == Yellow ? '+' : '-');

@@ -21,7 +21,6 @@ class ConsoleReports : public ReportSink, public NullGameView {
   void NewGame() override;
   void SearchInfo(const SearchInfoTexts& texts) override;
   void Status(const std::string& text) override;
-  void SideStatus(const std::string& text) override { sideStatus = text; }
   void InfoField(int field, const std::string& text) override {
     if (field >= 1 && field <= 7) infoFields[field - 1] = text;
   }
@@ -39,7 +38,6 @@ class ConsoleReports : public ReportSink, public NullGameView {
   SearchInfoTexts searchInfo;
   SearchInfoTexts infoFields;  // the single fields, such as the column texts of an evaluation
   std::string status;
-  std::string sideStatus;
 
   // For the progress line, read by the waiting thread: the depth the engine reported last,
   // and the number of cleared boards (each attempt of a random opening clears one).

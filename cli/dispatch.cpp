@@ -157,10 +157,10 @@ void ApplyGlobalOptions(const CliOptions& options) {
   // A seeded run repeats: the random source starts at the seed, and the engine's clock counts
   // positions, so that a time per move ends each search at the same node. One process answers
   // many runs in the tests: a run without --seed goes back to the clock.
-  RandomSeedFixed = options.seed.has_value();
+  Options.RandomSeedFixed = options.seed.has_value();
   if (options.seed) MainEngine.SeedRandom(*options.seed);
   UseNodeClock(options.seed.has_value());
-  ProofCountedTime = options.seed ? CountedTime{NodesPerMillisecond, SolverNodesPerMillisecond} : CountedTime{};
+  Options.ProofTime = options.seed ? CountedTime{NodesPerMillisecond, SolverNodesPerMillisecond} : CountedTime{};
   // The master's proofs read the analysis table, and how far a proof gets in its time depends
   // on what the table holds: a run starts from an empty one, as a fresh process does, so that
   // seeded runs repeat within one process too.
@@ -276,7 +276,7 @@ int RunCommandLine(std::span<const CliCommand> commands, const std::vector<std::
     // A seeded run's counted clock ends with it: whatever the process does next (the tests
     // run the engine without the tool too) runs on the clock again.
     UseNodeClock(false);
-    ProofCountedTime = CountedTime{};
+    Options.ProofTime = CountedTime{};
     return code;
   }
   err << "korbalt-cli: " << Say("unknown command \"{}\"", {args[at]}) << UsagePointer();

@@ -17,6 +17,7 @@
 #include "engine/core/search.h"
 #include "engine/services/analysis_threads.h"
 #include "engine/services/engine_clock.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/evaluate_all.h"
 #include "engine/services/exact_analysis.h"
@@ -54,7 +55,7 @@ int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
   // engine command, with its progress line.
   if (AnalysisThreadCount() > 1) {
     return AnalyseEachPositionAtOnce(context, "evaluate", args, "", [&](const std::string& moves) {
-      auto evaluation = std::make_shared<ColumnEvaluation>();
+      auto evaluation = std::make_shared<ColumnEvaluation>(Options.AnalysisUserBook);
       PositionWork work;
       const int reach = exact::DatabaseReach(MainEngine.MoveCount + 1);  // as the command's status names it
       work.depth = (reach ? reach : MaxMoves) - MainEngine.MoveCount;
@@ -73,7 +74,7 @@ int RunEvaluate(CliContext& context, const std::vector<std::string>& args) {
         reports.infoFields.fill("?");
         MainEngine.NodeCount = 0;
         const auto start = std::chrono::steady_clock::now();
-        RunEngineCommand(context, engine, reports, CmdEvaluateAll, "evaluate");
+        RunEngineCommand(context, engine, reports, EngineCommandCode::EvaluateAll, "evaluate");
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         AnswerEvaluation(context, moves,
                          {engine.EvaluationResult, reports.infoFields, ms.count(), MainEngine.NodeCount});

@@ -4,12 +4,11 @@
 
 #include <ostream>
 
+#include "cli/analysis_positions.h"
 #include "cli/command_progress.h"
 #include "cli/console_options.h"
 #include "cli/console_reports.h"
 #include "cli/json_text.h"
-#include "cli/position_argument.h"
-#include "cli/position_lines.h"
 #include "engine/core/position.h"
 #include "engine/core/transposition_table.h"
 #include "engine/services/engine_clock.h"
@@ -19,16 +18,6 @@
 #include "engine/services/move_computation.h"
 
 namespace {
-
-std::string Shown(const std::string& moves) { return moves.empty() ? "-" : moves; }
-
-void AnswerError(CliContext& context, const std::string& moves, const std::string& sentence) {
-  if (context.options.json)
-    context.out << "{\"moves\":" << JsonString(moves) << ",\"error\":" << JsonString(sentence) << "}\n";
-  else
-    context.out << Shown(moves) << "  error: " << sentence << "\n";
-  context.err << "korbalt-cli hint: " << Shown(moves) << ": " << sentence << "\n";
-}
 
 // The plies to the four, for a proven win or loss whose distance is known; 0 otherwise.
 int PliesToEnd(int value, bool proven) {
@@ -52,7 +41,7 @@ void AnswerHint(CliContext& context, const std::string& moves, const ComputedMov
     return;
   }
   const std::string verdict = HintVerdict(hint.value, hint.proven);
-  context.out << Shown(moves) << "  column " << hint.column << "  "
+  context.out << ShownMoves(moves) << "  column " << hint.column << "  "
               << (verdict.empty() ? "value " + std::to_string(hint.value) + ", not proven" : verdict) << "  time "
               << TimeText(hint.ms) << " nodes " << NodesText(hint.nodes) << "\n";
 }
@@ -68,43 +57,15 @@ std::string HintVerdict(int value, bool proven) {
 }
 
 int RunHint(CliContext& context, const std::vector<std::string>& args) {
-  EngineCommandOptions options;
-  std::string error = ParseEngineCommandOptions(args, {"--time"}, options);
-  if (!error.empty()) {
-    context.err << "korbalt-cli hint: " << error << "\n";
-    return 2;
-  }
-  PrepareEngine(context.options, options);
-  // The hint is the master's, for whichever side is to move.
-  Options.OpponentMode = OpponentKind::PlayerEngine;
-  ConsoleReports reports;
-  cKorbalt engine(reports);
-  bool failed = false;
-  ForEachPosition(
-      options.words, context.in,
-      [&](const std::string& word) {
-        const std::string moves(MovesDigits(word));
-        std::string problem = SetUpPosition(moves);
-        if (problem.empty() && MainEngine.GameOver) problem = "the game is over: the last move made four in a row";
-        if (problem.empty() && MainEngine.MoveCount == MaxMoves) problem = "the board is full";
-        if (!problem.empty()) {
-          AnswerError(context, moves, problem);
-          failed = true;
-          return;
-        }
+  return AnalyseEachPosition(
+      context, {"hint", "", {"--time"}}, args,
+      // The hint is the master's, for whichever side is to move.
+      [] { Options.OpponentMode = OpponentKind::PlayerEngine; },
+      [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
         MainEngine.ClearTranspositionTable();
-        RunEngineCommand(context, engine, reports, CmdHint, "hint");
-        if (engine.HintResult.column == 0) {
-          AnswerError(context, moves, "the engine gave no hint");
-          failed = true;
-          return;
-        }
+        RunEngineCommand(context, engine, reports, EngineCommandCode::Hint, "hint");
+        if (engine.HintResult.column == 0) return std::string("the engine gave no hint");
         AnswerHint(context, moves, engine.HintResult);
-        context.out.flush();
-      },
-      [&](const std::string& shown, const std::string& sentence) {
-        AnswerError(context, shown, sentence);
-        failed = true;
+        return std::string();
       });
-  return failed ? 2 : 0;
 }

@@ -66,20 +66,18 @@ ComputedMove PlayRandomColumn() {
   if (count == 0 || MainEngine.GameOver) return {};
   const int column = columns[std::uniform_int_distribution<int>(0, count - 1)(dice)];
   const int slot = MainEngine.CountFreeCells(column);
-  MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
   ReportMove(column, slot);
   ComputedMove played;
   played.column = column;
   return played;
 }
 
-ComputedMove ComputeLevelMove() {
+ComputedMove ComputeLevelMove(const EngineOptions& options) {
   const MatchPlayer player = PlayerToMove();
   if (player == RandomPlayer) return PlayRandomColumn();
-  Options.PlayingStrength = StrengthLevelFromNumber(player);
-  const ComputedMove computed = ComputeMove();
-  Options.PlayingStrength = StrengthLevel::Master;
-  return computed;
+  EngineOptions level = options;
+  level.PlayingStrength = StrengthLevelFromNumber(player);
+  return ComputeMove(level);
 }
 
 }  // namespace
@@ -140,7 +138,7 @@ int RunMatch(CliContext& context, const std::vector<std::string>& args) {
     cKorbalt engine(reports);
     engine.MatchPauseMs = 0;  // nobody watches the finished board here
     if (levelMatch) engine.ComputeMoveFunction = ComputeLevelMove;
-    engine.StartEngine(CmdEngineMatch);
+    engine.StartEngine(EngineCommandCode::EngineMatch);
     engine.WaitUntilIdle(-1);
   }
   Options.OpponentMode = OpponentKind::PlayerEngine;

@@ -111,8 +111,7 @@ int PlayShell(std::istream& in, std::ostream& out, std::ostream& err) {
         err << Say("Column {} is full.", {std::to_string(column)}) << '\n';
         continue;
       }
-      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-      record.ApplyMove(column, slot);
+      record.ApplyMove(column);
     } else {
       err << Say("Not understood: \"{}\". Type a column 1-7, b (back), f (forward), n (new game) or q (quit).", {word})
           << '\n';

@@ -33,8 +33,7 @@ std::string SetUpPosition(std::string_view moves) {
       error = Say("column {} is full (move {})", {std::string(1, digit), move});
       break;
     }
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    record.ApplyMove(column, slot);
+    record.ApplyMove(column);
   }
   MainEngine.StopSearch = 0;
   if (!error.empty()) ResetGameState();

@@ -95,7 +95,7 @@ int RunRandom(CliContext& context, const std::vector<std::string>& args) {
   Flags.RandomOpeningRunning = 1;
   engine.RandomCount = options.plies - 1;
   engine.RandomWanted = options.wanted;
-  const bool found = RunEngineCommand(context, engine, reports, CmdRandomOpening, "random", options.seconds) &&
+  const bool found = RunEngineCommand(context, engine, reports, EngineCommandCode::RandomOpening, "random", options.seconds) &&
                      engine.OpeningResult.has_value() && !reports.moves.empty();
   Flags.RandomOpeningRunning = 0;
   const auto ms =

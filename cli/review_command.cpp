@@ -65,54 +65,19 @@ void AnswerText(std::ostream& out, const GameReview& review) {
   }
 }
 
-void AnswerError(CliContext& context, const std::string& moves, const std::string& sentence) {
-  if (context.options.json) {
-    context.out << "{\"moves\":" << JsonString(moves) << ",\"error\":" << JsonString(sentence) << "}\n";
-  } else {
-    context.out << ShownMoves(moves) << "  " << Say("error") << ": " << sentence << "\n";
-  }
-  context.err << "korbalt-cli review: " << ShownMoves(moves) << ": " << sentence << "\n";
-}
-
 }  // namespace
 
 int RunReview(CliContext& context, const std::vector<std::string>& args) {
-  EngineCommandOptions options;
-  std::string problem = ParseEngineCommandOptions(args, {}, options);
-  if (problem.empty() && options.words.size() > 1) problem = Say("one game only, not also \"{}\"", {options.words[1]});
-  if (!problem.empty()) {
-    context.err << "korbalt-cli review: " << problem << "\n";
-    return 2;
-  }
-  PrepareEngine(context.options, options);
-  ConsoleReports reports;
-  cKorbalt engine(reports);
-
-  bool failed = false;
-  ForEachPosition(
-      options.words, context.in,
-      [&](const std::string& word) {
-        const std::string moves(MovesDigits(word));
-        // A finished game is what a review is for: only a game that cannot be played is refused.
-        const std::string bad = SetUpPosition(moves);
-        if (!bad.empty()) {
-          AnswerError(context, moves, bad);
-          failed = true;
-          return;
-        }
-        engine.StartEngine(CmdReviewGame);
+  // A finished game is what a review is for: only a game that cannot be played is refused.
+  return AnalyseEachPosition(
+      context, {"review", "", {}, true}, args, nullptr, [&](cKorbalt& engine, ConsoleReports&, const std::string&) {
+        engine.StartEngine(EngineCommandCode::ReviewGame);
         engine.WaitUntilIdle(-1);
         if (context.options.json) {
           AnswerJson(context.out, engine.ReviewResult);
         } else {
           AnswerText(context.out, engine.ReviewResult);
         }
-        context.out.flush();
-      },
-      [&](const std::string& shown, const std::string& sentence) {
-        AnswerError(context, shown, sentence);
-        failed = true;
-      },
-      [&] { return !context.out; });
-  return failed ? 2 : 0;
+        return std::string();
+      });
 }

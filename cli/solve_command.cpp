@@ -14,6 +14,7 @@
 #include "cli/position_argument.h"
 #include "engine/services/analysis_threads.h"
 #include "engine/services/engine_clock.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/engine_thread.h"
 #include "engine/services/value_text.h"
 #include "engine/services/win_loss_search.h"
@@ -62,7 +63,7 @@ int RunSolve(CliContext& context, const std::vector<std::string>& args) {
   // count the same nodes twice.
   if (problem.empty() && !timeOption.timed && !context.options.seed && AnalysisThreadCount() > 1) {
     return AnalyseEachPositionAtOnce(context, "solve", timeOption.words, problem, [&](const std::string& moves) {
-      auto job = std::make_shared<WinLossJob>(wins > 0);
+      auto job = std::make_shared<WinLossJob>(wins > 0, Options.AnalysisUserBook);
       PositionWork work;
       if (job->NeedsSolver()) work.jobs.push_back([job](solver::Solver& solver) { job->Solve(solver); });
       work.answer = [&context, job, moves](int64_t ms) {
@@ -75,7 +76,7 @@ int RunSolve(CliContext& context, const std::vector<std::string>& args) {
   return AnalyseEachPosition(context, "solve", timeOption.words, problem,
                              [&](cKorbalt& engine, ConsoleReports& reports, const std::string& moves) {
                                engine.SearchResult = {};
-                               RunEngineCommand(context, engine, reports, wins ? CmdSearchWin : CmdSearchLoss, "solve",
+                               RunEngineCommand(context, engine, reports, wins ? EngineCommandCode::SearchWin : EngineCommandCode::SearchLoss, "solve",
                                                 seconds);
                                AnswerSolve(context, moves, engine.SearchResult);
                              });

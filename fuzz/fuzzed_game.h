@@ -22,8 +22,7 @@ inline size_t PlayFuzzedGame(GameRecord& game, const uint8_t* data, size_t size,
     const int column = data[at] % 7 + 1;
     const int slot = DropSlot(column);
     if (MainEngine.GameOver || slot == 0) continue;
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    game.ApplyMove(column, slot);
+    game.ApplyMove(column);
   }
   return at;
 }

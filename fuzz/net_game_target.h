@@ -34,8 +34,7 @@ class GameTarget : public NetMessageTarget {
     Require(column >= 1 && column <= 7, "a move outside the board reached the game");
     const int slot = DropSlot(column);
     if (MainEngine.GameOver || slot == 0) return false;
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    game_.ApplyMove(column, slot);
+    game_.ApplyMove(column);
     return true;
   }
   void RefuseMove(int column, MoveRefusal) override {

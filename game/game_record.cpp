@@ -45,29 +45,20 @@ bool GameRecord::FindWinningCells(int colour) {
 
 // The step order matters: the view, the autosave line and the engine's match loop all
 // observe it.
-void GameRecord::ApplyMove(int column, int slot) {
+int GameRecord::ApplyMove(int column) {
   view_.RestoreKeyFocus();
   MainEngine.StopSearch = 1;  // even when the move is refused: a running search must end
-  // A full board has no entry left to record into; callers never send one, but the guard
-  // keeps a stray call from writing past the record.
-  if (MainEngine.GameOver || MainEngine.MoveCount >= MaxMoves) return;
+  const int colour = MainEngine.ColourToMove();
+  const int slot = MainEngine.PlayDisc(column);
+  if (slot == 0) return 0;
 
-  const MoveRecordEntry move{column, slot};
-  MoveRecordEntry& entry = MainEngine.MoveRecord[MainEngine.MoveCount];
-  if (entry.column != move.column || entry.slot != move.slot) MainEngine.ClearMoveRecordFrom(MainEngine.MoveCount);
-  entry = move;
-  ++MainEngine.MoveCount;
-
-  const int colour = MainEngine.SideToMove ? Yellow : Red;
   view_.ShowCell(column, slot, colour);
   view_.MarkLastMove(column, slot, MarkMode::NewMove);
   view_.SetBlinkPicture(colour);
   view_.ShowSideToMove(-colour);
 
-  MainEngine.Cell(column, slot) = colour;
-
-  if (FindWinningCells(colour)) {
-    MainEngine.GameOver = true;
+  if (MainEngine.GameOver) {
+    FindWinningCells(colour);
     view_.StartWinBlink();
     view_.ClearSearchInfo();
     SetStatusText2("");
@@ -79,21 +70,15 @@ void GameRecord::ApplyMove(int column, int slot) {
     view_.AppendAutosave('=');
   }
 
-  MainEngine.SideToMove = !MainEngine.SideToMove;            // also after a win: the loser is then to move
   if (view_.IsEngineMatchMode()) MainEngine.StopSearch = 0;  // the engine's match loop goes on
+  return slot;
 }
 
 void GameRecord::TakeBack() {
   view_.StopAndWaitEngine();
   view_.RestoreKeyFocus();
-  if (MainEngine.MoveCount == 0 || IsEmptyEntry(MainEngine.MoveRecord[MainEngine.MoveCount - 1])) return;
-
-  MainEngine.GameOver = false;
-  --MainEngine.MoveCount;
-  const MoveRecordEntry move = MainEngine.MoveRecord[MainEngine.MoveCount];  // stays as the RedoTail's first entry
-  const int colour = MainEngine.SideToMove ? Red : Yellow;                   // the side that is not to move made it
-  MainEngine.UpdateHashKeys(move.column, move.slot, colour);
-  MainEngine.Cell(move.column, move.slot) = Empty;
+  const MoveRecordEntry move = MainEngine.TakeBackLastDisc();  // stays as the RedoTail's first entry
+  if (IsEmptyEntry(move)) return;
   view_.ShowCell(move.column, move.slot, Empty);
 
   if (MainEngine.MoveCount > 0) {
@@ -103,7 +88,6 @@ void GameRecord::TakeBack() {
     view_.ClearLastMove();
   }
 
-  MainEngine.SideToMove = !MainEngine.SideToMove;
   view_.ShowSideToMove(MainEngine.ColourToMove());
   SetStatusText(MessageText("_moveback"));
   view_.ClearSearchInfo();
@@ -125,9 +109,7 @@ void GameRecord::ReplayNextMove() {
   SetStatusText2("");
   // Cleared first: a replayed move that ends the game leaves its result in the status bar.
   SetStatusText("");
-  const MoveRecordEntry move = MainEngine.MoveRecord[MainEngine.MoveCount];
-  MainEngine.UpdateHashKeys(move.column, move.slot, MainEngine.ColourToMove());
-  ApplyMove(move.column, move.slot);  // the same move again: the tail stays
+  ApplyMove(MainEngine.MoveRecord[MainEngine.MoveCount].column);  // the same move again: the tail stays
   view_.SendIfNetworkGame("V", !view_.RemoteToMove());
 }
 

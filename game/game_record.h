@@ -81,10 +81,10 @@ class GameRecord {
  public:
   explicit GameRecord(GameView& view) : view_(view) {}
 
-  // Plays one disc of the side to move. The caller has already applied UpdateHashKeys for
-  // it and guarantees that `slot` is the column's DropSlot (or the recorded slot when
-  // replaying). Refused (apart from setting StopSearch) when the game is over.
-  void ApplyMove(int column, int slot);
+  // Plays one disc of the side to move into `column` (Position::PlayDisc: board, bits, free
+  // cells, keys, record in step) and shows it. Refused (apart from setting StopSearch) when
+  // the game is over or the column full. Returns the slot, 0 when refused.
+  int ApplyMove(int column);
 
   // Refills WinningCells with every cell of every line of four of `colour`; true when any.
   bool FindWinningCells(int colour);

@@ -52,8 +52,7 @@ bool PositionFileReplay::Read(char byte) {
     return false;
   }
   if (!MainEngine.GameOver) {
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    game_.ApplyMove(column, slot);
+    game_.ApplyMove(column);
   }
   if (MainEngine.MoveCount >= MaxMoves) status_ = PositionReadStatus::Loaded;
   return status_ == PositionReadStatus::Reading;

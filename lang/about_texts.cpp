@@ -9,10 +9,8 @@ AboutTexts AboutBoxTexts(bool german) {
   t.caption = "Info";
   t.productName = std::string("Korbalt ") + KorbaltVersion;
   t.authorLine = std::string(KORBALT_AUTHOR) + ", " + KORBALT_YEARS;
-  t.mailCaption = "email:";
   t.mailAddress = KORBALT_MAIL;
   t.mailLink = std::string("mailto:") + KORBALT_MAIL;
-  t.webCaption = "website";
   t.thankedNames = KORBALT_THANKED;
   if (german) {
     t.webAddress = KORBALT_WEBSITE_DE;

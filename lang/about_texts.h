@@ -13,7 +13,6 @@ struct AboutTexts {
   std::string mailCaption;   // "email:"
   std::string mailAddress;   // shown as the link text
   std::string mailLink;      // "mailto:" address
-  std::string webCaption;    // "website"
   std::string webAddress;    // Label1: the product page of the language
   std::string thanks;        // lblTHX
   std::string thankedNames;  // Label4, the same in both languages

@@ -137,7 +137,6 @@ class NetworkPlay : public QObject, private NetMessageTarget {
   void ServerConnectionClosed();
   void ConnectionEnded(const char* key);
   void CloseServerConnection();
-  void ShowPeerName(const QString& address);
 
   NetworkHost& host_;
   NetworkPanels panels_;

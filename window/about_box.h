@@ -14,7 +14,6 @@ class LinkLabel : public QLabel {
   Q_OBJECT
  public:
   explicit LinkLabel(QWidget* parent);
-  bool Pressed() const { return pressed_; }
 
  signals:
   void clicked();

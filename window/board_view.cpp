@@ -163,7 +163,10 @@ void BoardView::MarkLastMove(int column, int slot, MarkMode mode) {
       SetCellPicture(lastColumn_, lastSlot_, mode == MarkMode::TakeBack ? Empty : lastPlainContent_);
     lastColumn_ = column;
     lastSlot_ = slot;
-    lastPlainContent_ = MainEngine.SideToMove ? Yellow : Red;
+    // The disc is on the board by now, whether it was just played or is the one before a
+    // move taken back.
+    const bool onBoard = column >= 1 && column <= 7 && slot >= 1 && slot <= 6;
+    lastPlainContent_ = onBoard ? MainEngine.Cell(column, slot) : Empty;
   }
   if (showLastMove_ && column >= 1 && column <= 7 && slot >= 1 && slot <= 6) DrawMarker(column, slot);
 }

@@ -76,7 +76,6 @@ class BoardView : public QWidget {
   void RedrawBoard(bool emptyFirst);
 
   // "zeige letzten Zug": switching it on draws the marker, switching it off wipes it.
-  bool ShowsLastMove() const { return showLastMove_; }
   void SetShowLastMove(bool on);
 
   void SetBlinkPicture(int colour);

@@ -37,13 +37,17 @@ void GameController::StopAndWaitEngine() {
   --waiting_;
 }
 
-void GameController::StartEngine(int32_t command) {
+void GameController::StartEngine(EngineCommandCode command) {
   cKorbalt* engine = view_.Engine();
   if (!engine) return;
   ++waiting_;
   engine->StopAndWaitEngine();
   --waiting_;
   engine->StartEngine(command);
+}
+
+void GameController::OptionsChanged() {
+  if (cKorbalt* engine = view_.Engine()) engine->UpdateOptions(Options);
 }
 
 bool GameController::EngineIdle() {
@@ -67,13 +71,12 @@ void GameController::PlayHumanMove(int column, int /*slot*/) {
   if (view_.WinBlinking() || MainEngine.GameOver || Mode() == OpponentKind::EngineEngine) return;
   const int slot = DropSlot(column);
   if (slot == 0) return;
-  MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
   view_.PlayHumanDisc(column, slot);
   ProcessPendingEvents();  // the disc is drawn before the engine starts
   view_.SendIfNetworkGame(MoveMessage(column), true);
   if (!Flags.RandomOpeningRunning.load(std::memory_order_relaxed) && Mode() != OpponentKind::TwoPlayers &&
-      MainEngine.MoveCount < 42 && !view_.WinBlinking())
-    StartEngine(CmdComputeMove);
+      MainEngine.MoveCount < MaxMoves && !view_.WinBlinking())
+    StartEngine(EngineCommandCode::ComputeMove);
 }
 
 void GameController::DropInColumn(int column) {
@@ -107,9 +110,9 @@ void GameController::NewGame(bool full) {
   SetStatusText(MessageText("_newgame"));
   if (!full) return;
   if (Mode() == OpponentKind::EnginePlayer && !Flags.RandomOpeningRunning.load(std::memory_order_relaxed))
-    StartEngine(CmdComputeMove);
+    StartEngine(EngineCommandCode::ComputeMove);
   // An idle engine starts the match again; inside the match's own report it simply goes on.
-  if (Mode() == OpponentKind::EngineEngine && view_.Engine() && EngineIdle()) StartEngine(CmdEngineMatch);
+  if (Mode() == OpponentKind::EngineEngine && view_.Engine() && EngineIdle()) StartEngine(EngineCommandCode::EngineMatch);
   view_.SendIfNetworkGame("N", false);
 }
 
@@ -121,19 +124,18 @@ void GameController::SetIdleControls(bool idle) {
 void GameController::ChooseMode(QAction* entry) {
   StopAndWaitEngine();
   view_.RestoreKeyFocus();
-  SearchStartStamp = EngineClock();
   if (entry != markedMode_) {
     if (markedMode_) markedMode_->setChecked(false);
     markedMode_ = entry;
     Options.OpponentMode = KindOf(entry);
   }
   entry->setChecked(true);  // a click on the marked entry would otherwise take its mark away
-  if (Mode() == OpponentKind::EnginePlayer) StartEngine(CmdComputeMove);
+  if (Mode() == OpponentKind::EnginePlayer) StartEngine(EngineCommandCode::ComputeMove);
   if (Mode() == OpponentKind::EngineEngine) {
     ProcessPendingEvents();
     ClearTranspositionTableShown();
     MainEngine.StopSearch.store(0, std::memory_order_relaxed);
-    StartEngine(CmdEngineMatch);
+    StartEngine(EngineCommandCode::EngineMatch);
     ProcessPendingEvents();
   }
   const bool twoPlayers = Mode() == OpponentKind::TwoPlayers;
@@ -162,26 +164,26 @@ void GameController::ForceEngineMove() {
     return;
   }
   ChooseMode(view_.ModeEntry(OpponentKind::PlayerEngine));
-  StartEngine(CmdComputeMove);
+  StartEngine(EngineCommandCode::ComputeMove);
 }
 
 void GameController::CancelEngine() { StopAndWaitEngine(); }
 
 void GameController::EvaluateAllMoves() {
   StopAndWaitEngine();
-  StartEngine(CmdEvaluateAll);
+  StartEngine(EngineCommandCode::EvaluateAll);
 }
 
 void GameController::SearchAllWinningMoves() {
   view_.RestoreKeyFocus();
   StopAndWaitEngine();
-  StartEngine(CmdSearchWin);
+  StartEngine(EngineCommandCode::SearchWin);
 }
 
-void GameController::StartWinSearch() { StartWinLossSearch(CmdSearchWin); }
-void GameController::StartLossSearch() { StartWinLossSearch(CmdSearchLoss); }
+void GameController::StartWinSearch() { StartWinLossSearch(EngineCommandCode::SearchWin); }
+void GameController::StartLossSearch() { StartWinLossSearch(EngineCommandCode::SearchLoss); }
 
-void GameController::StartWinLossSearch(int32_t command) {
+void GameController::StartWinLossSearch(EngineCommandCode command) {
   view_.RestoreKeyFocus();
   MainEngine.StopSearch.store(0, std::memory_order_relaxed);
   StartEngine(command);
@@ -192,7 +194,7 @@ void GameController::StartHint() {
   // Nothing to advise in a finished game, in the engine's own match and against a peer.
   if (MainEngine.GameOver || view_.WinBlinking() || Mode() == OpponentKind::EngineEngine || view_.NetworkModeOn())
     return;
-  StartEngine(CmdHint);
+  StartEngine(EngineCommandCode::Hint);
 }
 
 bool GameController::ClickWouldPlay(int column) const {

@@ -12,14 +12,19 @@
 #include "engine/services/move_computation.h"
 #include "window/controller_view.h"
 
+enum class EngineCommandCode : int32_t;  // engine/services/engine_thread.h
+
 class GameController {
  public:
   explicit GameController(ControllerView& view);
 
   // Engine start and stop. While the window waits it serves the engine's reports.
   void StopAndWaitEngine();
-  void StartEngine(int32_t command);
+  void StartEngine(EngineCommandCode command);
   bool Waiting() const { return waiting_ > 0; }
+  // The window changed the time per move or the level: a running match plays its next move
+  // with them; any other command reads them when it next starts.
+  void OptionsChanged();
 
   // A click on the board's cell: stops the engine, plays the human's disc into the column and
   // lets the engine answer. The column buttons and digit keys name only the column.
@@ -32,9 +37,9 @@ class GameController {
 
   // Start-up: the default mode entry, marked without the actions of choosing it.
   void RememberMode(QAction* entry) { markedMode_ = entry; }
+  QAction* MarkedMode() const { return markedMode_; }
   void ChooseMode(QAction* entry);
   OpponentKind Mode() const { return Options.OpponentMode; }
-  QAction* MarkedMode() const { return markedMode_; }
   void SwitchToTwoPlayers();
   // "ziehen": a thinking engine plays its best move now; an idle one takes over the side to move.
   void ForceEngineMove();
@@ -47,7 +52,7 @@ class GameController {
   void StartWinSearch();
   void StartLossSearch();
 
-  // "Tipp": the engine's column for the side to move, marked on the board (CmdHint).
+  // "Tipp": the engine's column for the side to move, marked on the board (EngineCommandCode::Hint).
   void StartHint();
   // Whether a click into `column` would play a disc now (the board's faint disc).
   bool ClickWouldPlay(int column) const;
@@ -55,7 +60,7 @@ class GameController {
  private:
   OpponentKind KindOf(QAction* entry) const;
   bool EngineIdle();  // also without an engine
-  void StartWinLossSearch(int32_t command);
+  void StartWinLossSearch(EngineCommandCode command);
 
   ControllerView& view_;
   QAction* markedMode_ = nullptr;

@@ -225,9 +225,15 @@ void Tmainform::ConnectActions() {
   connect(t.btnSave, &QToolButton::clicked, this, [this] { positionFiles->SaveWithDialog(); });
 
   // Time panel: the engine reads the time when a computation starts.
-  connect(pnlZeit, &TimeControl::timePerMoveChanged, this,
-          [](quint32 hundredths) { Options.TimePerMove = hundredths; });
-  connect(pnlZeit, &TimeControl::noTimeLimitChanged, this, [](bool unlimited) { Options.InfiniteTime = unlimited; });
+  connect(pnlZeit, &TimeControl::timePerMoveChanged, this, [&c](quint32 hundredths) {
+    Options.TimePerMove = hundredths;
+    c.OptionsChanged();
+  });
+  connect(pnlZeit, &TimeControl::noTimeLimitChanged, this, [&c](bool unlimited) {
+    Options.InfiniteTime = unlimited;
+    c.OptionsChanged();
+  });
+  connect(strength.get(), &StrengthMenu::strengthChanged, this, [&c] { c.OptionsChanged(); });
   connect(pnlZeit, &TimeControl::restoreKeyFocus, this, [this] { RestoreKeyFocus(); });
 
   // Menus.
@@ -347,7 +353,7 @@ void Tmainform::PlayHumanDisc(int column, int slot) {
     playerColour.Played(MainEngine.ColourToMove());
   {
     GameResults::Placing placing(results, results.ClickSource());
-    record.ApplyMove(column, slot);
+    record.ApplyMove(column);
   }
   RefreshTurnLine();
 }
@@ -387,12 +393,12 @@ void Tmainform::SetIdleControls(bool idle) {
   const ToolBar& t = tools;
   for (QToolButton* button : {t.btnLoad, t.btnSave, t.btnBack, t.btnFor, t.btnNew, t.btnSWe, t.btnAllWins, t.btnReview})
     button->setEnabled(idle);
-  t.btnNetz->setEnabled(idle && NetworkAvailable());
+  t.btnNetz->setEnabled(idle);
   t.btnCancel->setEnabled(!idle);
   btnHint->setEnabled(idle);
   if (networkMode) networkMode->HoldEngineControlsOff();
   // A move computation: the engine takes the side to move, the player the other colour.
-  engineThinking_ = !idle && engine && engine->EngineCommand == CmdComputeMove;
+  engineThinking_ = !idle && engine && engine->EngineCommand == EngineCommandCode::ComputeMove;
   const OpponentKind mode = controller.Mode();
   if (engineThinking_ && (mode == OpponentKind::PlayerEngine || mode == OpponentKind::EnginePlayer))
     playerColour.EngineComputes(MainEngine.ColourToMove());
@@ -452,7 +458,7 @@ void Tmainform::StartRandomOpening(int randomCount, int randomWanted) {
   if (!engine) return;
   engine->RandomCount = randomCount;
   engine->RandomWanted = randomWanted;
-  controller.StartEngine(CmdRandomOpening);
+  controller.StartEngine(EngineCommandCode::RandomOpening);
 }
 
 void Tmainform::NewGameWithRandomOpening() {
@@ -467,7 +473,7 @@ NewGameChoice Tmainform::LastChoice() const {
   NewGameChoice choice;
   choice.opponent = std::clamp(stored.chooserOpponent, 0, NewGameChoice::OpponentCount - 1);
   choice.playerYellow = stored.chooserColour != 1;
-  choice.level = static_cast<int>(Options.PlayingStrength.load());
+  choice.level = static_cast<int>(Options.PlayingStrength);
   choice.seconds = std::max(1, static_cast<int>(pnlZeit->TimePerMove() / 100));
   return choice;
 }
@@ -567,7 +573,7 @@ TurnSituation Tmainform::CurrentTurn() const {
   t.playerColour = playerColour.Colour();
   t.engineThinking = engineThinking_;
   t.won = MainEngine.GameOver;
-  t.drawn = !MainEngine.GameOver && MainEngine.MoveCount >= 42;
+  t.drawn = !MainEngine.GameOver && MainEngine.MoveCount >= MaxMoves;
   // After four in a row the loser is to move; a game given up the engine won.
   t.winner = gaveUp_ ? -playerColour.Colour() : -t.sideToMove;
   t.announcedColour = playerColour.Announced();

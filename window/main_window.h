@@ -105,8 +105,6 @@ class Tmainform : public QMainWindow,
   void GoToFirstMove();
   void GoToLastMove();
 
-  bool NetworkAvailable() const { return true; }
-
   // ReviewHost.
   void FitClientTo(const QWidget* panel) override;
 
@@ -139,7 +137,6 @@ class Tmainform : public QMainWindow,
   // Network play: ControllerView's calls, answered by the network mode.
   void ToggleNetworkPlay() override;
   bool NetworkModeOn() const override;
-  bool WasShown() const { return shown_; }
 
   // The parts, public so that the tests reach them.
   MainMenus menus;

@@ -76,10 +76,6 @@ struct MainMenus {
   QMenu* miHilfe = nullptr;
   QAction* miHelp = nullptr;
   QAction* miKorbaltWebsite = nullptr;
-  QAction* miInfo = nullptr;
-
-  // The five opponent modes in menu order; they are marked by hand, not as a radio group.
-  std::array<QAction*, 5> OpponentModes() const { return {miSpRe, miReSp, miSpSp, miReRe, miNetz}; }
-};
+  QAction* miInfo = nullptr;};
 
 MainMenus BuildMainMenus(QMenuBar* bar);

@@ -39,7 +39,7 @@ PlayerOptions::PlayerOptions(const MainMenus& menus, BoardView& board, GameContr
 
 GameSetup PlayerOptions::CurrentSetup(int level) const {
   return {controller_.Mode(), view_.NetworkModeOn(),
-          level != 0 ? level : static_cast<int>(Options.PlayingStrength.load())};
+          level != 0 ? level : static_cast<int>(Options.PlayingStrength)};
 }
 
 void PlayerOptions::NewGame() {
@@ -70,8 +70,8 @@ void PlayerOptions::SetSound(bool on) {
 void PlayerOptions::GiveUp() {
   view_.RestoreKeyFocus();
   controller_.StopAndWaitEngine();
-  const bool over = MainEngine.GameOver || MainEngine.MoveCount >= 42 || board_.BlinkRunning();
-  if (!results_.GiveUp(controller_.Mode(), view_.NetworkModeOn(), static_cast<int>(Options.PlayingStrength.load()),
+  const bool over = MainEngine.GameOver || MainEngine.MoveCount >= MaxMoves || board_.BlinkRunning();
+  if (!results_.GiveUp(controller_.Mode(), view_.NetworkModeOn(), static_cast<int>(Options.PlayingStrength),
                        over))
     return;
   // The board takes no further disc, as after a four, until a new game.
@@ -86,7 +86,7 @@ void PlayerOptions::GiveUp() {
 
 void PlayerOptions::GameEnded(char result) {
   results_.GameEnded(result, controller_.Mode(), view_.NetworkModeOn(),
-                     static_cast<int>(Options.PlayingStrength.load()));
+                     static_cast<int>(Options.PlayingStrength));
   RefreshStatistics();
 }
 

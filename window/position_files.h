@@ -59,7 +59,6 @@ class PositionFiles {
 
   // Called when a game ends with '+', '-' or '='; writes only while autosave is on.
   void AppendAutosave(char result);
-  bool AutosaveEnabled() const { return autosaveEnabled_; }
   void SetAutosaveEnabled(bool on) { autosaveEnabled_ = on; }
 
   static QString QuickSaveFolder();  // WorkFolder() + "work"

@@ -37,9 +37,6 @@ class TfrmRandomMoves : public QDialog {
   // more for a longer title.
   static int WidthForTitle(const QString& title, const QFontMetrics& metrics);
 
-  bool HasDatabase8() const { return hasDatabase8_; }
-  bool HasDatabase10() const { return hasDatabase10_; }
-
   QCheckBox* chkWin;
   QCheckBox* chkLost;
   QCheckBox* chkDraw;

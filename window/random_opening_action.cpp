@@ -49,8 +49,7 @@ void RandomOpening::AskAndStart(const QString& caption) {
   } else {
     const int column = PickSinglePly(wanted, [this] { return static_cast<unsigned>(random_()); });
     if (column != 0) {
-      MainEngine.UpdateHashKeys(column, 6, Yellow);
-      game_.ApplyMove(column, 6);
+      game_.ApplyMove(column);
     }
   }
   // With more plies the engine is still at work; its moves arrive by report.

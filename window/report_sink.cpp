@@ -33,7 +33,7 @@ void WindowReportSink::Run(Action action) {
 void WindowReportSink::Move(int column, int slot) {
   Run([&] {
     GameResults::Placing placing(*targets_.results, MoveSource::Engine);
-    record_.ApplyMove(column, slot);
+    record_.ApplyMove(column);
   });
 }
 void WindowReportSink::ClearBoard() {

@@ -25,7 +25,7 @@ void ReviewPanel::StartReview() {
   host_.RestoreKeyFocus();
   controller_.StopAndWaitEngine();
   list_->Clear();
-  controller_.StartEngine(CmdReviewGame);
+  controller_.StartEngine(EngineCommandCode::ReviewGame);
 }
 
 void ReviewPanel::ShowReview(const GameReview& result) {

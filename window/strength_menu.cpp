@@ -20,6 +20,7 @@ void StrengthMenu::SetStrength(int level) {
   Options.PlayingStrength = strength;
   levels_[static_cast<int>(strength) - 1]->setChecked(true);
   UpdateCaption();
+  emit strengthChanged();
 }
 
 void StrengthMenu::UpdateCaption() {

@@ -9,6 +9,8 @@
 #include <array>
 
 class StrengthMenu : public QObject {
+  Q_OBJECT
+
  public:
   // `levels` are the menu's five entries, beginner to master (data 1..5).
   StrengthMenu(const std::array<QAction*, 5>& levels, QWidget* window);
@@ -17,6 +19,9 @@ class StrengthMenu : public QObject {
   void SetStrength(int level);
   // The caption in the entries' current language.
   void UpdateCaption();
+
+ signals:
+  void strengthChanged();
 
  private:
   std::array<QAction*, 5> levels_;

@@ -27,10 +27,6 @@ class TimeFields {
   TimeUnit SpinUnit() const { return spinUnit_; }
   // The spinner reads its field before every step, so its position is that field's value.
   int SpinnerPosition() const { return Value(spinUnit_); }
-
-  // Whether a typed character may enter a field: digits and backspace only.
-  static bool AcceptsKey(char key) { return (key >= '0' && key <= '9') || key == '\b'; }
-
   // The field's text changed by typing, deleting or pasting.
   void Edit(TimeUnit unit, const std::string& text);
   // The field lost the focus: pads to two characters.

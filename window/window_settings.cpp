@@ -140,7 +140,7 @@ bool WindowSettings::Save(std::string* problem) {
   s.randomWin = p.randomMoves->chkWin->isChecked();
   s.randomLost = p.randomMoves->chkLost->isChecked();
   s.randomDraw = p.randomMoves->chkDraw->isChecked();
-  s.strength = static_cast<int>(Options.PlayingStrength.load());
+  s.strength = static_cast<int>(Options.PlayingStrength);
   s.animation = menus.miAnimation->isChecked();
   s.sound = menus.miSound->isChecked();
   std::string why;

@@ -95,7 +95,43 @@ void Position::ResetPosition() {
   HashIndexKey = InitialHashIndexKey;
   HashKey = InitialHashKey;
   MirrorHashKey = InitialHashKey;
+  ColourBits[0] = ColourBits[1] = 0;
   for (int c = 0; c <= 8; ++c) FreeCells[c] = (c >= 1 && c <= 7) ? 6 : 0;
+}
+
+int Position::PlayDisc(int column) {
+  if (GameOver || MoveCount >= MaxMoves || column < 1 || column > 7) return 0;
+  // Counted on the board rather than taken from FreeCells: a test or a tool may have set cells
+  // by hand.
+  const int slot = CountFreeCells(column);
+  if (slot == 0) return 0;
+  const int colour = ColourToMove();
+  Cell(column, slot) = colour;
+  ColourBits[colour == Yellow ? 0 : 1] ^= uint64_t{1} << (9 * (column - 1) + 6 - slot);
+  FreeCells[column] = slot - 1;
+  UpdateHashKeys(column, slot, colour);
+  const MoveRecordEntry move{column, slot};
+  MoveRecordEntry& entry = MoveRecord[MoveCount];
+  if (entry.column != move.column || entry.slot != move.slot) ClearMoveRecordFrom(MoveCount);
+  entry = move;
+  ++MoveCount;
+  GameOver = CompletesFour(column, slot, colour);
+  SideToMove = !SideToMove;
+  return slot;
+}
+
+MoveRecordEntry Position::TakeBackLastDisc() {
+  if (MoveCount == 0 || IsEmptyEntry(MoveRecord[MoveCount - 1])) return {};
+  const MoveRecordEntry move = MoveRecord[MoveCount - 1];
+  const int colour = SideToMove ? Red : Yellow;  // the side that is not to move made it
+  --MoveCount;
+  Cell(move.column, move.slot) = Empty;
+  ColourBits[colour == Yellow ? 0 : 1] &= ~(uint64_t{1} << (9 * (move.column - 1) + 6 - move.slot));
+  FreeCells[move.column] = move.slot;
+  UpdateHashKeys(move.column, move.slot, colour);
+  GameOver = false;
+  SideToMove = !SideToMove;
+  return move;
 }
 
 // ---- Position code -------------------------------------------------------------------------

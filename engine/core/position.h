@@ -77,9 +77,20 @@ struct Position {
     MirrorHashKey ^= HashLockTable[block][7 - column][slot - 1];
   }
 
-  // Empties the board and sets the keys and flags of a new game (the game record is the
-  // window's; see game_record.h).
+  // Empties the board and sets the keys, bits, free cells and flags of a new game (the game
+  // record is the window's; see game_record.h).
   void ResetPosition();
+
+  // The one way a disc enters a game: a disc of the side to move on top of `column`, with the
+  // board, the bitboards, the free cells, the keys, the record, the move count, GameOver (it
+  // completed four) and the side to move (also after a win: the loser is then to move) all
+  // in step. Replaying the move the record holds next keeps the record's tail; another move
+  // cuts it. Returns the slot; 0, changing nothing, when the game is over, the board full or
+  // the column full.
+  int PlayDisc(int column);
+  // The last disc of the game taken back the same way; its move stays in the record as the
+  // first of the tail. Returns it; an empty entry, changing nothing, when there is none.
+  MoveRecordEntry TakeBackLastDisc();
 
   // The bitboards (position_bits.h).
   uint64_t DiscsOf(int colour) const { return ColourBits[colour == Yellow ? 0 : 1]; }

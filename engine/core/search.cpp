@@ -94,7 +94,7 @@ int Engine::ThreatSearch(int side, int lastColumn, bool pv, int alpha, int beta)
 
 int Engine::Node(int side, int alpha, int beta, int lastColumn, bool pv) {
   ++SearchPly;
-  if (MoveCount + SearchPly > 42 || StopSearch.load(std::memory_order_relaxed)) {
+  if (MoveCount + SearchPly > MaxMoves || StopSearch.load(std::memory_order_relaxed)) {
     --SearchPly;
     return 0;
   }
@@ -272,7 +272,7 @@ int Engine::Node(int side, int alpha, int beta, int lastColumn, bool pv) {
 }
 
 int Engine::Threat(int side, int lastColumn, bool pv, int alpha, int beta) {
-  if (MoveCount + SearchPly > 42 || StopSearch.load(std::memory_order_relaxed)) return 0;
+  if (MoveCount + SearchPly > MaxMoves || StopSearch.load(std::memory_order_relaxed)) return 0;
   ++SearchPly;
   if (SearchPly > MaxPlyReached) MaxPlyReached = SearchPly;
   const int ply = static_cast<int>(SearchPly);
@@ -310,7 +310,7 @@ int Engine::Threat(int side, int lastColumn, bool pv, int alpha, int beta) {
       (plyAboutToBePlayed > 39 || (plyAboutToBePlayed > 38 && MoveCount > 5) ||
        (plyAboutToBePlayed > 37 && MoveCount > 7))) {
     const uint32_t savedLimit = DepthLimit;
-    DepthLimit = std::min<uint32_t>(DepthLimit + 1, 42);
+    DepthLimit = std::min<uint32_t>(DepthLimit + 1, MaxMoves);
     --SearchPly;
     ++EndgameExtensions;
     int value = Node(side, alpha, beta, lastColumn, true);

@@ -12,7 +12,3 @@
 #pragma once
 
 #include "engine/core/engine.h"
-
-// Set for a run given a seed (korbalt-cli --seed): the engine then mixes no clock into the
-// random source, so the same seed repeats the same choices.
-inline bool RandomSeedFixed = false;

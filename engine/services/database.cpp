@@ -22,7 +22,6 @@ namespace {
 constexpr uint64_t DrawCount = 44;
 constexpr uint64_t SideToMoveWins = 64;
 constexpr int CodeFieldBits = 7;
-constexpr int BoardCells = 42;
 
 // Records compare by their position code alone; the low 7 bits hold the result.
 constexpr uint64_t CodeOf(uint64_t number) { return number >> 7; }
@@ -60,7 +59,7 @@ bool RecordCanBeHeld(uint64_t number, int discs) {
   }
   if (yellow != red || yellow + red != discs) return false;
   const uint64_t count = number & 0x3F;
-  return count == DrawCount || count <= static_cast<uint64_t>(BoardCells - discs);
+  return count == DrawCount || count <= static_cast<uint64_t>(MaxMoves - discs);
 }
 
 std::mutex ListenerLock;

@@ -17,7 +17,6 @@ int64_t SteadyMilliseconds() {
 }
 
 MillisecondSource MillisecondClock = SteadyMilliseconds;
-int32_t SearchStartStamp = 0;
 
 int32_t EngineClock() {
   const int64_t ms = MillisecondClock();
@@ -29,8 +28,8 @@ int32_t EngineClock() {
 }
 
 // A computation that spans the clock's wrap still counts forward.
-int32_t ElapsedMs() {
-  int32_t hundredths = EngineClock() - SearchStartStamp;
+int32_t ElapsedMs(int32_t stamp) {
+  int32_t hundredths = EngineClock() - stamp;
   if (hundredths < 0) hundredths += ClockPeriod;
   return hundredths * 10;
 }

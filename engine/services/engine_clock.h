@@ -17,11 +17,9 @@ int64_t SteadyMilliseconds();
 // seconds and hundredths and put together again, so it wraps after 256 hours.
 int32_t EngineClock();
 
-// EngineClock at the start of the running computation.
-extern int32_t SearchStartStamp;
-
-// Milliseconds since SearchStartStamp, in steps of 10; across the clock's wrap too.
-int32_t ElapsedMs();
+// Milliseconds since `stamp` (an EngineClock reading: a command's start), in steps of 10;
+// across the clock's wrap too.
+int32_t ElapsedMs(int32_t stamp);
 
 std::string TwoDigitText(int64_t n);
 // "1:35 min ", "12,3 s ", "2:05 h "; the decimal mark is that of the texts (DecimalMark).

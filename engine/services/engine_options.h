@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window (or the command-line tool) tells the engine's commands: the opponent,
-// the time, the level, the books and the learning. Changed only while the engine is idle;
-// a command reads them as it starts. The search's own options (UseBook, the database probe)
-// belong to each engine (engine/core/search_options.h).
+// the time, the level, the books and the learning. The window changes its own copy whenever
+// the user asks; starting a command hands the engine thread a copy of it (cKorbalt), so a
+// running command never sees a change. The search's own options (UseBook, the database
+// probe) belong to each engine (engine/core/search_options.h).
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "engine/services/strength_level.h"
@@ -16,13 +16,21 @@ enum class OpponentKind : uint8_t { PlayerEngine, EnginePlayer, TwoPlayers, Engi
 
 constexpr int32_t DefaultLearnThreshold = 150;
 
+// A seeded run of the command-line tool counts time in positions instead of on the clock, so
+// that it repeats its moves: this many positions of the heuristic search, or of the exact
+// proof, make a millisecond. Zero: the proof's time is on the clock.
+struct CountedTime {
+  uint64_t searchNodesPerMs = 0;
+  uint64_t proofNodesPerMs = 0;
+  bool Counted() const { return searchNodesPerMs > 0 && proofNodesPerMs > 0; }
+};
+
 struct EngineOptions {
   OpponentKind OpponentMode = OpponentKind::PlayerEngine;
   uint32_t TimePerMove = 1000;  // hundredths of a second; 1000 = 10 s
   bool InfiniteTime = false;    // "unendlich": no time limit
-  // Master is the full engine (strength_level.h). Atomic: the hint reads it while the window
-  // may set it.
-  std::atomic<StrengthLevel> PlayingStrength{StrengthLevel::Master};
+  // Master is the full engine (strength_level.h).
+  StrengthLevel PlayingStrength = StrengthLevel::Master;
 
   // "perfect" checked: the move computation consults the perfect-book files first.
   bool UsePerfectBook = true;
@@ -47,6 +55,12 @@ struct EngineOptions {
 
   // Threads the analysis may use; 0: one per processor core (analysis_threads.h).
   int AnalysisThreads = 0;
+
+  // Set for a run given a seed (korbalt-cli --seed): the commands then mix no clock into the
+  // engine's random source, so the same seed repeats the same choices.
+  bool RandomSeedFixed = false;
+  // The master's proof in such a run (proven_move.h).
+  CountedTime ProofTime;
 };
 
 extern EngineOptions Options;

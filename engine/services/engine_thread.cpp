@@ -67,7 +67,8 @@ void cKorbalt::ThreadMain() {
     resumePending_ = false;
     running_ = true;
     Flags.StopRequested.store(0, std::memory_order_relaxed);
-    const int32_t command = EngineCommand;
+    const EngineCommandCode command = EngineCommand;
+    commandOptions_ = pendingOptions_;
     lock.unlock();
     RunCommand(command);
     lock.lock();
@@ -120,41 +121,50 @@ bool cKorbalt::StopAndWaitEngine() {
   return true;
 }
 
-void cKorbalt::StartEngine(int32_t command) {
+void cKorbalt::StartEngine(EngineCommandCode command, const EngineOptions& options) {
   StopAndWaitEngine();
   {
+    // Not into commandOptions_: a command that outlived the stop's wait still reads those.
     std::lock_guard lock(mutex_);
     EngineCommand = command;
+    pendingOptions_ = options;
+    optionsUpdated_ = false;
   }
   Resume();
 }
 
-void cKorbalt::RunCommand(int32_t command) {
+void cKorbalt::UpdateOptions(const EngineOptions& options) {
+  std::lock_guard lock(mutex_);
+  pendingOptions_ = options;
+  optionsUpdated_ = true;
+}
+
+void cKorbalt::RunCommand(EngineCommandCode command) {
   // The window only requests its table at start; it is built here, off the window's thread.
   MainEngine.EnsureTranspositionTable();
   switch (command) {
-    case CmdComputeMove:
-      MoveResult = ComputeMoveFunction ? ComputeMoveFunction() : ComputedMove{};
+    case EngineCommandCode::ComputeMove:
+      MoveResult = ComputeMoveFunction ? ComputeMoveFunction(commandOptions_) : ComputedMove{};
       break;
-    case CmdEngineMatch:
+    case EngineCommandCode::EngineMatch:
       RunEngineMatch();
       break;
-    case CmdHint:
-      HintResult = ComputeMoveFunction ? ComputeHint(ComputeMoveFunction) : ComputedMove{};
+    case EngineCommandCode::Hint:
+      HintResult = ComputeMoveFunction ? ComputeHint(ComputeMoveFunction, commandOptions_) : ComputedMove{};
       break;
-    case CmdRandomOpening:
-      OpeningResult = RandomOpening(RandomCount, RandomWanted);
+    case EngineCommandCode::RandomOpening:
+      OpeningResult = RandomOpening(RandomCount, RandomWanted, commandOptions_);
       break;
-    case CmdSearchWin:
-      SearchResult = SearchWinLoss(true);
+    case EngineCommandCode::SearchWin:
+      SearchResult = SearchWinLoss(true, commandOptions_);
       break;
-    case CmdSearchLoss:
-      SearchResult = SearchWinLoss(false);
+    case EngineCommandCode::SearchLoss:
+      SearchResult = SearchWinLoss(false, commandOptions_);
       break;
-    case CmdEvaluateAll:
-      EvaluationResult = EvaluateAll(true);
+    case EngineCommandCode::EvaluateAll:
+      EvaluationResult = EvaluateAll(true, commandOptions_);
       break;
-    case CmdReviewGame:
+    case EngineCommandCode::ReviewGame:
       ReviewResult = ReviewGame();
       break;
     default:
@@ -165,10 +175,15 @@ void cKorbalt::RunCommand(int32_t command) {
 void cKorbalt::RunEngineMatch() {
   ClearStopSearch();
   while (!MainEngine.StopSearch.load(std::memory_order_relaxed)) {
+    {
+      std::lock_guard lock(mutex_);
+      if (optionsUpdated_) commandOptions_ = pendingOptions_;
+      optionsUpdated_ = false;
+    }
     const uint16_t movesBefore = MainEngine.MoveCount;
-    if (ComputeMoveFunction) ComputeMoveFunction();
+    if (ComputeMoveFunction) ComputeMoveFunction(commandOptions_);
     const bool finished =
-        MainEngine.GameOver || Flags.WinBlinkRunning.load(std::memory_order_relaxed) || MainEngine.MoveCount == 42;
+        MainEngine.GameOver || Flags.WinBlinkRunning.load(std::memory_order_relaxed) || MainEngine.MoveCount == MaxMoves;
     // A computation that neither played nor found the game over would repeat forever.
     if (!finished && MainEngine.MoveCount == movesBefore) break;
     ClearTranspositionTableShown();

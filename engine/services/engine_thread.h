@@ -14,22 +14,25 @@
 #include <thread>
 
 #include "engine/services/engine_clock.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/evaluate_all.h"
 #include "engine/services/game_review.h"
 #include "engine/services/move_computation.h"
 #include "engine/services/reports.h"
 #include "engine/services/win_loss_search.h"
 
-// The codes of EngineCommand; any other code runs nothing.
-enum EngineCommandCode : int32_t {
-  CmdComputeMove = 1,
-  CmdRandomOpening = 2,  // RandomCount, RandomWanted
-  CmdSearchWin = 3,
-  CmdSearchLoss = 4,
-  CmdEvaluateAll = 6,
-  CmdEngineMatch = 8,
-  CmdReviewGame = 11,  // the game review of MoveRecord up to MoveCount (game_review.h)
-  CmdHint = 12,        // the move computation's column for the side to move, reported as a hint
+// The commands the engine thread runs. The values are those of the codes a command was
+// once stored as; a code outside them runs nothing.
+enum class EngineCommandCode : int32_t {
+  None = 0,
+  ComputeMove = 1,
+  RandomOpening = 2,  // RandomCount, RandomWanted
+  SearchWin = 3,
+  SearchLoss = 4,
+  EvaluateAll = 6,
+  EngineMatch = 8,
+  ReviewGame = 11,  // the game review of MoveRecord up to MoveCount (game_review.h)
+  Hint = 12,        // the move computation's column for the side to move, reported as a hint
 };
 
 // Bits of RandomWanted.
@@ -53,10 +56,18 @@ class cKorbalt {
   // Window side. StopAndWaitEngine sets StopSearch and serves reports until the thread is idle,
   // for at most 3000 ms; it answers whether the thread became idle.
   bool StopAndWaitEngine();
-  // StopAndWaitEngine, then stores the code and resumes the thread. A command still running
-  // after the 3000 ms sees StopSearch, ends, and the thread then runs the new code; a later
-  // StopAndWaitEngine withdraws a command that has not begun yet.
-  void StartEngine(int32_t command);
+  // StopAndWaitEngine, then stores the code with a copy of `options` and resumes the thread.
+  // The command reads only that copy, so whatever the caller changes in its options while
+  // the command runs (the time per move, the level) reaches the next command, not this one.
+  // A command still running after the 3000 ms sees StopSearch, ends, and the thread then
+  // runs the new code; a later StopAndWaitEngine withdraws a command that has not begun yet.
+  void StartEngine(EngineCommandCode command, const EngineOptions& options);
+  // With the program's options (Options), as the window and the command-line tool keep them.
+  void StartEngine(EngineCommandCode command) { StartEngine(command, Options); }
+  // While the engine plays itself: `options` reach the match's next move, as they would reach
+  // the next command (the time panel and the level act from the next move on). Any other
+  // command keeps the copy it started with.
+  void UpdateOptions(const EngineOptions& options);
   // Serves reports until the thread is idle, without stopping it; a negative timeout waits
   // as long as it takes. Answers whether the thread became idle.
   bool WaitUntilIdle(int32_t timeoutMs);
@@ -65,17 +76,17 @@ class cKorbalt {
   // The database readers for 8, 10 and 12 discs (index 0, 1, 2).
   const cDB& Database(int index) const { return *databases_[index]; }
 
-  int32_t EngineCommand = 0;  // kept after the command ends
-  int32_t RandomCount = 0;    // CmdRandomOpening: random plies minus one
-  int32_t RandomWanted = 0;   // CmdRandomOpening: RandomWants* bits
+  EngineCommandCode EngineCommand = EngineCommandCode::None;  // kept after the command ends
+  int32_t RandomCount = 0;    // EngineCommandCode::RandomOpening: random plies minus one
+  int32_t RandomWanted = 0;   // EngineCommandCode::RandomOpening: RandomWants* bits
 
-  // The move computation the thread runs for CmdComputeMove and inside the match loop.
+  // The move computation the thread runs for EngineCommandCode::ComputeMove and inside the match loop.
   // The tests put a scripted one here.
   MoveFunction ComputeMoveFunction = ComputeMove;
   // What the last commands found, kept until the next of the same kind: the move
-  // CmdComputeMove handed to the window (column 0 when it played nothing), the result of
-  // CmdSearchWin or CmdSearchLoss, the review of CmdReviewGame, the column values of
-  // CmdEvaluateAll, the value of the opening CmdRandomOpening played (nothing when stopped).
+  // EngineCommandCode::ComputeMove handed to the window (column 0 when it played nothing), the result of
+  // EngineCommandCode::SearchWin or EngineCommandCode::SearchLoss, the review of EngineCommandCode::ReviewGame, the column values of
+  // EngineCommandCode::EvaluateAll, the value of the opening EngineCommandCode::RandomOpening played (nothing when stopped).
   ComputedMove MoveResult;
   ComputedMove HintResult;  // the last hint: what the move computation would have played
   WinLossResult SearchResult;
@@ -89,11 +100,14 @@ class cKorbalt {
 
  private:
   void ThreadMain();
-  void RunCommand(int32_t command);
+  void RunCommand(EngineCommandCode command);
   void RunEngineMatch();
   void Resume();
 
   ReportSink& sink_;
+  EngineOptions pendingOptions_;  // under mutex_: handed over with the command
+  bool optionsUpdated_ = false;   // under mutex_: UpdateOptions came after the command's start
+  EngineOptions commandOptions_;  // the engine thread's own: what the running command reads
   std::unique_ptr<cDB> databases_[3];
   std::unique_ptr<ExactScoreDatabase> exactScores_;
   mutable std::mutex mutex_;

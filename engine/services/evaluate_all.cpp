@@ -30,7 +30,6 @@ namespace {
 
 constexpr int ImmediateWin = WinValue - 1;   // 999
 constexpr int LostAtOnce = -(WinValue - 2);  // -998
-constexpr int FullBoard = 42;
 constexpr int DrawCount = 44;  // the count of a drawn user-book record
 
 int RootColumn(int entry) { return MainEngine.MoveOrder[1][entry] + 1; }
@@ -47,8 +46,11 @@ struct SolvedColumn {
 // go; Begin(), SolveJob() and Finish() take them apart for ColumnEvaluation.
 class Evaluation {
  public:
-  // `store`: decided columns go into the user book.
-  Evaluation(bool reports, bool store) : reports_(reports), store_(store) { texts_.fill("?"); }
+  // `store`: decided columns go into the user book. `userBook`: the user book is read and
+  // written at all (EngineOptions::AnalysisUserBook).
+  Evaluation(bool reports, bool store, bool userBook) : reports_(reports), store_(store), userBook_(userBook) {
+    texts_.fill("?");
+  }
   ColumnValues Run();
 
   void Begin();
@@ -81,6 +83,7 @@ class Evaluation {
 
   bool reports_;
   bool store_;
+  bool userBook_;
   int side_ = Yellow;
   bool decided_[8] = {};
   int undecided_ = 7;
@@ -147,7 +150,7 @@ void Evaluation::Books() {
   const auto bookMoves = OpeningBookMoves();
   for (int column = 1; column <= 7; ++column)
     if (bookMoves[column]) Decide(column, BookValue, ValueText(800));
-  if (Options.AnalysisUserBook) UserBook();
+  if (userBook_) UserBook();
 }
 
 // A user-book text decides the column with the value it states; a learned-position text is
@@ -177,7 +180,7 @@ void Evaluation::UserBook() {
 void Evaluation::PrepareColumns() {
   const int reach = exact::DatabaseReach(MainEngine.MoveCount + 1);
   if (reports_)
-    ReportStatus(MessageText("_depthx") + " " + std::to_string((reach ? reach : FullBoard) - MainEngine.MoveCount));
+    ReportStatus(MessageText("_depthx") + " " + std::to_string((reach ? reach : MaxMoves) - MainEngine.MoveCount));
   for (int k = 0; k < 7; ++k) {
     const int column = RootColumn(k);
     if (decided_[column]) continue;
@@ -250,7 +253,7 @@ void Evaluation::DecideSolved(int column, int value) {
 // Won and lost columns with 1000 - |v|, drawn ones with the draw's count; the user book only
 // holds positions from 12 discs on, and a database result has no distance to store.
 void Evaluation::WriteUserBook(int column, int value) const {
-  if (!store_ || !Options.AnalysisUserBook || MainEngine.MoveCount < 12) return;
+  if (!store_ || !userBook_ || MainEngine.MoveCount < 12) return;
   const int count = value == 0 ? DrawCount : WinValue - std::abs(value);
   WriteLearnRecord(UserBookFolder(), std::string(UserBookStem), code_[column], count, value >= 0);
 }
@@ -309,7 +312,7 @@ void Evaluation::Begin() {
 // order.
 ColumnValues Evaluation::Finish() {
   MainEngine.ResetSearchTables();
-  if (Options.AnalysisUserBook && MainEngine.MoveCount >= 12) UserBook();
+  if (userBook_ && MainEngine.MoveCount >= 12) UserBook();
   for (size_t i = 0; i < columns_.size(); ++i) {
     nodes_ += solved_[i].nodes;
     if (solved_[i].finished && !decided_[columns_[i]]) DecideSolved(columns_[i], solved_[i].value);
@@ -317,12 +320,14 @@ ColumnValues Evaluation::Finish() {
   return values_;
 }
 
-ColumnValues EvaluateAll(bool reports) {
-  if (MainEngine.GameOver || MainEngine.MoveCount >= 42) return {};
-  return Evaluation(reports, reports).Run();
+ColumnValues EvaluateAll(bool reports, const EngineOptions& options) {
+  if (MainEngine.GameOver || MainEngine.MoveCount >= MaxMoves) return {};
+  return Evaluation(reports, reports, options.AnalysisUserBook).Run();
 }
 
-ColumnEvaluation::ColumnEvaluation() : evaluation_(std::make_unique<Evaluation>(false, true)) { evaluation_->Begin(); }
+ColumnEvaluation::ColumnEvaluation(bool userBook) : evaluation_(std::make_unique<Evaluation>(false, true, userBook)) {
+  evaluation_->Begin();
+}
 ColumnEvaluation::~ColumnEvaluation() = default;
 int ColumnEvaluation::Jobs() const { return evaluation_->Jobs(); }
 void ColumnEvaluation::Solve(solver::Solver& solver, int job) { evaluation_->SolveJob(solver, job); }

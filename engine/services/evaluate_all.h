@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/core/position.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/reports.h"
 
 namespace solver {
@@ -34,8 +35,9 @@ struct ColumnValues {
 // Runs the evaluation on the engine thread. With `reports` it shows each column's text in
 // the column layout, locks and unlocks the controls, clears the table before and after and
 // writes every decided column into the user book; without, it only computes (the random
-// opening). A finished game has no column to value: every one is -1020 at once.
-ColumnValues EvaluateAll(bool reports);
+// opening). A finished game has no column to value: every one is -1020 at once. Of `options`
+// it reads whether the user book takes part (AnalysisUserBook).
+ColumnValues EvaluateAll(bool reports, const EngineOptions& options);
 
 class Evaluation;
 
@@ -49,7 +51,8 @@ class Evaluation;
 // caller is no engine command.
 class ColumnEvaluation {
  public:
-  ColumnEvaluation();
+  // `userBook`: the user book takes part, as EngineOptions::AnalysisUserBook says.
+  explicit ColumnEvaluation(bool userBook);
   ~ColumnEvaluation();
   ColumnEvaluation(const ColumnEvaluation&) = delete;
   ColumnEvaluation& operator=(const ColumnEvaluation&) = delete;

@@ -62,7 +62,7 @@ struct ReviewOptions {
 GameReview ReviewMoves(const std::string& moves, const ReviewOptions& options = {},
                        void (*progress)(const GameReview&) = nullptr);
 
-// The engine command CmdReviewGame: reviews MoveRecord[0 .. MoveCount - 1] with reports:
+// The engine command EngineCommandCode::ReviewGame: reviews MoveRecord[0 .. MoveCount - 1] with reports:
 // busy cursor and locked controls, the status "position k of n" and ReportReview after each
 // position, "fertig" (or "abgebrochen") at the end. Returns the review.
 GameReview ReviewGame();

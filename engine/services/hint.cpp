@@ -13,16 +13,13 @@
 
 namespace {
 
-// Passes every report on to the window's sink, except the move: that one is remembered, and
-// the keys the computation has already moved on for it are put back.
+// Passes every report on to the window's sink, except the move: that one is only
+// remembered, so the position stays as it was.
 class HintSink : public ReportSink {
  public:
   explicit HintSink(ReportSink& window) : window_(window) {}
 
-  void Move(int column, int slot) override {
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    column_ = column;
-  }
+  void Move(int column, int) override { column_ = column; }
   void ClearBoard() override { window_.ClearBoard(); }
   void NewGame() override { window_.NewGame(); }
   void BusyCursor() override { window_.BusyCursor(); }
@@ -46,22 +43,19 @@ class HintSink : public ReportSink {
 
 }  // namespace
 
-ComputedMove ComputeHint(MoveFunction computeMove) {
+ComputedMove ComputeHint(MoveFunction computeMove, const EngineOptions& options) {
   ReportSink* window = CurrentReportSink();
-  if (!window || MainEngine.GameOver || Options.OpponentMode == OpponentKind::EngineEngine ||
-      Options.OpponentMode == OpponentKind::Network)
+  if (!window || MainEngine.GameOver || options.OpponentMode == OpponentKind::EngineEngine ||
+      options.OpponentMode == OpponentKind::Network)
     return {};
   // The advice is the full engine's, for whichever side is to move, also between two players.
-  const OpponentKind mode = Options.OpponentMode;
-  const StrengthLevel strength = Options.PlayingStrength;
-  Options.OpponentMode = OpponentKind::PlayerEngine;
-  Options.PlayingStrength = StrengthLevel::Master;
+  EngineOptions advice = options;
+  advice.OpponentMode = OpponentKind::PlayerEngine;
+  advice.PlayingStrength = StrengthLevel::Master;
   HintSink sink(*window);
   SetReportSink(&sink);
-  const ComputedMove computed = computeMove();
+  const ComputedMove computed = computeMove(advice);
   SetReportSink(window);
-  Options.OpponentMode = mode;
-  Options.PlayingStrength = strength;
   if (sink.column_ == 0) return {};
   ReportStatus(MessageText("_hint") + " " + std::to_string(sink.column_));
   ReportHint(sink.column_);

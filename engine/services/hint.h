@@ -11,4 +11,4 @@
 // Runs `computeMove` (the engine thread's move computation) with its move report turned
 // into ReportHint; the position and the keys stay as they were, and what it computed is
 // returned. A computation stopped without "ziehen" gives no hint (and column 0).
-ComputedMove ComputeHint(MoveFunction computeMove);
+ComputedMove ComputeHint(MoveFunction computeMove, const EngineOptions& options);

@@ -35,8 +35,8 @@ int RootColumn(int position) { return MainEngine.MoveOrder[RootPly][position] + 
 SearchInfoTexts Blanks() { return {" ", " ", " ", " ", " ", " ", " "}; }
 
 // The information line: move, depth, value, nodes, time, nodes per second, hash fill.
-SearchInfoTexts InfoLine(const std::string& moveText, uint32_t depth, int counter, int value, uint64_t nodes) {
-  const int32_t elapsed = ElapsedMs();
+SearchInfoTexts InfoLine(const std::string& moveText, uint32_t depth, int counter, int value, uint64_t nodes,
+                         int32_t elapsed) {
   const std::string kNodes = MessageText("_kNodes");
   return {moveText,
           MessageText("_depthx") + ":" + std::to_string(depth) + "." + std::to_string(counter) + "/" +
@@ -72,6 +72,7 @@ bool PositionIsKnown() {
 // One computation: the root state and its steps.
 class MoveComputation {
  public:
+  explicit MoveComputation(const EngineOptions& options) : options_(options) {}
   void Run();
   // What was handed to the window; column 0 when nothing was.
   const ComputedMove& Result() const { return result_; }
@@ -93,14 +94,17 @@ class MoveComputation {
   void CancelExit();
   int HandOver();
 
+  const EngineOptions& options_;  // as the command was started with them
   ComputedMove result_;
   void LearnBeforeMove();
   void LearnAfterMove(int slot);
   void Learn(int countBase, bool winWhenPositive);
-  bool TimeLimited() const { return !Options.InfiniteTime; }
+  bool TimeLimited() const { return !options_.InfiniteTime; }
 
   int side_ = Yellow;
   int32_t startClock_ = 0;
+  int32_t searchClock_ = 0;  // EngineClock when the deepening began (or the computation, before)
+  int32_t ElapsedMs() const { return ::ElapsedMs(searchClock_); }
   std::chrono::steady_clock::time_point started_;  // the same moment, for the proof's deadline
   bool fromBook_ = false;
   bool searched_ = false;
@@ -130,10 +134,11 @@ class MoveComputation {
 void MoveComputation::Run() {
   // Start.
   startClock_ = EngineClock();
+  searchClock_ = startClock_;
   started_ = std::chrono::steady_clock::now();
   MainEngine.StopSearch = 1;
   savedUseBook_ = MainEngine.UseBook;
-  if (Options.OpponentMode != OpponentKind::EngineEngine) ReportBusyCursor();
+  if (options_.OpponentMode != OpponentKind::EngineEngine) ReportBusyCursor();
   Flags.EngineBusy = 1;
   ReportLockControls();
   ReportStatus(MessageText("_calculating"));
@@ -143,7 +148,7 @@ void MoveComputation::Run() {
   ReportSearchLayout();
   MainEngine.MaxPlyReached = 0;
   step_ = 2;
-  if (!RandomSeedFixed)
+  if (!options_.RandomSeedFixed)
     for (int64_t n = MillisecondClock() % 32; n > 0; --n) MainEngine.NextRandom();
   side_ = MainEngine.ColourToMove();
   MainEngine.NodeCount = 0;
@@ -162,11 +167,11 @@ void MoveComputation::Run() {
     Flags.MoveNow = 0;
     return;
   }
-  if (Options.UseUserBook) ReadKnownRootValues();
+  if (options_.UseUserBook) ReadKnownRootValues();
   searched_ = true;
   if (!ProofWanted())
     Deepen();
-  else if (ProofBesideSearch())
+  else if (ProofBesideSearch(options_.ProofTime))
     DeepenBesideProof();
   else
     ProveAfterSearch();
@@ -229,7 +234,7 @@ bool MoveComputation::Shortcut() {
   };
   // The perfect book holds won positions only; the opening book also holds drawn ones, so
   // its move gets the value the databases prove.
-  if (Options.UsePerfectBook && takeBookMove(PerfectBookLookup(), BookValue)) {
+  if (options_.UsePerfectBook && takeBookMove(PerfectBookLookup(), BookValue)) {
     ReportStatus("");
     ReportSideStatus(MessageText(BookStatusKey));
     return true;
@@ -258,7 +263,7 @@ void MoveComputation::ReadKnownRootValues() {
 }
 
 bool MoveComputation::ProofWanted() const {
-  return Options.ProvenPlay && Options.PlayingStrength == StrengthLevel::Master;
+  return options_.ProvenPlay && options_.PlayingStrength == StrengthLevel::Master;
 }
 
 // The proof gets the whole time per move on a core of its own (the search stops at nine
@@ -268,7 +273,7 @@ bool MoveComputation::ProofWanted() const {
 void MoveComputation::DeepenBesideProof() {
   int preference[7];
   for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
-  const auto deadline = TimeLimited() ? started_ + std::chrono::milliseconds(int64_t{Options.TimePerMove} * 10)
+  const auto deadline = TimeLimited() ? started_ + std::chrono::milliseconds(int64_t{options_.TimePerMove} * 10)
                                       : std::chrono::steady_clock::time_point::max();
   ProofBeside proof(exact::CurrentBoard(), preference, deadline);
   Deepen();
@@ -287,9 +292,9 @@ void MoveComputation::ProveAfterSearch() {
   if (finalValue_ > DecidedValue) return;
   int preference[7];
   for (int k = 0; k < 7; ++k) preference[k] = RootColumn(k);
-  const int64_t left = TimeLimited() ? int64_t{Options.TimePerMove} * 10 - ElapsedMs() : INT64_MAX / 2;
+  const int64_t left = TimeLimited() ? int64_t{options_.TimePerMove} * 10 - ElapsedMs() : INT64_MAX / 2;
   if (left <= 0 || MainEngine.StopSearch) return;
-  TakeProvenMove(FindProvenMove(exact::CurrentBoard(), preference, std::chrono::milliseconds(left)));
+  TakeProvenMove(FindProvenMove(exact::CurrentBoard(), preference, std::chrono::milliseconds(left), options_.ProofTime));
 }
 
 // An unsettled proof may still have shown that the search's column gives the value away (it
@@ -311,7 +316,7 @@ void MoveComputation::AvoidRefutedColumn(uint8_t refuted) {
 // A settled root is played like a move the search decided: the final line, the learning and
 // the hand-over are the same.
 void MoveComputation::TakeProvenMove(const ProvenMove& proven) {
-  MainEngine.NodeCount += ChargedProofNodes(proven.nodes);
+  MainEngine.NodeCount += ChargedProofNodes(proven.nodes, options_.ProofTime);
   if (proven.column == 0) {
     AvoidRefutedColumn(proven.refuted);
     return;
@@ -325,7 +330,7 @@ void MoveComputation::TakeProvenMove(const ProvenMove& proven) {
 }
 
 void MoveComputation::Deepen() {
-  SearchStartStamp = EngineClock();
+  searchClock_ = EngineClock();
   MainEngine.IterationDepth = 3;
   depth_ = 3;
   symmetric_ = (MainEngine.MoveCount < 8 && MainEngine.UseBook) ? false : MainEngine.IsMirrorSymmetric();
@@ -373,7 +378,7 @@ void MoveComputation::SearchRootMoves() {
     } else {
       ++rootCounter_;
       ReportSearchInfo(InfoLine(MessageText("_zug") + ":" + std::to_string(shownMove_), depth_, rootCounter_,
-                                shownValue_, MainEngine.NodeCount));
+                                shownValue_, MainEngine.NodeCount, ElapsedMs()));
       ++MainEngine.NodeCount;
       const int slot = MainEngine.DropDisc(column, side_);
       int value;
@@ -405,7 +410,7 @@ void MoveComputation::SearchRootMoves() {
     }
     const int32_t elapsed = ElapsedMs();
     timeFactor_ = k == 6 ? 6 : 9;
-    if (TimeLimited() && static_cast<int64_t>(Options.TimePerMove) * timeFactor_ < elapsed) {
+    if (TimeLimited() && static_cast<int64_t>(options_.TimePerMove) * timeFactor_ < elapsed) {
       stop_ = true;
       if (!continuedIteration_) break;
     }
@@ -467,7 +472,7 @@ bool MoveComputation::EndIteration() {
     MainEngine.SortPly(RootPly, 7);
   } else {
     if (rootCounter_ > 1) MainEngine.SortPly(RootPly, rootCounter_);
-    if (MainEngine.MoveCount + MainEngine.IterationDepth >= 42) {
+    if (MainEngine.MoveCount + MainEngine.IterationDepth >= MaxMoves) {
       stop_ = true;
       MainEngine.SortPly(RootPly, 7);
     }
@@ -499,10 +504,10 @@ bool MoveComputation::EndIteration() {
       return false;
   }
   // A continued iteration finishes its root moves whatever the clock says.
-  if (TimeLimited() && !continuing_ && static_cast<int64_t>(Options.TimePerMove) * timeFactor_ <= ElapsedMs())
+  if (TimeLimited() && !continuing_ && static_cast<int64_t>(options_.TimePerMove) * timeFactor_ <= ElapsedMs())
     return false;
   if (stop_) return false;
-  if (StrengthDepthReached(MainEngine.IterationDepth)) return false;
+  if (StrengthDepthReached(MainEngine.IterationDepth, options_.PlayingStrength)) return false;
   // Before eight discs the databases answer everything deeper; without the eight-disc file
   // there is nothing to lean on, so the search goes on deepening.
   if (MainEngine.MoveCount < 8 && MainEngine.IterationDepth > 8 && MainEngine.UseBook && PositionDatabase[0] &&
@@ -511,7 +516,7 @@ bool MoveComputation::EndIteration() {
   if (!continuing_) {
     const int32_t elapsed = ElapsedMs();
     step_ =
-        TimeLimited() && (static_cast<int64_t>(Options.TimePerMove) * 4 < elapsed || MainEngine.MoveCount < 4) ? 1 : 2;
+        TimeLimited() && (static_cast<int64_t>(options_.TimePerMove) * 4 < elapsed || MainEngine.MoveCount < 4) ? 1 : 2;
     MainEngine.IterationDepth += step_;
     depth_ += step_;
   }
@@ -534,10 +539,10 @@ void MoveComputation::Finish() {
     CancelExit();
     return;
   }
-  while (MainEngine.MoveCount + MainEngine.IterationDepth > 42) --MainEngine.IterationDepth;
+  while (MainEngine.MoveCount + MainEngine.IterationDepth > MaxMoves) --MainEngine.IterationDepth;
   nodes_ = MainEngine.NodeCount;
   ReportSearchInfo(InfoLine(MessageText("_zug") + "  : " + std::to_string(bestMove_), MainEngine.IterationDepth,
-                            rootCounter_, finalValue_, nodes_));
+                            rootCounter_, finalValue_, nodes_, ElapsedMs()));
   MainEngine.NodeCount /= 1000;
   LearnBeforeMove();
   const int slot = HandOver();
@@ -549,9 +554,8 @@ void MoveComputation::Finish() {
 }
 
 int MoveComputation::HandOver() {
-  ChooseColumnForStrength(bestMove_, finalValue_);
+  ChooseColumnForStrength(bestMove_, finalValue_, options_.PlayingStrength);
   const int slot = MainEngine.CountFreeCells(bestMove_);
-  MainEngine.UpdateHashKeys(bestMove_, slot, side_);
   ReportStatus(MessageText("_mymove") + " " + std::to_string(bestMove_));
   result_ = {bestMove_,
              finalValue_,
@@ -567,7 +571,7 @@ int MoveComputation::HandOver() {
 // The position before the move, with the engine to move; its file is the one of the ply
 // that led to it.
 void MoveComputation::LearnBeforeMove() {
-  if (MainEngine.NodeCount > static_cast<uint64_t>(Options.LearnThreshold)) Learn(1001, false);
+  if (MainEngine.NodeCount > static_cast<uint64_t>(options_.LearnThreshold)) Learn(1001, false);
 }
 
 // The position after the move, which the window has played and counted. When no window
@@ -577,7 +581,7 @@ void MoveComputation::LearnAfterMove(int slot) {
 }
 
 void MoveComputation::Learn(int countBase, bool winWhenPositive) {
-  if (!Options.LearnPositions) return;
+  if (!options_.LearnPositions) return;
   if (finalValue_ <= DecidedValue && finalValue_ >= -DecidedValue) return;
   if (MainEngine.MoveCount == 0) return;
   --MainEngine.MoveCount;
@@ -592,11 +596,11 @@ void MoveComputation::Learn(int countBase, bool winWhenPositive) {
 
 // What the first move would otherwise pay for on its clock: the table's pages, the proof's
 // table, and reading the databases whole. Each is done once; later moves find it ready.
-void PrepareForMoves() {
+void PrepareForMoves(const EngineOptions& options) {
   MainEngine.TouchTable();
   for (const cDB* database : PositionDatabase)
     if (database) database->IsAvailable();
-  if (Options.ProvenPlay && Options.PlayingStrength == StrengthLevel::Master) {
+  if (options.ProvenPlay && options.PlayingStrength == StrengthLevel::Master) {
     exact::AnalysisSolver();
     if (OpeningExactScores) OpeningExactScores->IsAvailable();
   }
@@ -604,16 +608,18 @@ void PrepareForMoves() {
 
 }  // namespace
 
-ComputedMove ComputeMove() {
-  if (Options.OpponentMode == OpponentKind::Network || MainEngine.GameOver) return {};
-  if (Options.OpponentMode == OpponentKind::TwoPlayers || MainEngine.MoveCount >= 42 || Flags.WinBlinkRunning) {
+ComputedMove ComputeMove(const EngineOptions& options) {
+  if (options.OpponentMode == OpponentKind::Network || MainEngine.GameOver) return {};
+  if (options.OpponentMode == OpponentKind::TwoPlayers || MainEngine.MoveCount >= MaxMoves || Flags.WinBlinkRunning) {
     Flags.EngineBusy = 0;
     Flags.MoveNow = 0;
     return {};
   }
-  const StrengthScope strength;
-  PrepareForMoves();
-  MoveComputation computation;
+  // A lower level leaves the books and the databases aside for this move.
+  EngineOptions level = options;
+  const StrengthScope strength(level);
+  PrepareForMoves(level);
+  MoveComputation computation(level);
   computation.Run();
   return computation.Result();
 }

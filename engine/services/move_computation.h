@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's move: immediate win, forced block, the books, the known results of the root
 // moves, then an iterative-deepening search over the root moves within the time per move.
-// It runs on the engine thread (CmdComputeMove and the match loop), reports its progress
+// It runs on the engine thread (EngineCommandCode::ComputeMove and the match loop), reports its progress
 // and hands its move to the window through ReportMove.
 #pragma once
 
@@ -22,11 +22,11 @@ struct ComputedMove {
   bool proven = false;  // the value is a proven result: a win, a loss or a draw
 };
 
-// Chooses and plays the engine's move in the shared position. Leaves Board, FreeCells and
-// the keys as it found them, except for its own move, which it applies to the keys and the
-// window plays through ReportMove. StopSearch without MoveNow cancels it (no move, nothing
-// learned); StopSearch with MoveNow plays the best move found so far.
-ComputedMove ComputeMove();
+// Chooses the engine's move in the shared position and hands it to the window, which plays
+// it, through ReportMove. Leaves Board, FreeCells and the keys as it found them. StopSearch without MoveNow cancels it (no move, nothing
+// learned); StopSearch with MoveNow plays the best move found so far. `options` are those the
+// command was started with: what the window changes meanwhile does not reach the search.
+ComputedMove ComputeMove(const EngineOptions& options);
 
 // ComputeMove or a stand-in for it (the tests script one).
-using MoveFunction = ComputedMove (*)();
+using MoveFunction = ComputedMove (*)(const EngineOptions& options);

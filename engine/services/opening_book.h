@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/move_record.h"
+
 struct OneSelBookEntry {
   uint32_t key = 0;   // HashKey of the position
   std::string moves;  // decimal digits, each a column 1..7
 };
 
-constexpr int OpeningBookLists = 42;
+constexpr int OpeningBookLists = MaxMoves;
 // One list per MoveCount, in file order. Read by the engine without a lock: change it only
 // while the engine is idle.
 extern std::vector<OneSelBookEntry> OpeningBook[OpeningBookLists];

@@ -10,7 +10,6 @@
 #include "engine/services/exact_analysis.h"
 #include "engine/services/main_engine.h"
 
-CountedTime ProofCountedTime;
 
 namespace {
 
@@ -149,21 +148,24 @@ ProvenMove Proof::Run(const int (&preference)[7]) {
 
 }  // namespace
 
-uint64_t ChargedProofNodes(uint64_t proofNodes) {
-  if (!ProofCountedTime.Counted()) return proofNodes;
-  return proofNodes * ProofCountedTime.searchNodesPerMs / ProofCountedTime.proofNodesPerMs;
+uint64_t ChargedProofNodes(uint64_t proofNodes, const CountedTime& counted) {
+  if (!counted.Counted()) return proofNodes;
+  return proofNodes * counted.searchNodesPerMs / counted.proofNodesPerMs;
 }
 
-bool ProofBesideSearch() { return !ProofCountedTime.Counted() && std::thread::hardware_concurrency() >= 2; }
+bool ProofBesideSearch(const CountedTime& counted) {
+  return !counted.Counted() && std::thread::hardware_concurrency() >= 2;
+}
 
-ProvenMove FindProvenMove(const solver::Bitboard& board, const int (&preference)[7], std::chrono::milliseconds budget) {
+ProvenMove FindProvenMove(const solver::Bitboard& board, const int (&preference)[7], std::chrono::milliseconds budget,
+                          const CountedTime& counted) {
   solver::Solver& solver = exact::AnalysisSolver();
   const uint64_t ms = static_cast<uint64_t>(budget.count() > 0 ? budget.count() : 0);
-  const bool counted = ProofCountedTime.Counted();
+  const bool inPositions = counted.Counted();
   const LimitScope limits(
-      solver, counted ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + budget,
+      solver, inPositions ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + budget,
       nullptr);
-  return Proof(solver, board, counted ? ms * ProofCountedTime.proofNodesPerMs : UINT64_MAX).Run(preference);
+  return Proof(solver, board, inPositions ? ms * counted.proofNodesPerMs : UINT64_MAX).Run(preference);
 }
 
 ProofBeside::ProofBeside(const solver::Bitboard& board, const int (&preference)[7],

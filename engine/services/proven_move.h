@@ -16,17 +16,9 @@
 #include <cstdint>
 #include <thread>
 
+#include "engine/services/engine_options.h"
 #include "engine/solver/bitboard.h"
 
-// A seeded run of the command-line tool counts time in positions instead of on the clock, so
-// that it repeats its moves: this many positions of the heuristic search, or of the exact
-// proof, make a millisecond. Zero: the proof's time is on the clock.
-struct CountedTime {
-  uint64_t searchNodesPerMs = 0;
-  uint64_t proofNodesPerMs = 0;
-  bool Counted() const { return searchNodesPerMs > 0 && proofNodesPerMs > 0; }
-};
-extern CountedTime ProofCountedTime;
 
 struct ProvenMove {
   int column = 0;      // 1..7; 0: not settled in time
@@ -41,17 +33,18 @@ struct ProvenMove {
 
 // The proof's positions as the search's node count charges them: as they are on the clock,
 // at the search's rate against the proof's when time is counted in positions.
-uint64_t ChargedProofNodes(uint64_t proofNodes);
+uint64_t ChargedProofNodes(uint64_t proofNodes, const CountedTime& counted);
 
 // Whether the proof runs beside the search: two or more cores, and time on the clock.
-bool ProofBesideSearch();
+bool ProofBesideSearch(const CountedTime& counted);
 
-// The proof of `board` within `budget` (on the clock, or in positions when time is counted).
+// The proof of `board` within `budget` (on the clock, or in positions when `counted` says so).
 // Among the columns that keep the proven result, the first of `preference` (columns 1..7, the
 // root order of the search) is played, so that the search's taste still chooses between equal
 // moves. A won position whose exact distance does not come in time still gets a winning
 // column; a lost one then gets none. StopSearch ends it unsettled.
-ProvenMove FindProvenMove(const solver::Bitboard& board, const int (&preference)[7], std::chrono::milliseconds budget);
+ProvenMove FindProvenMove(const solver::Bitboard& board, const int (&preference)[7], std::chrono::milliseconds budget,
+                          const CountedTime& counted = {});
 
 // The proof on a thread of its own, started at construction. It gives up at `deadline` (none:
 // time_point::max()), at StopSearch, or when Finish cancels it. When it settles the root it

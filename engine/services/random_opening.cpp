@@ -48,10 +48,10 @@ std::vector<Ply> PlayRandomPlies(int plies) {
   return moves;
 }
 
-ColumnValues EvaluateAttempt() {
+ColumnValues EvaluateAttempt(const EngineOptions& options) {
   MainEngine.UseBook = true;
   MainEngine.StopSearch = 0;
-  const ColumnValues values = EvaluateAll(false);
+  const ColumnValues values = EvaluateAll(false, options);
   MainEngine.StopSearch = 1;
   return values;
 }
@@ -64,11 +64,11 @@ bool MeetsWanted(int value, int32_t wanted) {
          ((wanted & RandomWantsDraw) && value == 0);
 }
 
-std::optional<int> RandomOpening(int32_t count, int32_t wanted) {
+std::optional<int> RandomOpening(int32_t count, int32_t wanted, const EngineOptions& options) {
   ReportBusyCursor();
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-  if (!RandomSeedFixed) MainEngine.SeedRandom(static_cast<uint64_t>(seconds.count()));
+  if (!options.RandomSeedFixed) MainEngine.SeedRandom(static_cast<uint64_t>(seconds.count()));
   const bool savedUseBook = MainEngine.UseBook;
 
   std::vector<Ply> moves;
@@ -76,7 +76,7 @@ std::optional<int> RandomOpening(int32_t count, int32_t wanted) {
   while (true) {
     ReportClearBoard();
     moves = PlayRandomPlies(count + 1);
-    const ColumnValues values = EvaluateAttempt();
+    const ColumnValues values = EvaluateAttempt(options);
     value = values.Best();
     // The quiet new game sets StopSearch too, so the window's stop is told by its own flag;
     // a stop that came during the evaluation cut it short.
@@ -94,7 +94,6 @@ std::optional<int> RandomOpening(int32_t count, int32_t wanted) {
 
   ReportClearBoard();
   for (const Ply& ply : moves) {
-    MainEngine.UpdateHashKeys(ply.column, ply.slot, MainEngine.ColourToMove());
     ReportMove(ply.column, ply.slot);
   }
   MainEngine.UseBook = savedUseBook;

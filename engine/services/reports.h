@@ -17,7 +17,8 @@ class ReportSink {
  public:
   virtual ~ReportSink() = default;
 
-  // ApplyMove of the engine's move; the engine has already updated the three hash keys.
+  // ApplyMove of the engine's move (`slot` is where it falls): the receiver plays it into the
+  // position, keys and all; the engine has changed nothing of it.
   virtual void Move(int column, int slot) = 0;
   // NewGame in its quiet form: empty board and record, keys, search tables, StopSearch set,
   // EngineBusy cleared, table cleared; controls and information fields stay.

@@ -45,28 +45,23 @@ StrengthLevel StrengthLevelFromNumber(int number) {
   return number >= 1 && number <= StrengthLevelCount ? static_cast<StrengthLevel>(number) : StrengthLevel::Master;
 }
 
-StrengthScope::StrengthScope()
-    : useBook_(MainEngine.UseBook), usePerfectBook_(Options.UsePerfectBook), useUserBook_(Options.UseUserBook) {
-  if (LimitsOf(Options.PlayingStrength).useKnowledge) return;
+StrengthScope::StrengthScope(EngineOptions& options) : useBook_(MainEngine.UseBook) {
+  if (LimitsOf(options.PlayingStrength).useKnowledge) return;
   MainEngine.UseBook = false;
-  Options.UsePerfectBook = false;
-  Options.UseUserBook = false;
+  options.UsePerfectBook = false;
+  options.UseUserBook = false;
 }
 
-StrengthScope::~StrengthScope() {
-  MainEngine.UseBook = useBook_;
-  Options.UsePerfectBook = usePerfectBook_;
-  Options.UseUserBook = useUserBook_;
-}
+StrengthScope::~StrengthScope() { MainEngine.UseBook = useBook_; }
 
-bool StrengthDepthReached(uint32_t depth) {
+bool StrengthDepthReached(uint32_t depth, StrengthLevel level) {
   // The deepening goes on by one or two plies, so the next iteration could pass the limit.
-  const uint32_t limit = LimitsOf(Options.PlayingStrength).maxDepth;
+  const uint32_t limit = LimitsOf(level).maxDepth;
   return limit != 0 && depth + 1 >= limit;
 }
 
-void ChooseColumnForStrength(int& best, int& value) {
-  const int percent = LimitsOf(Options.PlayingStrength).weakerPercent;
+void ChooseColumnForStrength(int& best, int& value, StrengthLevel level) {
+  const int percent = LimitsOf(level).weakerPercent;
   if (percent == 0 || best < 1 || best > 7) return;
   if (std::uniform_int_distribution<int>(0, 99)(Dice()) >= percent) return;
   const int colour = MainEngine.ColourToMove();

@@ -4,7 +4,7 @@
 // default. The lower levels look fewer plies ahead, leave the books, the databases and the
 // learned results aside, and now and then play another column than the one they found best,
 // so that a casual player wins games and each level still beats the one below.
-// The window sets the level while the engine is idle; the move computation reads it.
+// The move computation reads the level from the options it was started with.
 #pragma once
 
 #include <atomic>
@@ -25,25 +25,26 @@ StrengthLimits LimitsOf(StrengthLevel level);
 // 1..5 to a level; anything else is master (an unknown stored value plays at full strength).
 StrengthLevel StrengthLevelFromNumber(int number);
 
-// For one move computation: switches the books and databases off for a lower level and
-// restores them afterwards.
+struct EngineOptions;
+
+// For one move computation: switches the books and databases off for a lower level (in the
+// computation's `options` and in the search's own switch) and restores the search's switch
+// afterwards.
 class StrengthScope {
  public:
-  StrengthScope();
+  explicit StrengthScope(EngineOptions& options);
   ~StrengthScope();
   StrengthScope(const StrengthScope&) = delete;
   StrengthScope& operator=(const StrengthScope&) = delete;
 
  private:
   bool useBook_;
-  bool usePerfectBook_;
-  bool useUserBook_;
 };
 
 // Hooks of the move computation. True when the iteration at `depth` is the level's last:
 // the next one (one or two plies deeper) could pass the level's depth.
-bool StrengthDepthReached(uint32_t depth);
+bool StrengthDepthReached(uint32_t depth, StrengthLevel level);
 // The column to play instead of `best` for the side to move: `best` itself, or now and then
 // at a lower level another legal column that does not hand the opponent a four on top of it.
 // `value` becomes 0 (nothing proven) when the column changes.
-void ChooseColumnForStrength(int& best, int& value);
+void ChooseColumnForStrength(int& best, int& value, StrengthLevel level);

@@ -79,7 +79,6 @@ void WriteUserBookOnce(int32_t count, bool win) {
 // A proven result: the position after the best move, and the position itself as a result of
 // the move that led to it (in the file of one disc fewer).
 void StoreProof(bool win, int side) {
-  if (!Options.AnalysisUserBook) return;
   const int score = BestScore();
   const int column = BestColumn();
   const int slot = MainEngine.FreeCells[column];
@@ -145,7 +144,8 @@ WinLossProof FindProof(solver::Solver& solver, const solver::Bitboard& board, co
 
 class WinLossSearch {
  public:
-  explicit WinLossSearch(bool win) : win_(win) {}
+  // `userBook`: a proven result goes into the user book (EngineOptions::AnalysisUserBook).
+  WinLossSearch(bool win, bool userBook) : win_(win), userBook_(userBook) {}
   WinLossResult Run();
 
   // The steps of Run() without reports, flags or table clearing, for WinLossJob.
@@ -160,10 +160,12 @@ class WinLossSearch {
   bool Proven() const { return win_ ? result_ > 0 : result_ < 0; }
 
   bool win_;
+  bool userBook_;
   int side_ = Yellow;
   int result_ = 0;
   std::string status_;
   bool savedUseBook_ = false;
+  int32_t startClock_ = EngineClock();
 };
 
 // An own four at once, or two opponent threats: decided before any search.
@@ -202,7 +204,7 @@ bool WinLossSearch::ImmediateOutcome() {
 // ply of a loss, and otherwise the first that reaches the end of the game.
 void WinLossSearch::Prove() {
   ReportStatus(MessageText(win_ ? "_lookwin" : "_looklost"));
-  ReportSearchInfo(RunningTexts(ElapsedMs()));
+  ReportSearchInfo(RunningTexts(ElapsedMs(startClock_)));
   if (MainEngine.StopSearch.load(std::memory_order_relaxed)) return;
   TakeProof(FindProof(exact::AnalysisSolver(), exact::CurrentBoard(), RootOrder()));
 }
@@ -213,7 +215,7 @@ void WinLossSearch::TakeProof(const WinLossProof& proof) {
   MainEngine.NodeCount += proof.nodes;
   if (!proof.scored) return;
   const int score = proof.score;
-  while (MainEngine.MoveCount + MainEngine.IterationDepth < 42) MainEngine.IterationDepth += 2;
+  while (MainEngine.MoveCount + MainEngine.IterationDepth < MaxMoves) MainEngine.IterationDepth += 2;
   if (score == 0 || !proof.finished) return;
   if (proof.column != 0) SetBestRootMove(proof.column, exact::SearchValue(score, MainEngine.MoveCount));
   result_ = BestScore();
@@ -222,7 +224,7 @@ void WinLossSearch::TakeProof(const WinLossProof& proof) {
   MainEngine.IterationDepth = static_cast<uint32_t>(win_ ? plies : plies + 1);
   MainEngine.MaxPlyReached = MainEngine.IterationDepth;
   status_ = win_ ? MessageText("_winwith") + std::to_string(BestColumn()) : MessageText("_lostfound");
-  StoreProof(win_, side_);
+  if (userBook_) StoreProof(win_, side_);
 }
 
 // A value that is no proof (a win found by the loss search, a loss by the win search)
@@ -241,7 +243,7 @@ WinLossResult WinLossSearch::Result(int32_t ms, bool cancelled) {
 }
 
 WinLossResult WinLossSearch::Close() {
-  const int32_t ms = ElapsedMs();
+  const int32_t ms = ElapsedMs(startClock_);
   const WinLossResult result = Result(ms, MainEngine.StopSearch.load(std::memory_order_relaxed) != 0);
   ReportSearchInfo(result_ != 0 ? ClosingTexts(ms) : Blanks());
   ClearTranspositionTableShown();
@@ -264,7 +266,7 @@ WinLossResult WinLossSearch::Run() {
 
   ReportSearchInfo(Blanks());
   ReportSideStatus("");
-  SearchStartStamp = EngineClock();
+  startClock_ = EngineClock();
   Start();
   ReportSearchInfo(Blanks());
   ReportStatus("");
@@ -283,13 +285,14 @@ void WinLossSearch::Start() {
   MainEngine.ResetSearchTables();
 }
 
-WinLossResult SearchWinLoss(bool win) {
+WinLossResult SearchWinLoss(bool win, const EngineOptions& options) {
   if (MainEngine.GameOver) return {};
-  return WinLossSearch(win).Run();
+  return WinLossSearch(win, options.AnalysisUserBook).Run();
 }
 
-WinLossJob::WinLossJob(bool win) : win_(win), proof_(std::make_unique<WinLossProof>()) {
-  WinLossSearch search(win);
+WinLossJob::WinLossJob(bool win, bool userBook)
+    : win_(win), userBook_(userBook), proof_(std::make_unique<WinLossProof>()) {
+  WinLossSearch search(win, userBook);
   search.Start();
   if (search.ImmediateOutcome()) return;
   needsSolver_ = true;
@@ -304,7 +307,7 @@ void WinLossJob::Solve(solver::Solver& solver) { *proof_ = FindProof(solver, boa
 // The run again on the position, the solver's part taken from the job: the same steps in the
 // same order as SearchWinLoss, so the user book gets the same records.
 WinLossResult WinLossJob::Finish(int32_t ms) {
-  WinLossSearch search(win_);
+  WinLossSearch search(win_, userBook_);
   search.Start();
   const bool savedUseBook = MainEngine.UseBook;
   MainEngine.UseBook = false;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/services/engine_options.h"
 #include "engine/solver/bitboard.h"
 
 namespace solver {
@@ -28,9 +29,10 @@ struct WinLossResult {
   uint64_t nodes = 0;
 };
 
-// Runs on the engine thread for CmdSearchWin (win) and CmdSearchLoss (!win) and returns what
-// it found. Returns at once, without a report and with an empty result, when the game is over.
-WinLossResult SearchWinLoss(bool win);
+// Runs on the engine thread for EngineCommandCode::SearchWin (win) and SearchLoss (!win) and
+// returns what it found. Returns at once, without a report and with an empty result, when the
+// game is over. A proven result goes into the user book when options.AnalysisUserBook says so.
+WinLossResult SearchWinLoss(bool win, const EngineOptions& options);
 
 struct WinLossProof;
 
@@ -43,7 +45,8 @@ struct WinLossProof;
 // flags or table clearing.
 class WinLossJob {
  public:
-  explicit WinLossJob(bool win);
+  // `userBook`: as EngineOptions::AnalysisUserBook.
+  WinLossJob(bool win, bool userBook);
   ~WinLossJob();
   WinLossJob(const WinLossJob&) = delete;
   WinLossJob& operator=(const WinLossJob&) = delete;
@@ -54,6 +57,7 @@ class WinLossJob {
 
  private:
   bool win_;
+  bool userBook_;
   bool needsSolver_ = false;
   solver::Bitboard board_{};
   std::array<int, 7> order_{};

@@ -12,8 +12,6 @@
 
 namespace solver {
 
-constexpr int ColumnContents = 103;
-
 // Index of the column contents `height` discs high whose yellow discs are `yellowBits`
 // (bit 0 = bottom cell); 111 for contents holding a vertical four.
 int ColumnContentIndex(int height, unsigned yellowBits);

@@ -83,7 +83,7 @@ class DispatchTest : public ::testing::Test {
   }
   void TearDown() override {
     ProgramFolder.clear();
-    RandomSeedFixed = false;
+    Options.RandomSeedFixed = false;
     MainEngine.UseBook = true;
     Options.UsePerfectBook = true;
     Options.UseUserBook = true;
@@ -277,12 +277,12 @@ TEST_F(DispatchTest, DataFolderWithoutBooksIsWarnedOnce) {
 
 TEST_F(DispatchTest, SeedFixesTheRandomSourceForOneRun) {
   ASSERT_EQ(RunTool({"--seed", "42", "evaluate"}).exitCode, 7);
-  EXPECT_TRUE(RandomSeedFixed);
+  EXPECT_TRUE(Options.RandomSeedFixed);
   const int32_t first = MainEngine.NextRandom();
   ASSERT_EQ(RunTool({"--seed=42", "evaluate"}).exitCode, 7);
   EXPECT_EQ(MainEngine.NextRandom(), first) << "the same seed, the same numbers";
   ASSERT_EQ(RunTool({"evaluate"}).exitCode, 7);
-  EXPECT_FALSE(RandomSeedFixed) << "a later run without --seed mixes the clock in again";
+  EXPECT_FALSE(Options.RandomSeedFixed) << "a later run without --seed mixes the clock in again";
 }
 
 TEST_F(DispatchTest, ProgressFollowsTheOptionOrATerminal) {

@@ -44,14 +44,14 @@ TEST_F(EngineClockTest, CountsHundredthsAndWrapsAfter256Hours) {
 
 TEST_F(EngineClockTest, ElapsedMsCountsFromTheStampInStepsOfTen) {
   FakeNow = 5000;
-  SearchStartStamp = EngineClock();
+  int32_t stamp = EngineClock();
   FakeNow = 6237;
-  EXPECT_EQ(ElapsedMs(), 1230);
+  EXPECT_EQ(ElapsedMs(stamp), 1230);
 
   FakeNow = 256LL * 3600000 - 500;  // half a second before the clock wraps
-  SearchStartStamp = EngineClock();
+  stamp = EngineClock();
   FakeNow += 1700;
-  EXPECT_EQ(ElapsedMs(), 1700);
+  EXPECT_EQ(ElapsedMs(stamp), 1700);
 }
 
 }  // namespace

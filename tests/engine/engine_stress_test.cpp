@@ -43,7 +43,7 @@ class WindowLikeSink : public ReportSink {
   void Move(int column, int slot) override {
     Post([this, column, slot] {
       ++moves;
-      record_.ApplyMove(column, slot);
+      record_.ApplyMove(column);
     });
   }
   void ClearBoard() override {
@@ -259,7 +259,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
       switch (action) {
         case Action::Start:  // left running into the next command
           stop();
-          if (startable()) engine.StartEngine(CmdComputeMove);
+          if (startable()) engine.StartEngine(EngineCommandCode::ComputeMove);
           break;
         case Action::Stop:
           stop();
@@ -268,7 +268,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           stop();
           if (startable()) {
             ++answers;
-            engine.StartEngine(CmdComputeMove);
+            engine.StartEngine(EngineCommandCode::ComputeMove);
             sink.RunEventLoop(engine, 10000);
             ASSERT_TRUE(engine.IsIdle()) << "the engine did not answer";
           }
@@ -290,13 +290,13 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           break;
         case Action::Evaluate:
           stop();
-          if (startable()) engine.StartEngine(CmdEvaluateAll);
+          if (startable()) engine.StartEngine(EngineCommandCode::EvaluateAll);
           sink.RunEventLoop(engine, static_cast<int>(random() % 4));
           stop();
           break;
         case Action::SearchWinOrLoss:
           stop();
-          if (startable()) engine.StartEngine(random() % 2 ? CmdSearchWin : CmdSearchLoss);
+          if (startable()) engine.StartEngine(random() % 2 ? EngineCommandCode::SearchWin : EngineCommandCode::SearchLoss);
           sink.RunEventLoop(engine, static_cast<int>(random() % 4));
           stop();
           break;
@@ -305,8 +305,7 @@ TEST_F(EngineStress, RandomCommandsLeaveTheThreadIdleAndThePositionEqualToTheRec
           const int column = static_cast<int>(random() % 7) + 1;
           const int slot = DropSlot(column);
           if (startable() && slot != 0) {
-            MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-            record.ApplyMove(column, slot);
+            record.ApplyMove(column);
           }
           break;
         }

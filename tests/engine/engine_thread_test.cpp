@@ -87,31 +87,31 @@ std::atomic<int> Started{0};
 std::atomic<int> LastRun{-1};
 
 // Like the real commands, each clears StopSearch as it begins.
-ComputedMove CountRun() {
+ComputedMove CountRun(const EngineOptions&) {
   MainEngine.StopSearch = 0;
   ++Runs;
   LastRun = Started.load();
   return {};
 }
-ComputedMove RunUntilStopped() {
+ComputedMove RunUntilStopped(const EngineOptions&) {
   MainEngine.StopSearch = 0;
   ++Runs;
   while (!MainEngine.StopSearch.load()) std::this_thread::yield();
   return {};
 }
-ComputedMove IgnoreStopUntilReleased() {
+ComputedMove IgnoreStopUntilReleased(const EngineOptions&) {
   MainEngine.StopSearch = 0;
   ++Runs;
   while (!Release.load()) std::this_thread::yield();
   return {};
 }
-ComputedMove ReportUntilStopped() {
+ComputedMove ReportUntilStopped(const EngineOptions&) {
   MainEngine.StopSearch = 0;
   ++Runs;
   for (int n = 1; !MainEngine.StopSearch.load(); ++n) ReportMove(n % 7 + 1, 6);
   return {};
 }
-ComputedMove SetStatusFromEngine() {
+ComputedMove SetStatusFromEngine(const EngineOptions&) {
   SetStatusText("status from the engine");
   return {};
 }
@@ -132,10 +132,10 @@ TEST_F(EngineThreadTest, RunsComputeMoveOnceAndIdlesForUnknownCodes) {
   cKorbalt engine(sink);
   engine.ComputeMoveFunction = CountRun;
   EXPECT_TRUE(engine.IsIdle());
-  for (int code : {0, 5, 7, 9, int{CmdComputeMove}, int{CmdComputeMove}}) {
-    engine.StartEngine(code);
+  for (int code : {0, 5, 7, 9, int(EngineCommandCode::ComputeMove), int(EngineCommandCode::ComputeMove)}) {
+    engine.StartEngine(static_cast<EngineCommandCode>(code));
     ASSERT_TRUE(engine.WaitUntilIdle(2000)) << "code " << code;
-    EXPECT_EQ(engine.EngineCommand, code);
+    EXPECT_EQ(int(engine.EngineCommand), code);
   }
   EXPECT_EQ(Runs, 2);
 }
@@ -148,7 +148,7 @@ TEST_F(EngineThreadTest, TheLastOfManyStartsAlwaysRuns) {
   engine.ComputeMoveFunction = CountRun;
   for (int i = 0; i < 300; ++i) {
     Started = i;
-    engine.StartEngine(CmdComputeMove);
+    engine.StartEngine(EngineCommandCode::ComputeMove);
   }
   ASSERT_TRUE(engine.WaitUntilIdle(2000));
   EXPECT_EQ(LastRun, 299);
@@ -167,10 +167,10 @@ TEST_F(EngineThreadTest, ACommandQueuedBehindABusyOneRunsUnlessAStopWithdrawsIt)
     cKorbalt engine(sink);
     engine.StopWaitLimitMs = 30;
     engine.ComputeMoveFunction = IgnoreStopUntilReleased;
-    engine.StartEngine(CmdComputeMove);
+    engine.StartEngine(EngineCommandCode::ComputeMove);
     while (Runs == 0) std::this_thread::yield();
 
-    engine.StartEngine(CmdComputeMove);  // waits 30 ms in vain, then queues the command
+    engine.StartEngine(EngineCommandCode::ComputeMove);  // waits 30 ms in vain, then queues the command
     EXPECT_FALSE(engine.IsIdle());
     if (stopAgain) {
       EXPECT_FALSE(engine.StopAndWaitEngine());
@@ -185,7 +185,7 @@ TEST_F(EngineThreadTest, StopEndsARunningCommand) {
   InlineSink sink;
   cKorbalt engine(sink);
   engine.ComputeMoveFunction = RunUntilStopped;
-  engine.StartEngine(CmdComputeMove);
+  engine.StartEngine(EngineCommandCode::ComputeMove);
   EXPECT_FALSE(engine.WaitUntilIdle(50));
   EXPECT_TRUE(engine.StopAndWaitEngine());
   EXPECT_EQ(Runs, 1);
@@ -197,7 +197,7 @@ TEST_F(EngineThreadTest, StopAndWaitServesPendingReportsOnTheWaitingThread) {
   QueuedSink sink;
   cKorbalt engine(sink);
   engine.ComputeMoveFunction = ReportUntilStopped;
-  engine.StartEngine(CmdComputeMove);
+  engine.StartEngine(EngineCommandCode::ComputeMove);
   while (Runs == 0) std::this_thread::yield();
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
@@ -212,7 +212,7 @@ TEST_F(EngineThreadTest, StatusTextsOfTheEngineThreadBecomeReports) {
   QueuedSink sink;
   cKorbalt engine(sink);
   engine.ComputeMoveFunction = SetStatusFromEngine;
-  engine.StartEngine(CmdComputeMove);
+  engine.StartEngine(EngineCommandCode::ComputeMove);
   ASSERT_TRUE(engine.WaitUntilIdle(2000));
   EXPECT_EQ(sink.statuses, std::vector<std::string>{"status from the engine"});
 }
@@ -226,7 +226,7 @@ TEST_F(EngineThreadTest, ShutdownEndsAnIdleOrARunningThread) {
     InlineSink sink;
     cKorbalt engine(sink);
     engine.ComputeMoveFunction = RunUntilStopped;
-    engine.StartEngine(CmdComputeMove);
+    engine.StartEngine(EngineCommandCode::ComputeMove);
     while (Runs == 0) std::this_thread::yield();
   }
   EXPECT_EQ(Runs, 1);
@@ -256,8 +256,9 @@ TEST_F(EngineThreadTest, AStopBeforeTheCommandClearsStopSearchEndsIt) {
   Options.UseUserBook = false;
   Options.InfiniteTime = true;
   Options.AnalysisUserBook = false;
-  for (int command : {int{CmdComputeMove}, int{CmdSearchWin}, int{CmdEvaluateAll}}) {
-    SCOPED_TRACE(command);
+  for (EngineCommandCode command :
+       {EngineCommandCode::ComputeMove, EngineCommandCode::SearchWin, EngineCommandCode::EvaluateAll}) {
+    SCOPED_TRACE(int(command));
     ResetGameState();
     StopAtStartSink sink;
     cKorbalt engine(sink);
@@ -272,6 +273,39 @@ TEST_F(EngineThreadTest, AStopBeforeTheCommandClearsStopSearchEndsIt) {
   ResetGameState();
 }
 
+// ---- Options changed while a command runs ------------------------------------------------
+
+// The time panel writes the time per move whenever the user edits it, also while the engine
+// thinks. The running move keeps the time it was started with: had it read the window's
+// options, "unendlich" here would let it search on without end (and the two threads would
+// race on the option).
+TEST_F(EngineThreadTest, TheTimePerMoveChangedDuringASearchIsTheNextMovesTime) {
+  TempFolder folder;  // no books, no databases: the search runs until its time is up
+  ProgramFolder = folder.Path().string() + "/";
+  MainEngine.ResizeTranspositionTable(16);
+  MainEngine.UseBook = false;
+  const EngineOptions saved = Options;
+  Options.UsePerfectBook = Options.UseUserBook = Options.LearnPositions = Options.ProvenPlay = false;
+  Options.InfiniteTime = false;
+  Options.TimePerMove = 30;  // 0.3 s
+  ResetGameState();
+  QueuedSink sink;  // the engine waits for each report until this thread serves it, as with the window
+  cKorbalt engine(sink);
+  engine.StartEngine(EngineCommandCode::ComputeMove);
+  bool idle = false;
+  for (uint32_t edit = 1; !idle && edit <= 2000; ++edit) {
+    Options.TimePerMove = 30 + edit;
+    Options.InfiniteTime = edit % 2 == 0;
+    idle = engine.WaitUntilIdle(5);
+  }
+  EXPECT_TRUE(idle) << "the move did not keep its 0.3 s";
+  EXPECT_EQ(sink.moves.size(), 1u);
+  EXPECT_LT(engine.MoveResult.ms, 5000);
+  Options = saved;
+  MainEngine.UseBook = true;
+  ResetGameState();
+}
+
 // ---- The engine-against-engine loop ---------------------------------------------------
 
 // A console-like window: plays the reported moves through the game record in the match
@@ -282,7 +316,7 @@ class MatchSink : public ReportSink, public NullGameView {
   explicit MatchSink(int stopAfterGames) : stopAfterGames_(stopAfterGames) {}
   void Move(int column, int slot) override {
     ++moves;
-    record_.ApplyMove(column, slot);
+    record_.ApplyMove(column);
     if (MainEngine.GameOver || MainEngine.MoveCount == 42) {
       finishedGames.push_back(MainEngine.GameOver ? (MainEngine.SideToMove ? '-' : '+') : '=');
       if (static_cast<int>(finishedGames.size()) == stopAfterGames_) MainEngine.StopSearch = 1;
@@ -306,15 +340,13 @@ class MatchSink : public ReportSink, public NullGameView {
 };
 
 // Yellow plays column 1, red column 2: yellow wins with its fourth disc, the seventh move.
-ComputedMove YellowLeftRedNextToIt() {
+ComputedMove YellowLeftRedNextToIt(const EngineOptions&) {
   const int column = MainEngine.SideToMove ? 1 : 2;
-  const int slot = DropSlot(column);
-  MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-  ReportMove(column, slot);
+  ReportMove(column, DropSlot(column));
   return {};
 }
 
-ComputedMove PlayNothing() { return {}; }
+ComputedMove PlayNothing(const EngineOptions&) { return {}; }
 
 TEST_F(EngineThreadTest, MatchPlaysGameAfterGameUntilStopped) {
   ResetGameState();
@@ -322,7 +354,7 @@ TEST_F(EngineThreadTest, MatchPlaysGameAfterGameUntilStopped) {
   cKorbalt engine(sink);
   engine.ComputeMoveFunction = YellowLeftRedNextToIt;
   engine.MatchPauseMs = 0;
-  engine.StartEngine(CmdEngineMatch);
+  engine.StartEngine(EngineCommandCode::EngineMatch);
   ASSERT_TRUE(engine.WaitUntilIdle(5000));
 
   EXPECT_EQ(sink.finishedGames, (std::vector<char>{'+', '+'}));
@@ -337,12 +369,49 @@ TEST_F(EngineThreadTest, MatchPlaysGameAfterGameUntilStopped) {
   ResetGameState();
 }
 
+// The time per move each move of the match was given.
+std::vector<uint32_t> matchMoveTimes;
+
+ComputedMove YellowLeftRedNextToItTimed(const EngineOptions& options) {
+  matchMoveTimes.push_back(options.TimePerMove);
+  return YellowLeftRedNextToIt(options);
+}
+
+// The engine plays itself in one long command, but each of its moves is a computation of its
+// own: a time per move (or a level) set during the match holds from the next move on, while
+// the move in progress keeps its copy.
+TEST_F(EngineThreadTest, AMatchTakesTheOptionsChangedDuringItFromTheNextMove) {
+  ResetGameState();
+  matchMoveTimes.clear();
+  struct EditingSink : MatchSink {
+    using MatchSink::MatchSink;
+    void Move(int column, int slot) override {
+      MatchSink::Move(column, slot);
+      if (moves == 3) {
+        EngineOptions edited = Options;
+        edited.TimePerMove = 777;
+        engine->UpdateOptions(edited);
+      }
+    }
+    cKorbalt* engine = nullptr;
+  } sink(/*stopAfterGames=*/1);
+  cKorbalt engine(sink);
+  sink.engine = &engine;
+  engine.ComputeMoveFunction = YellowLeftRedNextToItTimed;
+  EngineOptions started = Options;
+  started.TimePerMove = 100;
+  engine.StartEngine(EngineCommandCode::EngineMatch, started);
+  ASSERT_TRUE(engine.WaitUntilIdle(5000));
+  EXPECT_EQ(matchMoveTimes, (std::vector<uint32_t>{100, 100, 100, 777, 777, 777, 777}));
+  ResetGameState();
+}
+
 TEST_F(EngineThreadTest, MatchEndsWhenAComputationPlaysNothing) {
   ResetGameState();
   MatchSink sink(/*stopAfterGames=*/0);
   cKorbalt engine(sink);
   engine.ComputeMoveFunction = PlayNothing;
-  engine.StartEngine(CmdEngineMatch);
+  engine.StartEngine(EngineCommandCode::EngineMatch);
   EXPECT_TRUE(engine.WaitUntilIdle(2000));
   EXPECT_EQ(sink.moves, 0);
 }

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korbalt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/services/evaluate_all.h"
+
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +51,7 @@ TEST_F(EvaluateAllTest, EveryColumnAsTheReferenceSolverJudgesIt) {
     SetPosition(moves);
     const PositionSnapshot before = PositionSnapshot::Take();
     sink_.fields.fill("?");
-    const ColumnValues found = EvaluateAll(true);
+    const ColumnValues found = EvaluateAll(true, Options);
     EXPECT_EQ(PositionSnapshot::Take(), before) << moves;
     EXPECT_FALSE(found.cancelled);
     int expectedBest = -NoValue;
@@ -90,7 +92,7 @@ TEST_F(EvaluateAllTest, ImmediateWinsAndForcedBlocks) {
   for (const auto& c : cases) {
     SetPosition(c.moves);
     sink_.fields.fill("?");
-    const ColumnValues found = EvaluateAll(true);
+    const ColumnValues found = EvaluateAll(true, Options);
     for (int column = 1; column <= 7; ++column) {
       const std::string expected = c.texts[column];
       EXPECT_EQ(sink_.fields[column], expected) << c.moves << " column " << column;
@@ -105,7 +107,7 @@ TEST_F(EvaluateAllTest, ImmediateWinsAndForcedBlocks) {
 TEST_F(EvaluateAllTest, UserBookRecordsAreWrittenOnceAndReadBack) {
   const std::string moves = "171231226144413625631766635232354";  // drawn columns and quick losses
   SetPosition(moves);
-  const ColumnValues first = EvaluateAll(true);
+  const ColumnValues first = EvaluateAll(true, Options);
   std::vector<StoredResult> expected;
   for (int column = 1; column <= 7; ++column) {
     if (MainEngine.FreeCells[column] == 0) continue;
@@ -122,7 +124,7 @@ TEST_F(EvaluateAllTest, UserBookRecordsAreWrittenOnceAndReadBack) {
   EXPECT_EQ(sorted(UserBookRecords(folder_, MainEngine.MoveCount)), expected);
 
   sink_.fields.fill("?");
-  const ColumnValues second = EvaluateAll(true);
+  const ColumnValues second = EvaluateAll(true, Options);
   EXPECT_EQ(sorted(UserBookRecords(folder_, MainEngine.MoveCount)), expected) << "the second run wrote again";
   for (int column = 1; column <= 7; ++column) {
     if (MainEngine.FreeCells[column] == 0) continue;
@@ -136,7 +138,7 @@ TEST_F(EvaluateAllTest, UserBookRecordsAreWrittenOnceAndReadBack) {
 
 TEST_F(EvaluateAllTest, WithoutReportsNothingIsShownOrWritten) {
   SetPosition("171231226144413625631766635232354");
-  EXPECT_EQ(EvaluateAll(false).Best(), 0);
+  EXPECT_EQ(EvaluateAll(false, Options).Best(), 0);
   EXPECT_EQ(sink_.statuses.size() + sink_.searchInfos.size() + sink_.locks + sink_.busyCursors, 0u);
   EXPECT_TRUE(std::all_of(sink_.fields.begin() + 1, sink_.fields.end(), [](auto& t) { return t == "?"; }));
   EXPECT_TRUE(UserBookRecords(folder_, MainEngine.MoveCount).empty());
@@ -149,7 +151,7 @@ TEST_F(EvaluateAllTest, CancellingLeavesQuestionMarksAndWritesNoDraws) {
   sink_.onField = [&](int, const std::string& text) {
     if (text != "?") MainEngine.StopSearch = 1;
   };
-  const ColumnValues found = EvaluateAll(true);
+  const ColumnValues found = EvaluateAll(true, Options);
   EXPECT_TRUE(found.cancelled);
   int open = 0;
   for (int column = 1; column <= 7; ++column) {
@@ -177,7 +179,7 @@ TEST_F(EvaluateAllTest, DatabaseDecidesEveryColumnBeforeItsDepth) {
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("3246461");  // red's move into column 6 makes three in a column
-  const ColumnValues found = EvaluateAll(true);
+  const ColumnValues found = EvaluateAll(true, Options);
   PositionDatabase[0] = nullptr;
   for (int column = 1; column <= 7; ++column) {
     EXPECT_EQ(sink_.fields[column], "- (" + MessageText("_book") + ")") << "column " << column;
@@ -197,7 +199,7 @@ TEST_F(EvaluateAllTest, DatabaseDecidesTheMovesBesideAnOwnFour) {
   ASSERT_TRUE(database.IsAvailable());
   PositionDatabase[0] = &database;
   SetPosition("5462235");
-  const ColumnValues found = EvaluateAll(true);
+  const ColumnValues found = EvaluateAll(true, Options);
   PositionDatabase[0] = nullptr;
   const std::string book = " (" + MessageText("_book") + ")";
   EXPECT_EQ(sink_.fields[1], "+ (1)");
@@ -212,7 +214,7 @@ TEST_F(EvaluateAllTest, DatabaseDecidesTheMovesBesideAnOwnFour) {
 TEST_F(EvaluateAllTest, FinishedGameIsNotEvaluated) {
   SetPosition("1212121");
   MainEngine.GameOver = true;
-  const ColumnValues found = EvaluateAll(true);
+  const ColumnValues found = EvaluateAll(true, Options);
   EXPECT_EQ(found.Best(), -NoValue);
   EXPECT_FALSE(found.cancelled);
   EXPECT_EQ(sink_.busyCursors, 0);

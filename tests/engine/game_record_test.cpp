@@ -85,8 +85,7 @@ class GameRecordTest : public ::testing::Test {
       const int column = ch - '0';
       const int slot = DropSlot(column);
       if (slot == 0) return false;
-      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-      record.ApplyMove(column, slot);
+      record.ApplyMove(column);
     }
     return true;
   }
@@ -154,7 +153,7 @@ TEST_F(GameRecordTest, MoveAfterAWinIsRefusedButStopsTheSearch) {
   MainEngine.StopSearch = 0;
   TakeLog();
 
-  record.ApplyMove(5, 6);
+  record.ApplyMove(5);
   EXPECT_EQ(TakeLog(), (Log{"RestoreKeyFocus"}));
   EXPECT_EQ(MainEngine.StopSearch, 1);
   EXPECT_EQ(BoardText(), board);
@@ -165,7 +164,7 @@ TEST_F(GameRecordTest, MoveAfterAWinIsRefusedButStopsTheSearch) {
 
   // In the engine match the flag is lowered again after an accepted move, not after a refusal.
   view.matchMode = true;
-  record.ApplyMove(5, 6);
+  record.ApplyMove(5);
   EXPECT_EQ(MainEngine.StopSearch, 1);
 }
 

@@ -102,8 +102,7 @@ std::string SetUpGame(const std::string& moves) {
     const int column = digit - '0';
     const int slot = DropSlot(column);
     if (slot == 0 || MainEngine.GameOver) return "cannot play " + std::string(1, digit);
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    record.ApplyMove(column, slot);
+    record.ApplyMove(column);
   }
   MainEngine.StopSearch = 0;
   return "";
@@ -272,7 +271,7 @@ TEST_F(GameReviewTest, TheCommandReportsEachPositionAndAStopLeavesTheRestUndecid
       cKorbalt engine(sink);
       for (int i = 0; i < 3; ++i) PositionDatabase[i] = ShippedDatabases[i].get();
       ASSERT_EQ(SetUpGame(game), "");
-      engine.StartEngine(CmdReviewGame);
+      engine.StartEngine(EngineCommandCode::ReviewGame);
       ASSERT_TRUE(engine.WaitUntilIdle(60000));
 
       const GameReview& review = engine.ReviewResult;
@@ -330,7 +329,7 @@ TEST_F(GameReviewTest, AgreesWithTheExactSolverOnGamesOfTheEngineAgainstRandomCo
       if ((board.plies % 2 == 0) == engineYellow) {
         MainEngine.ClearTranspositionTable();
         MainEngine.StopSearch = 0;
-        column = ComputeMove().column;
+        column = ComputeMove(Options).column;
       } else {
         do column = 1 + static_cast<int>(random() % 7);
         while (!board.CanPlay(column - 1));

@@ -56,7 +56,7 @@ TEST(HintTest, ALostPositionShowsTheLongestDefence) {
     Options.TimePerMove = 6000;  // the proof comes long before
     MainEngine.StopSearch = 0;
     sink.hints.clear();
-    const ComputedMove computed = ComputeHint(ComputeMove);
+    const ComputedMove computed = ComputeHint(ComputeMove, Options);
     ASSERT_EQ(sink.hints, std::vector<int>{c.column});
     EXPECT_EQ(sink.statuses.back(), MessageText("_hint") + " " + std::to_string(c.column));
     EXPECT_EQ(computed.value, exact::SearchValue(-2, 4));

@@ -129,7 +129,7 @@ TEST_F(MoveComputationTest, EndgamesAgreeWithTheReferenceSolver) {
 
     SetPosition(endgame.moves);
     MainEngine.ClearTranspositionTable();
-    const ComputedMove computed = ComputeMove();
+    const ComputedMove computed = ComputeMove(Options);
     ExpectSoundMove(endgame.moves, endgame.score, computed);
   }
 }
@@ -153,7 +153,7 @@ TEST_F(MoveComputationTest, PublicEndgameSetAgreesWithItsScores) {
     ASSERT_TRUE(fields >> moves >> score) << line;
     SetPosition(moves);
     MainEngine.ClearTranspositionTable();
-    const ComputedMove computed = ComputeMove();
+    const ComputedMove computed = ComputeMove(Options);
     ExpectSoundMove(moves, score, computed);
     ++tested;
     if (computed.value > DecidedValue || computed.value < -DecidedValue) ++decided;
@@ -289,7 +289,7 @@ TEST_F(MoveComputationTest, TimeRulesEndTheDeepening) {
     sink_.onSearchInfo = [&c](const SearchInfoTexts& texts) {
       if (IsProgressLine(texts)) FakeNow += c.cost(ParseProgress(texts).depth, ParseProgress(texts).counter);
     };
-    const ComputedMove computed = ComputeMove();
+    const ComputedMove computed = ComputeMove(Options);
     EXPECT_NE(computed.column, 0);
     EXPECT_EQ(Iterations(sink_), c.iterations);
   }
@@ -333,15 +333,13 @@ TEST_F(MoveComputationTest, CancelPlaysAndLearnsNothingForceMovePlaysTheBestSoFa
       }
     };
     const PositionSnapshot before = PositionSnapshot::Take();
-    ComputeMove();
+    ComputeMove(Options);
 
     ASSERT_EQ(sink_.moves.size(), c.plays ? 1u : 0u);
     PositionSnapshot after = PositionSnapshot::Take();
     if (c.plays) {
       const auto [column, slot] = sink_.moves[0];
       EXPECT_EQ(slot, before.freeCells[column]);
-      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());  // the engine keyed its move for the window
-      after = PositionSnapshot::Take();
       if (c.interrupt == Interrupt::ForceMove) {
         EXPECT_EQ(column, shownWhenStopped);
       }
@@ -370,7 +368,7 @@ TEST_F(MoveComputationTest, StopSearchFromTheWindowEndsARunningSearch) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     MainEngine.StopSearch = 1;
   });
-  ComputeMove();
+  ComputeMove(Options);
   const bool reachedDepth11 = deep.exchange(true);  // frees the window thread in any case
   window.join();
   EXPECT_TRUE(reachedDepth11);
@@ -433,7 +431,7 @@ TEST_F(MoveComputationTest, RootShortcutsPlayAtOnce) {
     Options.InfiniteTime = false;
     Options.TimePerMove = 20;
     sink_ = RecordingSink{};
-    const ComputedMove computed = ComputeMove();
+    const ComputedMove computed = ComputeMove(Options);
     ASSERT_EQ(sink_.moves.size(), 1u);
     if (c.column == 0) {  // searched
       EXPECT_FALSE(computed.book);
@@ -473,7 +471,7 @@ TEST_F(MoveComputationTest, ComputesNothingWhenTheEngineMustNotMove) {
     Flags.EngineBusy = 1;
     Flags.MoveNow = 1;
     sink_ = RecordingSink{};
-    ComputeMove();
+    ComputeMove(Options);
     EXPECT_TRUE(sink_.moves.empty());
     EXPECT_EQ(sink_.locks + sink_.unlocks + sink_.busyCursors, 0);
     EXPECT_EQ(Flags.EngineBusy, c.clearsFlags ? 0 : 1);
@@ -513,7 +511,7 @@ TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
     MainEngine.Cell(1, slot) = Empty;
     MainEngine.ClearTranspositionTable();
     Options.UseUserBook = c.userBookChecked;
-    const ComputedMove computed = ComputeMove();
+    const ComputedMove computed = ComputeMove(Options);
     if (c.column != 0) {
       EXPECT_EQ(computed.column, c.column);
       EXPECT_EQ(computed.value, c.value);
@@ -527,7 +525,7 @@ TEST_F(MoveComputationTest, StoredResultsPresetRootMoves) {
 TEST_F(MoveComputationTest, AProvenResultIsLearned) {
   SetPosition("74134432512552271441451366");  // won at depth 7 with column 2
   Options.LearnThreshold = 0;
-  const ComputedMove computed = ComputeMove();
+  const ComputedMove computed = ComputeMove(Options);
   ASSERT_GT(computed.value, DecidedValue);
   --MainEngine.MoveCount;
   EXPECT_EQ(ReadBookResult(LearnedPrefix(), BookResultForm::Bracket),
@@ -557,7 +555,7 @@ TEST_F(MoveComputationTest, RootMovesTheDatabasesShowLostAreSearchedAgainWithout
   sink_.onSearchInfo = [](const SearchInfoTexts& texts) {
     if (IsProgressLine(texts) && ParseProgress(texts).depth == 7) FakeNow += 10000;  // out of time
   };
-  const ComputedMove computed = ComputeMove();
+  const ComputedMove computed = ComputeMove(Options);
   PositionDatabase[0] = nullptr;
   EXPECT_GT(computed.value, -750);
   EXPECT_TRUE(MainEngine.UseBook);
@@ -585,7 +583,7 @@ TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
     deepest = std::max<int>(deepest, ParseProgress(texts).depth);
     if (deepest > 7) MainEngine.StopSearch = 1;  // would run on without the databases
   };
-  const ComputedMove computed = ComputeMove();
+  const ComputedMove computed = ComputeMove(Options);
   PositionDatabase[0] = nullptr;
   EXPECT_EQ(deepest, 5);
   EXPECT_NE(computed.column, 0);
@@ -594,15 +592,14 @@ TEST_F(MoveComputationTest, WithoutAClockADatabaseLossEndsTheSearch) {
 }
 
 // A move the master's proof settles shows, in its last information line, the time since this
-// move began: not since a search of long ago, whose start the proof once left standing.
+// move began: the clock's start is the computation's own, not that of a search of long ago.
 TEST_F(MoveComputationTest, AProvenMoveShowsTheTimeOfThisMove) {
   Options.ProvenPlay = true;
   Options.PlayingStrength = StrengthLevel::Master;
   Options.InfiniteTime = false;
   Options.TimePerMove = 1000;
   SetPosition(kEndgames[0].moves);
-  SearchStartStamp = EngineClock() - 2100;  // 21 s ago
-  const ComputedMove computed = ComputeMove();
+  const ComputedMove computed = ComputeMove(Options);
   ExpectSoundMove(kEndgames[0].moves, kEndgames[0].score, computed);
   EXPECT_TRUE(computed.proven);
   ASSERT_FALSE(sink_.searchInfos.empty());

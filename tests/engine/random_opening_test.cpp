@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/services/random_opening.h"
 #include "engine/services/engine_flags.h"
+#include "engine/services/engine_options.h"
 #include "engine/services/main_engine.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ TEST_F(RandomOpeningTest, AcceptedOpeningsHaveThePliesAndTheWantedValue) {
     openingSink_.moves.clear();
     openingSink_.sideStatuses.clear();
 
-    const std::optional<int> value = RandomOpening(c.count, c.wanted);
+    const std::optional<int> value = RandomOpening(c.count, c.wanted, Options);
 
     ASSERT_TRUE(value.has_value());
     ASSERT_EQ(openingSink_.moves.size(), static_cast<size_t>(c.count + 1));
@@ -135,7 +136,7 @@ TEST_F(RandomOpeningTest, AcceptedOpeningsHaveThePliesAndTheWantedValue) {
     }());
     EXPECT_EQ(MainEngine.HashKey, key);
     MainEngine.UseBook = true;
-    const int evaluated = EvaluateAll(false).Best();
+    const int evaluated = EvaluateAll(false, Options).Best();
     EXPECT_TRUE(MeetsWanted(evaluated, c.wanted));
     EXPECT_EQ(*value, evaluated);
   }
@@ -153,7 +154,7 @@ TEST_F(RandomOpeningTest, WithNothingWantedItRunsUntilStopped) {
     MainEngine.UseBook = false;
     engine.RandomCount = 7;
     engine.RandomWanted = 0;
-    engine.StartEngine(CmdRandomOpening);
+    engine.StartEngine(EngineCommandCode::RandomOpening);
     while (openingSink_.clearBoards < 5) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(engine.StopAndWaitEngine());
     EXPECT_FALSE(engine.OpeningResult.has_value());

@@ -53,7 +53,7 @@ class StrengthLevelTest : public ::testing::Test {
     SetPosition(moves);
     MainEngine.ClearTranspositionTable();
     Options.PlayingStrength = level;
-    last_ = ComputeMove();
+    last_ = ComputeMove(Options);
     return last_.column;
   }
 
@@ -94,14 +94,13 @@ TEST_F(StrengthLevelTest, EachLevelStopsAtItsDepth) {
   EXPECT_GT(last_.depth, LimitsOf(StrengthLevel::Club).maxDepth);
 }
 
-// The lower levels search without books, databases and learned results, and give the
-// switches back as they found them; the master keeps them.
+// The lower levels search without the databases (and their computation without the books and
+// learned results), give the search's switch back as they found it and leave the options they
+// were given alone; the master keeps the databases.
 TEST_F(StrengthLevelTest, LowerLevelsLeaveTheKnowledgeAside) {
   for (int number = 1; number <= StrengthLevelCount; ++number) {
     bool bookDuringSearch = false;
-    sink_.onSearchInfo = [&](const SearchInfoTexts&) {
-      bookDuringSearch = MainEngine.UseBook || Options.UsePerfectBook || Options.UseUserBook;
-    };
+    sink_.onSearchInfo = [&](const SearchInfoTexts&) { bookDuringSearch = MainEngine.UseBook; };
     const StrengthLevel level = StrengthLevelFromNumber(number);
     Compute("4453342", level);
     EXPECT_EQ(bookDuringSearch, level == StrengthLevel::Master) << number;

@@ -39,7 +39,7 @@ TEST_F(WinLossSearchTest, ProvesWhatTheReferenceSolverSays) {
     SetPosition(moves);
     const PositionSnapshot before = PositionSnapshot::Take();
 
-    const WinLossResult result = SearchWinLoss(true);
+    const WinLossResult result = SearchWinLoss(true, Options);
     EXPECT_EQ(PositionSnapshot::Take(), before) << moves;
     EXPECT_EQ(result.proven, outcome > 0) << moves;
     if (outcome > 0) {
@@ -50,7 +50,7 @@ TEST_F(WinLossSearchTest, ProvesWhatTheReferenceSolverSays) {
       EXPECT_EQ(sink_.statuses.back(), Closing("_ended", true)) << moves;
     }
 
-    EXPECT_EQ(SearchWinLoss(false).proven, outcome < 0) << moves;
+    EXPECT_EQ(SearchWinLoss(false, Options).proven, outcome < 0) << moves;
     // A won position fails high in the loss search, with 0 or a positive result; either way
     // the status says no loss was found.
     EXPECT_EQ(sink_.statuses.back(), outcome < 0 ? MessageText("_lostfound") : Closing("_ended", false)) << moves;
@@ -79,7 +79,7 @@ TEST_F(WinLossSearchTest, ImmediateOutcomesEndAtOnce) {
   for (const auto& c : cases) {
     SetPosition(c.moves);
     sink_.searchInfos.clear();
-    const WinLossResult result = SearchWinLoss(c.win);
+    const WinLossResult result = SearchWinLoss(c.win, Options);
     EXPECT_EQ(result.proven, c.proven) << c.moves;
     EXPECT_EQ(result.column, c.column) << c.moves;
     EXPECT_EQ(result.value, c.value) << c.moves;
@@ -98,7 +98,7 @@ TEST_F(WinLossSearchTest, ImmediateOutcomesEndAtOnce) {
 // finds no loss because the side to move simply wins.
 TEST_F(WinLossSearchTest, TwoThreatsLeaveTheWinSearchWithout) {
   SetPosition("41516");
-  const WinLossResult result = SearchWinLoss(true);
+  const WinLossResult result = SearchWinLoss(true, Options);
   EXPECT_FALSE(result.proven);
   EXPECT_EQ(sink_.statuses.back(), Closing("_ended", true));
   EXPECT_EQ(sink_.searchInfos.back()[0], " ");
@@ -119,7 +119,7 @@ TEST_F(WinLossSearchTest, ProvenResultsGoIntoTheUserBookOnce) {
     TempFolder folder;
     ProgramFolder = folder.Path().string() + "/";
     SetPosition(c.moves);
-    const WinLossResult result = SearchWinLoss(c.win);
+    const WinLossResult result = SearchWinLoss(c.win, Options);
     ASSERT_TRUE(result.proven) << c.moves;
     const int score = result.value;
     const uint64_t after = CodeAfter(result.column);
@@ -130,7 +130,7 @@ TEST_F(WinLossSearchTest, ProvenResultsGoIntoTheUserBookOnce) {
     EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount), afterRecords) << c.moves;
     EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount - 1), itselfRecords) << c.moves;
 
-    EXPECT_TRUE(SearchWinLoss(c.win).proven) << c.moves;
+    EXPECT_TRUE(SearchWinLoss(c.win, Options).proven) << c.moves;
     EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount), afterRecords) << c.moves;
     EXPECT_EQ(UserBookRecords(folder, MainEngine.MoveCount - 1), itselfRecords) << c.moves;
   }
@@ -141,7 +141,7 @@ TEST_F(WinLossSearchTest, CancellingEndsWithTheCancelTextAndUnlocks) {
   sink_.onSearchInfo = [](const SearchInfoTexts& texts) {
     if (texts[0] == MessageText("_zug") + "  : ?") MainEngine.StopSearch = 1;
   };
-  const WinLossResult result = SearchWinLoss(true);
+  const WinLossResult result = SearchWinLoss(true, Options);
   EXPECT_FALSE(result.proven);
   EXPECT_EQ(sink_.statuses.back(), Closing("_cancel", true));
   EXPECT_EQ(sink_.unlocks, 1);
@@ -171,8 +171,8 @@ TEST_F(PublicSetTest, WinAndLossSearchesAgreeWithTheScores) {
       int score = 0;
       ASSERT_TRUE(fields >> moves >> score) << line;
       SetPosition(moves);
-      EXPECT_EQ(SearchWinLoss(true).proven, score > 0) << set << " " << moves << " " << score;
-      EXPECT_EQ(SearchWinLoss(false).proven, score < 0) << set << " " << moves << " " << score;
+      EXPECT_EQ(SearchWinLoss(true, Options).proven, score > 0) << set << " " << moves << " " << score;
+      EXPECT_EQ(SearchWinLoss(false, Options).proven, score < 0) << set << " " << moves << " " << score;
       ++tested;
     }
     EXPECT_EQ(tested, 1000) << set;

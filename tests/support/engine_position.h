@@ -49,8 +49,7 @@ struct PositionSnapshot {
 
 // Records the reports; `onSearchInfo` runs inside each information-line report, where the
 // window could set StopSearch or MoveNow. With `playMoves` the sink plays the reported move
-// the way the window's ApplyMove does (Board, MoveCount, side to move; the engine has done
-// the keys).
+// the way the window's ApplyMove does (Position::PlayDisc).
 class RecordingSink : public ReportSink {
  public:
   struct MoveReport {
@@ -65,11 +64,7 @@ class RecordingSink : public ReportSink {
 
   void Move(int column, int slot) override {
     moves.push_back({column, slot});
-    if (playMoves) {
-      MainEngine.Cell(column, slot) = MainEngine.ColourToMove();
-      ++MainEngine.MoveCount;
-      MainEngine.SideToMove = !MainEngine.SideToMove;
-    }
+    if (playMoves) MainEngine.PlayDisc(column);
   }
   void ClearBoard() override {}
   void NewGame() override {}

@@ -17,8 +17,7 @@ inline void PlayMoves(std::string_view columns) {
   for (char digit : columns) {
     const int column = digit - '0';
     const int slot = DropSlot(column);
-    MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-    record.ApplyMove(column, slot);
+    record.ApplyMove(column);
   }
   MainEngine.StopSearch = 0;
 }

@@ -349,7 +349,7 @@ void GameControllerTest::keysOfTheBusyEngine() {
   QTest::keyClick(w->edtFocus, Qt::Key_F12);
   QCOMPARE(int(MainEngine.MoveCount), 1);
   QVERIFY(scripted::Thinking);
-  QCOMPARE(w->engine->EngineCommand, int(CmdComputeMove));
+  QCOMPARE(w->engine->EngineCommand, EngineCommandCode::ComputeMove);
   // "z" would play now, but it is one of the locked keys; "a" cancels without a move.
   TypeKey(*w, 'a');
   QVERIFY(!scripted::Thinking);

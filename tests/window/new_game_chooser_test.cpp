@@ -53,7 +53,7 @@ class NewGameChooserTest : public QObject {
       scripted::Starts = 0;
       w->StartChosenGame(c.choice);
       QVERIFY2(w->controller.MarkedMode()->objectName() == c.mode, c.mode);
-      QCOMPARE(static_cast<int>(Options.PlayingStrength.load()), c.level);
+      QCOMPARE(static_cast<int>(Options.PlayingStrength), c.level);
       QCOMPARE(w->pnlZeit->TimePerMove(), c.time);
       QCOMPARE(Options.TimePerMove, c.time);
       // A new game: nothing of the old one left, and the engine opens where it plays yellow.

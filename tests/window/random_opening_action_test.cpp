@@ -133,8 +133,7 @@ class RandomOpeningTest : public QObject {
     for (const char* c = columns; *c; ++c) {
       const int column = *c - '0';
       const int slot = DropSlot(column);
-      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
-      game_.ApplyMove(column, slot);
+      game_.ApplyMove(column);
     }
   }
 };

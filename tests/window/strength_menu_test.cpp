@@ -31,11 +31,11 @@ void StrengthMenuTest::masterByDefaultAndLowerLevelsInTheCaption() {
   const std::string folder = ProgramFolder;
   ProgramFolder = JoinPath(KORBALT_DATA_DIR, "");
   w->language->Load("Deutsch");
-  QCOMPARE(Options.PlayingStrength.load(), StrengthLevel::Master);
+  QCOMPARE(Options.PlayingStrength, StrengthLevel::Master);
   QVERIFY(w->menus.miLevels[4]->isChecked());
   QCOMPARE(w->windowTitle(), QString("Korbalt 2.1.2"));
   w->menus.miLevels[0]->trigger();
-  QCOMPARE(Options.PlayingStrength.load(), StrengthLevel::Beginner);
+  QCOMPARE(Options.PlayingStrength, StrengthLevel::Beginner);
   QVERIFY(!w->menus.miLevels[4]->isChecked());
   QCOMPARE(w->windowTitle(), QString::fromUtf8("Korbalt 2.1.2 - Anfänger"));
   w->language->Load("English");
@@ -64,7 +64,7 @@ void StrengthMenuTest::levelIsKeptInTheSettings() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.menus.miSaveOnExit->setChecked(false);
-    QCOMPARE(Options.PlayingStrength.load(), StrengthLevel::Casual);
+    QCOMPARE(Options.PlayingStrength, StrengthLevel::Casual);
     QVERIFY(w.menus.miLevels[1]->isChecked());
   }
   QFile::remove(settings);

@@ -34,9 +34,9 @@ inline int ColumnOrder[7] = {1, 2, 3, 4, 5, 6, 7};
 
 // Runs on the engine thread as ComputeMove does: locks the controls, thinks, and plays its
 // move through ReportMove unless it was stopped without "ziehen".
-inline ComputedMove ComputeMove() {
+inline ComputedMove ComputeMove(const EngineOptions&) {
   ++Starts;
-  if (MainEngine.GameOver || MainEngine.MoveCount == 42) return {};
+  if (MainEngine.GameOver || MainEngine.MoveCount == MaxMoves) return {};
   MainEngine.StopSearch = 1;
   ReportBusyCursor();
   Flags.EngineBusy = 1;
@@ -51,7 +51,6 @@ inline ComputedMove ComputeMove() {
     for (int column : ColumnOrder) {
       const int slot = DropSlot(column);
       if (slot == 0) continue;
-      MainEngine.UpdateHashKeys(column, slot, MainEngine.ColourToMove());
       ReportMove(column, slot);
       break;
     }
