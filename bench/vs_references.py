@@ -15,7 +15,10 @@ The references are built outside the project:
                     -a: the score of every column)
   --bitbully PATH   a driver of BitBully with the same input and output (a small main around
                     BitBully::mtdf, or scoreMoves with -a)
-Either may be left out. A program that ends by writing "solve-cpu: SECONDS" on standard error
+  --c4 PATH         a driver of Christophe Steininger's parallel solver c4 with the same input
+                    and output (a small main around Solver::solve_strong; its thread count is
+                    a constant of its settings.h, so build one per count)
+Any may be left out. A program that ends by writing "solve-cpu: SECONDS" on standard error
 (a driver that times its own loop over the lines, after building its table) is taken at its
 word instead: the start-up of the references (clearing tables of 40 to 64 MiB) varies by tens
 of milliseconds from run to run, more than a whole end-game set costs them. Bands: the public sets (--sets DIR, optionally the first --set-lines
@@ -25,6 +28,9 @@ of each) and positions of 4-14, 15-24 and 25-34 discs from a seeded generator of
       --bitbully /tmp/refs/bitbully-solve --sets /work/shared/testsets
   ... --columns           the score of every column (`score`, `-a`) instead of the position's
   ... --bands gen:15-24:400 --bands set:Test_L2_R2:200   only these bands
+  ... --threads 2 --wall  korbalt-cli with two analysis threads, and wall time instead of
+                          processor time (for the programs that time themselves too: the
+                          whole process's elapsed time less its start-up)
 """
 
 import argparse
@@ -79,19 +85,24 @@ def generated_band(low, high, count, seed):
     return [random_position(rng, rng.randint(low, high)) for _ in range(count)]
 
 
-def run_timed(command, text):
-    """Processor time (user + sys) of the child, its output, and the time it reports itself."""
+def run_timed(command, text, wall=False):
+    """Processor time (user + sys) of the child, or its elapsed time with `wall`, its output,
+    and the processor time it reports itself."""
     with tempfile.TemporaryFile() as source, tempfile.TemporaryFile() as sink, tempfile.TemporaryFile() as errors:
         source.write(text.encode())
         source.seek(0)
+        began = time.monotonic()
         process = subprocess.Popen(command, stdin=source, stdout=sink, stderr=errors)
         _, status, usage = os.wait4(process.pid, 0)
+        elapsed = time.monotonic() - began
         process.returncode = os.waitstatus_to_exitcode(status)
         if process.returncode != 0:
             sys.exit(f"{command[0]} exited with {process.returncode}")
         sink.seek(0)
         errors.seek(0)
         own = [float(line.split()[1]) for line in errors.read().decode().splitlines() if line.startswith("solve-cpu:")]
+        if wall:
+            return elapsed, sink.read().decode(), None
         return usage.ru_utime + usage.ru_stime, sink.read().decode(), own[-1] if own else None
 
 
@@ -105,6 +116,9 @@ def main():
     parser.add_argument("--before", help="an older korbalt-cli, run the same way beside the others")
     parser.add_argument("--pons")
     parser.add_argument("--bitbully")
+    parser.add_argument("--c4")
+    parser.add_argument("--threads", type=int, default=1, help="korbalt-cli's analysis threads")
+    parser.add_argument("--wall", action="store_true", help="elapsed time instead of processor time")
     parser.add_argument("--sets", help="folder of the public test sets")
     parser.add_argument("--set-lines", type=int, default=0, help="only the first N lines of each set")
     parser.add_argument("--bands", action="append",
@@ -131,7 +145,7 @@ def main():
             low, high = map(int, span.split("-"))
             positions.append((f"{low}-{high} discs", generated_band(low, high, int(count), args.seed * 100 + low)))
 
-    programs = [("korbalt", [args.korbalt, "--no-userbook", "--threads", "1", "score"]
+    programs = [("korbalt", [args.korbalt, "--no-userbook", "--threads", str(args.threads), "score"]
                  + ([] if args.columns else ["--position"]))]
     if args.before:
         programs.append(("before", [args.before] + programs[0][1][1:]))
@@ -139,11 +153,13 @@ def main():
         programs.append(("pons", [args.pons] + (["-a"] if args.columns else [])))
     if args.bitbully:
         programs.append(("bitbully", [args.bitbully] + (["-a"] if args.columns else [])))
+    if args.c4:
+        programs.append(("c4", [args.c4] + (["-a"] if args.columns else [])))
 
     quick = generated_band(34, 34, 1, args.seed)[0] + "\n"
-    startup = {name: statistics.median(run_timed(command, quick)[0] for _ in range(5)) for name, command in programs}
-    reports = {name: run_timed(command, quick)[2] is not None for name, command in programs}
-    print("start-up (processor s): " + ", ".join(
+    startup = {name: statistics.median(run_timed(command, quick, args.wall)[0] for _ in range(5)) for name, command in programs}
+    reports = {name: run_timed(command, quick, args.wall)[2] is not None for name, command in programs}
+    print(f"start-up ({'wall' if args.wall else 'processor'} s): " + ", ".join(
         f"{n} {s:.3f}" + (" (times itself)" if reports[n] else "") for n, s in startup.items()))
     ours_names = [n for n, _ in programs if n in ("korbalt", "before")]
     refs = [n for n, _ in programs if n not in ours_names]
@@ -157,7 +173,7 @@ def main():
         outputs = {}
         for _ in range(args.rounds):
             for n, command in programs:
-                cpu, out, own = run_timed(command, text)
+                cpu, out, own = run_timed(command, text, args.wall)
                 runs[n].append(own if own is not None else cpu - startup[n])
                 outputs[n] = normalise(out)
         seconds = {n: max(statistics.median(runs[n]), 0.0) for n in runs}

@@ -208,12 +208,14 @@ int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, c
   if (threads > 1) {
     AnswerFromThePool(context, command, options.words, threads, workOn);
   } else {
+    // Untied: reading a line would flush the answers before it each time.
+    std::ostream* tied = context.in.tie(nullptr);
     const auto answerNow = [&](const InputLine& line) {
       const Clock::time_point start = Clock::now();
       PositionWork work = workOn(line);
       for (AnalysisPool::Job& job : work.jobs) job(exact::AnalysisSolver());
       work.answer(Milliseconds(Clock::now() - start));
-      context.out.flush();
+      if (!MoreInputWaiting(context.in)) context.out.flush();
     };
     ForEachPosition(
         options.words, context.in,
@@ -224,7 +226,9 @@ int AnalyseEachPositionAtOnce(CliContext& context, const std::string& command, c
           answerNow({shown, true, sentence});
         },
         [&] { return !context.out; });
+    context.in.tie(tied);
   }
+  context.out.flush();
   return failed ? 2 : 0;
 }
 

@@ -62,6 +62,9 @@ const CliCommand Commands[] = {
 
 int main(int argc, char** argv) {
   OccupyClosedStandardStreams();
+  // The tool reads and writes only through the C++ streams: unsynchronised, the input is
+  // read in blocks rather than a character at a time.
+  std::ios_base::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   return RunCli(Commands, args, FindProgramFolder(ExecutableFolder()), std::cin, std::cout, std::cerr,
                 isatty(STDERR_FILENO) == 1, EnvironmentIsGerman());

@@ -12,28 +12,24 @@ std::string_view MovesDigits(std::string_view moves) { return moves == "-" ? std
 
 std::string SetUpPosition(std::string_view moves) {
   ResetGameState();
-  NullGameView view;
-  GameRecord record(view);
   const std::string_view digits = MovesDigits(moves);
   std::string error;
-  for (size_t i = 0; i < digits.size() && error.empty(); ++i) {
-    const std::string move = std::to_string(i + 1);
+  // The discs go straight into the position: the game record's showing and telling is for
+  // a window, and a file of positions is set up line after line.
+  for (size_t i = 0; i < digits.size(); ++i) {
     const char digit = digits[i];
     if (digit < '1' || digit > '7') {
-      error = Say("'{}' is not a column 1 to 7 (move {})", {std::string(1, digit), move});
+      error = Say("'{}' is not a column 1 to 7 (move {})", {std::string(1, digit), std::to_string(i + 1)});
       break;
     }
     if (MainEngine.GameOver) {
-      error = Say("the game was already won by four in a row (move {})", {move});
+      error = Say("the game was already won by four in a row (move {})", {std::to_string(i + 1)});
       break;
     }
-    const int column = digit - '0';
-    const int slot = DropSlot(column);
-    if (slot == 0) {
-      error = Say("column {} is full (move {})", {std::string(1, digit), move});
+    if (MainEngine.PlayDisc(digit - '0') == 0) {
+      error = Say("column {} is full (move {})", {std::string(1, digit), std::to_string(i + 1)});
       break;
     }
-    record.ApplyMove(column);
   }
   MainEngine.StopSearch = 0;
   if (!error.empty()) ResetGameState();

@@ -54,3 +54,5 @@ void ForEachPosition(const std::vector<std::string>& words, std::istream& in,
     if (in.eof()) return;
   }
 }
+
+bool MoreInputWaiting(std::istream& in) { return in.good() && in.rdbuf()->in_avail() > 0; }

@@ -22,3 +22,9 @@ void ForEachPosition(const std::vector<std::string>& words, std::istream& in,
                      const std::function<void(const std::string& moves)>& answer,
                      const std::function<void(const std::string& shown, const std::string& sentence)>& refuse,
                      const std::function<bool()>& stop = nullptr);
+
+// Whether more of the input is already at hand (read into the stream's buffer, or waiting in
+// the pipe or file behind it). The answers are flushed only when it is not: a user who types
+// one line at a time sees each answer at once, and a file of positions is not written out
+// line by line.
+bool MoreInputWaiting(std::istream& in);

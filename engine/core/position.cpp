@@ -112,7 +112,8 @@ int Position::PlayDisc(int column) {
   UpdateHashKeys(column, slot, colour);
   const MoveRecordEntry move{column, slot};
   MoveRecordEntry& entry = MoveRecord[MoveCount];
-  if (entry.column != move.column || entry.slot != move.slot) ClearMoveRecordFrom(MoveCount);
+  // A different move ends the RedoTail; an empty entry has none after it to end.
+  if (!IsEmptyEntry(entry) && (entry.column != move.column || entry.slot != move.slot)) ClearMoveRecordFrom(MoveCount);
   entry = move;
   ++MoveCount;
   GameOver = CompletesFour(column, slot, colour);

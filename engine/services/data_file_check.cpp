@@ -39,12 +39,22 @@ const DataFileCheck* ShippedDataFile(std::string_view name) {
 }
 
 uint64_t DataChecksum(std::span<const unsigned char> bytes) {
-  // The length goes in first, so that files that differ by trailing zero bytes differ.
-  uint64_t sum = Mix(bytes.size() + Spread2);
+  // Four sums over interleaved words: each step waits for the multiplications of the one
+  // before it, and four independent chains keep the processor busy meanwhile. Each starts from
+  // the length (files that differ by trailing zero bytes differ) and its own offset (words
+  // swapped between chains change the result).
+  const size_t size = bytes.size();
+  uint64_t lane[4];
+  for (int k = 0; k < 4; ++k) lane[k] = Mix(size + Spread2 * static_cast<uint64_t>(k + 1));
+  const unsigned char* data = bytes.data();
   size_t at = 0;
-  for (; at + 8 <= bytes.size(); at += 8) sum = Mix(sum ^ WordAt(bytes.data() + at, 8)) + Spread1;
-  if (at < bytes.size()) sum = Mix(sum ^ WordAt(bytes.data() + at, bytes.size() - at)) + Spread1;
-  return sum;
+  for (; at + 32 <= size; at += 32) {
+    for (int k = 0; k < 4; ++k) lane[k] = Mix(lane[k] ^ WordAt(data + at + 8 * k, 8)) + Spread1;
+  }
+  for (; at + 8 <= size; at += 8) lane[0] = Mix(lane[0] ^ WordAt(data + at, 8)) + Spread1;
+  if (at < size) lane[0] = Mix(lane[0] ^ WordAt(data + at, size - at)) + Spread1;
+  // One-to-one in each chain's sum, whatever the others are.
+  return Mix(lane[0] ^ Mix(lane[1] ^ Mix(lane[2] ^ Mix(lane[3]))));
 }
 
 std::string DataFileSizeMismatch(const DataFileCheck& check, uint64_t bytes) {

@@ -24,9 +24,9 @@ struct DataFileCheck {
 
 // The files of exact results the program ships.
 inline constexpr DataFileCheck ShippedDataFiles[] = {
-    {"books/book.8", 7, 28922, 0x26D5A574A97AFDEF},
-    {"books/book.10", 7, 247968, 0x391C1B0FA2FA7D73},
-    {"books/book.12", 7, 1735945, 0xC8514E160C7F722F},
+    {"books/book.8", 7, 28922, 0x58DDFCAF3A61FFC2},
+    {"books/book.10", 7, 247968, 0xFA6FF109364BCD3E},
+    {"books/book.12", 7, 1735945, 0xAAEF0549B428F29A},
 };
 
 // The row of `name` ("books/book.12"), nullptr for a file the table does not hold.

@@ -3,11 +3,13 @@
 #include "engine/services/database.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/position.h"
@@ -149,9 +151,20 @@ void cDB::Refuse(const std::string& why) const {
 // Reads the whole file as it was measured at opening. A file cut in the meantime ends early
 // and is refused; one that grew is read up to the measured size (its records then are
 // checked like any others).
+void cDB::FreeRecords::operator()(unsigned char* bytes) const { std::free(bytes); }
+
 bool cDB::ReadRecords() const {
   const size_t bytes = static_cast<size_t>(recordCount_) * RecordSize;
-  records_.reset(new unsigned char[bytes]);
+  // In pages of 2 MiB where the system allows it: the read fills megabytes of fresh memory,
+  // and faulting them in 4 KiB at a time cost as much as the copy.
+  constexpr size_t HugePage = size_t{2} << 20;
+  const size_t reserved = std::max<size_t>(1, (bytes + HugePage - 1) / HugePage) * HugePage;
+  records_.reset(static_cast<unsigned char*>(std::aligned_alloc(HugePage, reserved)));
+  if (!records_) {
+    Refuse("does not fit into memory");
+    return false;
+  }
+  ::madvise(records_.get(), reserved, MADV_HUGEPAGE);
   size_t done = 0;
   while (done < bytes) {
     const ssize_t got = ::pread(fd_, records_.get() + done, bytes - done, static_cast<off_t>(done));

@@ -113,7 +113,11 @@ class cDB {
   // Set once, by whichever thread first needs the records; read-only afterwards.
   mutable std::once_flag sampled_;
   mutable int fd_ = -1;  // open from construction until the records are read
-  mutable std::unique_ptr<unsigned char[]> records_;
+  // The file's bytes, in memory of their own (see ReadRecords).
+  struct FreeRecords {
+    void operator()(unsigned char* bytes) const;
+  };
+  mutable std::unique_ptr<unsigned char[], FreeRecords> records_;
   mutable bool available_ = false;
   mutable std::string problem_;
   mutable std::vector<Sample> samples_;

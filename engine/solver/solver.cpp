@@ -60,6 +60,40 @@ int FollowUpCeiling(const Bitboard& board) {
   return HasFour(board.Opponent() | (empty & EvenRows)) ? -1 : 0;
 }
 
+// Narrows [alpha, beta] to the scores the node can still have: nobody wins before the
+// opponent's next-but-one move or our own next move, and claimeven may cap our score. True,
+// with the bound that ends the node, when nothing is left between them. Both searches start
+// with this, before any move is tried.
+inline bool WindowClosed(const Bitboard& board, int& alpha, int& beta, int& bound) {
+  const int floor = -(Cells - 2 - board.plies) / 2;
+  if (alpha < floor) {
+    alpha = floor;
+    if (alpha >= beta) {
+      bound = alpha;
+      return true;
+    }
+  }
+  const int ceiling = (Cells - 1 - board.plies) / 2;
+  if (beta > ceiling) {
+    beta = ceiling;
+    if (alpha >= beta) {
+      bound = beta;
+      return true;
+    }
+  }
+  if (beta > -1) {
+    const int followUp = FollowUpCeiling(board);
+    if (beta > followUp) {
+      beta = followUp;
+      if (alpha >= beta) {
+      bound = beta;
+      return true;
+    }
+    }
+  }
+  return false;
+}
+
 struct KeyInTable {
   uint64_t key;
   bool mirrored;
@@ -167,23 +201,7 @@ int Solver::SearchEndgame(const Bitboard& board, int alpha, int beta) {
   const uint64_t safe = board.SafeMoves();
   if (safe == 0) return -(Cells - board.plies) / 2;
   if (board.plies >= Cells - 2) return 0;
-  const int floor = -(Cells - 2 - board.plies) / 2;
-  if (alpha < floor) {
-    alpha = floor;
-    if (alpha >= beta) return alpha;
-  }
-  const int ceiling = (Cells - 1 - board.plies) / 2;
-  if (beta > ceiling) {
-    beta = ceiling;
-    if (alpha >= beta) return beta;
-  }
-  if (beta > -1) {
-    const int followUp = FollowUpCeiling(board);
-    if (beta > followUp) {
-      beta = followUp;
-      if (alpha >= beta) return beta;
-    }
-  }
+  if (int bound; WindowClosed(board, alpha, beta, bound)) return bound;
   for (int column : CentreFirst) {
     const uint64_t cell = safe & ColumnBits(column);
     if (!cell) continue;
@@ -203,25 +221,7 @@ int Solver::Search(const Bitboard& board, int alpha, int beta) {
   const uint64_t safe = board.SafeMoves();
   if (safe == 0) return -(Cells - board.plies) / 2;  // the opponent completes four next
   if (board.plies >= Cells - 2) return 0;            // no four can come any more
-
-  // Nobody wins before the opponent's next-but-one move or our own next move.
-  const int floor = -(Cells - 2 - board.plies) / 2;
-  if (alpha < floor) {
-    alpha = floor;
-    if (alpha >= beta) return alpha;
-  }
-  const int ceiling = (Cells - 1 - board.plies) / 2;
-  if (beta > ceiling) {
-    beta = ceiling;
-    if (alpha >= beta) return beta;
-  }
-  if (beta > -1) {
-    const int followUp = FollowUpCeiling(board);
-    if (beta > followUp) {
-      beta = followUp;
-      if (alpha >= beta) return beta;
-    }
-  }
+  if (int bound; WindowClosed(board, alpha, beta, bound)) return bound;
 
   if (storedScores_ && board.plies <= StoredScorePlies) {
     const int stored = StoredScore(board);

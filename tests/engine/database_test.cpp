@@ -443,9 +443,12 @@ TEST(DataChecksum, EveryChangeOfOneWordAndOfTheLengthShows) {
   std::vector<unsigned char> longer = bytes;
   longer.push_back(0);
   EXPECT_NE(DataChecksum(longer), sum);
-  std::vector<unsigned char> swapped = bytes;
-  std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 8);
-  EXPECT_NE(DataChecksum(swapped), sum);
+  // Neighbouring words, and words four apart (summed in the same order of steps).
+  for (const int apart : {8, 32}) {
+    std::vector<unsigned char> swapped = bytes;
+    std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + apart);
+    EXPECT_NE(DataChecksum(swapped), sum) << apart;
+  }
   EXPECT_EQ(DataChecksum(bytes), sum);
 }
 

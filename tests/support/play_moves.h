@@ -14,10 +14,6 @@ inline void PlayMoves(std::string_view columns) {
   ResetGameState();
   NullGameView view;
   GameRecord record(view);
-  for (char digit : columns) {
-    const int column = digit - '0';
-    const int slot = DropSlot(column);
-    record.ApplyMove(column);
-  }
+  for (char digit : columns) record.ApplyMove(digit - '0');
   MainEngine.StopSearch = 0;
 }
