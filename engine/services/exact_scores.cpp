@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/services/data_file_check.h"
 #include "engine/services/database.h"
 #include "engine/solver/position_code.h"
 
@@ -43,6 +44,12 @@ ExactScoreDatabase::ExactScoreDatabase(const std::string& programFolder) {
   name_ = programFolder;
   if (!name_.empty() && name_.back() != '/') name_ += '/';
   name_ += ExactScoreFileName();
+  if (const DataFileCheck* shipped = ShippedDataFile(ExactScoreFileName())) expected_ = *shipped;
+}
+
+ExactScoreDatabase::ExactScoreDatabase(const std::string& programFolder, const DataFileCheck& expected)
+    : ExactScoreDatabase(programFolder) {
+  expected_ = expected;
 }
 
 bool ExactScoreDatabase::Refuse(const std::string& why) const {
@@ -86,7 +93,15 @@ void ExactScoreDatabase::Load() const {
     Refuse("cut before it was read");
     return;
   }
-  // The check runs on the copy in memory: what passes is what answers.
+  // The check runs on the copy in memory: what passes is what answers. Only the shipped file
+  // is trusted: one of the right size and form with other scores would give wrong answers.
+  if (expected_) {
+    const std::string why = DataFileMismatch(*expected_, bytes);
+    if (!why.empty()) {
+      Refuse(why);
+      return;
+    }
+  }
   const int lowest = -(solver::Cells - Discs) / 2;
   const int highest = (solver::Cells + 1 - Discs) / 2;
   records_.resize(PositionCount);

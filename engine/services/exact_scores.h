@@ -7,16 +7,18 @@
 // position code with 64 plus the score in its low 7 bits.
 //
 // The file is read whole into memory at the first question and checked there (size, record
-// count, order, every code and score), so a file cut or rewritten while the program runs
+// count, checksum, order, every code and score), so a file cut or rewritten while the program runs
 // cannot change an answer. A file that fails the check is refused once with a line naming
 // it; without the file every answer stays exact, only slower.
 #pragma once
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/services/data_file_check.h"
 #include "engine/solver/bitboard.h"
 
 class ExactScoreDatabase {
@@ -26,8 +28,11 @@ class ExactScoreDatabase {
   static constexpr uint64_t PositionCount = 91295;
   static constexpr int NoScore = 100;
 
-  // Opens nothing yet: <programFolder>/books/exact.8 is read at the first question.
+  // Opens nothing yet: <programFolder>/books/exact.8 is read at the first question. It must
+  // be the file the program ships (data_file_check.h); the second form takes another's size
+  // and checksum (a test's own file).
   explicit ExactScoreDatabase(const std::string& programFolder);
+  ExactScoreDatabase(const std::string& programFolder, const DataFileCheck& expected);
 
   // The exact score of a position with 8 discs, or NoScore when the file cannot answer.
   // Safe from any number of threads.
@@ -41,6 +46,7 @@ class ExactScoreDatabase {
   bool Refuse(const std::string& why) const;
 
   std::string name_;
+  std::optional<DataFileCheck> expected_;  // none: not shipped yet, any well-formed file serves
   mutable std::once_flag loaded_;
   mutable std::vector<uint64_t> records_;  // code << 7 | 64 + score, ascending
   mutable std::string problem_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,19 @@ std::vector<uint64_t> MadeUpRecords() {
   return numbers;
 }
 
-void Write(const fs::path& file, const std::vector<uint64_t>& numbers) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (uint64_t n : numbers) out << EncodeDatabaseRecord(n);
+std::string Bytes(const std::vector<uint64_t>& numbers) {
+  std::string bytes;
+  for (uint64_t n : numbers) bytes += EncodeDatabaseRecord(n);
+  return bytes;
+}
+
+// Writes the file and answers what it must be to be read: its own size and checksum, as the
+// shipped file is held to its own.
+DataFileCheck Write(const fs::path& file, const std::vector<uint64_t>& numbers) {
+  const std::string bytes = Bytes(numbers);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  return {"books/exact.8", cDB::RecordSize, bytes.size() / cDB::RecordSize, DataChecksum(data)};
 }
 
 solver::Bitboard Played(const std::string& moves) {
@@ -66,8 +77,7 @@ TEST(ExactScores, TheFileHoldsEveryEightDiscPosition) {
 
 TEST(ExactScores, AnswersEveryPositionAndItsMirrorImageAndNothingElse) {
   TempProgramFolder folder;
-  Write(folder.File(), MadeUpRecords());
-  const ExactScoreDatabase scores(folder.Folder());
+  const ExactScoreDatabase scores(folder.Folder(), Write(folder.File(), MadeUpRecords()));
   ASSERT_TRUE(scores.IsAvailable()) << scores.Problem();
   for (const std::string moves : {"44444433", "12345671", "76543217", "11223355"}) {
     const solver::Bitboard board = Played(moves);
@@ -80,27 +90,32 @@ TEST(ExactScores, AnswersEveryPositionAndItsMirrorImageAndNothingElse) {
 }
 
 // Each damage leaves the reader without answers and with one line naming the file; the
-// answers then come from the search alone.
+// answers then come from the search alone. The damaged files are expected with their own
+// checksum, so that the checks of form are what refuses them, except where the checksum of
+// the intact file is the one expected: a file of the right form with other scores.
 TEST(ExactScores, RefusesAFileThatIsNotTheDatabaseWhole) {
   struct Case {
     const char* what;
     void (*damage)(std::vector<uint64_t>&);
+    bool intactChecksum = false;
   } cases[] = {
       {"cut by one record", [](std::vector<uint64_t>& r) { r.pop_back(); }},
       {"two records swapped", [](std::vector<uint64_t>& r) { std::swap(r[10], r[11]); }},
       {"a score no eight-disc position has", [](std::vector<uint64_t>& r) { r[5] = (r[5] & ~uint64_t{0x7F}) | 127; }},
       {"a code that is no position", [](std::vector<uint64_t>& r) { r.back() |= uint64_t{0x7F} << 49; }},
+      {"another score a position can have", [](std::vector<uint64_t>& r) { r[7] ^= 1; }, true},
   };
   for (const Case& c : cases) {
     TempProgramFolder folder;
     std::vector<uint64_t> records = MadeUpRecords();
+    const DataFileCheck intact = Write(folder.File(), records);
     c.damage(records);
-    Write(folder.File(), records);
+    const DataFileCheck own = Write(folder.File(), records);
     int told = 0;
     SetDatabaseProblemListener([&told](int fileNumber, const std::string&) {
       if (fileNumber == ExactScoreFileNumber) ++told;
     });
-    const ExactScoreDatabase scores(folder.Folder());
+    const ExactScoreDatabase scores(folder.Folder(), c.intactChecksum ? intact : own);
     EXPECT_FALSE(scores.IsAvailable()) << c.what;
     EXPECT_EQ(scores.Score(Played("44444433")), ExactScoreDatabase::NoScore) << c.what;
     EXPECT_NE(scores.Problem().find("exact.8"), std::string::npos) << c.what;
@@ -127,8 +142,7 @@ TEST(ExactScores, AMissingFileIsAQuietMissAndAFifoIsRefusedWithoutWaiting) {
 // made-up scores, which no search would find.
 TEST(ExactScores, TheAnalysisSolverTakesTheFilesScoresAtEightDiscs) {
   TempProgramFolder folder;
-  Write(folder.File(), MadeUpRecords());
-  const ExactScoreDatabase scores(folder.Folder());
+  const ExactScoreDatabase scores(folder.Folder(), Write(folder.File(), MadeUpRecords()));
   const ExactScoreDatabase* before = OpeningExactScores;
   OpeningExactScores = &scores;
   exact::ForgetResults();
