@@ -27,6 +27,7 @@ inline constexpr DataFileCheck ShippedDataFiles[] = {
     {"books/book.8", 7, 28922, 0x58DDFCAF3A61FFC2},
     {"books/book.10", 7, 247968, 0xFA6FF109364BCD3E},
     {"books/book.12", 7, 1735945, 0xAAEF0549B428F29A},
+    {"books/exact.8", 7, 91295, 0x1BA5C6D872E751D6},
 };
 
 // The row of `name` ("books/book.12"), nullptr for a file the table does not hold.
