@@ -64,10 +64,11 @@ void ClientLayout::BoardStripChanged() {
   // A window at the design's size grows by the strip, as a larger one gives it room from
   // what it has.
   const bool designSize = board_.CellSize() == BoardView::DesignCellSize;
+  const int height = window_.height();  // the new minimum may grow the window by itself
   client_.setMinimumSize(designClientWidth_, DesignClientHeightNow());
   window_.layout()->activate();
   if (!window_.isMaximized() && !window_.isFullScreen() && designSize)
-    window_.resize(window_.width(), window_.height() + stripShown_ - before);
+    window_.resize(window_.width(), height + stripShown_ - before);
   LayOutClient();
 }
 

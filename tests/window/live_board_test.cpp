@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "engine/services/message_texts.h"
+#include "engine/services/paths.h"
 #include "tests/window/window_fixture.h"
 #include "window/live_value_strip.h"
 
@@ -21,7 +22,20 @@ QStringList Texts(const Tmainform& w) {
   return texts;
 }
 
-bool Final(const Tmainform& w) { return w.liveBoard->StatusField()->text() == Message("_livefinal"); }
+// Every open column valued, and the status bar says so.
+bool Final(const Tmainform& w) {
+  return w.liveBoard->Strip()->Final() && w.liveBoard->StatusField()->text() == Message("_livefinal");
+}
+
+// A window with the shipped German texts, so that the status field's two texts differ.
+std::unique_ptr<Tmainform> MakeLiveWindow() {
+  auto w = MakeWindow();
+  const std::string folder = ProgramFolder;
+  ProgramFolder = std::string(KORBALT_DATA_DIR) + "/";
+  w->language->Load("Deutsch");
+  ProgramFolder = folder;
+  return w;
+}
 
 void PlayTwoPlayerGame(Tmainform& w, const std::string& moves) {
   w.controller.ChooseMode(w.menus.miSpSp);  // no engine move between the players' moves
@@ -57,20 +71,21 @@ class LiveBoardTest : public QObject {
     w->menus.miLiveBoard->trigger();
     QVERIFY(w->liveBoard->Analysing());
     QVERIFY(w->liveValues->isVisible());
-    QCOMPARE(w->board->y(), boardAt.y() + LiveValueStrip::DesignHeight);
-    QCOMPARE(w->liveValues->geometry().bottom() + 1, w->board->y());
-    QCOMPARE(w->liveValues->width(), w->board->width());
+    // The window grows by the strip, which lies on the board's top edge, as wide as the board.
     QTRY_COMPARE(w->height(), size.height() + LiveValueStrip::DesignHeight);
+    QTRY_COMPARE(w->board->y(), boardAt.y() + LiveValueStrip::DesignHeight);
+    QCOMPARE(w->liveValues->geometry(),
+             QRect(w->board->x(), boardAt.y(), w->board->width(), LiveValueStrip::DesignHeight));
     w->menus.miLiveBoard->trigger();
     QVERIFY(!w->liveBoard->Analysing());
     QVERIFY(w->liveValues->isHidden());
     QVERIFY(w->liveBoard->StatusField()->isHidden());
-    QCOMPARE(w->board->pos(), boardAt);
     QTRY_COMPARE(w->size(), size);
+    QTRY_COMPARE(w->board->pos(), boardAt);
   }
 
   void valuesAppearAfterEveryChangeAndATakeBackRecomputesThem() {
-    auto w = MakeWindow();
+    auto w = MakeLiveWindow();
     const QString shots = qEnvironmentVariable("KORBALT_SHOT_DIR");
     PlayTwoPlayerGame(*w, Game.substr(0, Game.size() - 1));
     w->menus.miLiveBoard->trigger();
@@ -95,19 +110,19 @@ class LiveBoardTest : public QObject {
   // Without the databases the values after two discs take the solver minutes; a new game
   // in the meantime has its values at once, the first disc's scores being stored.
   void aNewGameDropsTheWorkOnTheOldPosition() {
-    auto w = MakeWindow();
+    auto w = MakeLiveWindow();
     PlayTwoPlayerGame(*w, "44");
     w->menus.miLiveBoard->trigger();
     QCOMPARE(w->liveBoard->StatusField()->text(), Message("_liveworking"));
     QCOMPARE(Texts(*w), QStringList(7, QString::fromUtf8("…")));
     QTest::mouseClick(w->tools.btnNew, Qt::LeftButton);
-    QTRY_VERIFY(Final(*w));
+    QTRY_VERIFY_WITH_TIMEOUT(Final(*w), 60000);
     QCOMPARE(Texts(*w), (QStringList{"- (40)", "- (42)", "=", "+ (41)", "=", "- (42)", "- (40)"}));
   }
 
   // The engine plays as it does without the board, and after four in a row nothing is left.
   void theEngineMovesBesideItAndAFinishedGameShowsNothing() {
-    auto w = MakeWindow();
+    auto w = MakeLiveWindow();
     w->menus.miLiveBoard->trigger();
     for (char key : std::string("2222")) {
       TypeKey(*w, key);
