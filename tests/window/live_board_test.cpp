@@ -90,6 +90,10 @@ class LiveBoardTest : public QObject {
     PlayTwoPlayerGame(*w, Game.substr(0, Game.size() - 1));
     w->menus.miLiveBoard->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(Final(*w), 60000);
+    // Beside the two fields of the engine's texts, the field reads in full.
+    const QLabel* field = w->liveBoard->StatusField();
+    QVERIFY(field->width() >= field->sizeHint().width());
+    QVERIFY(field->parentWidget()->rect().contains(field->geometry()));
     const QStringList before = Texts(*w);
     QCOMPARE(before, (QStringList{"=", "=", "- (42)", "+ (23)", "=", "=", "- (42)"}));
 
