@@ -300,7 +300,8 @@ void Tmainform::ShowCell(int column, int slot, int colour) {
 void Tmainform::ShowSideToMove(int colour) {
   board->ShowSideToMove(colour);
   ScheduleTurnLine();
-  // The disc is in the position by now, and the engine does not run: the moment to copy it.
+  // The disc is in the position by now, and the engine is idle or waits for this report: the
+  // moment to copy the position.
   if (liveBoard) liveBoard->GameChanged();
 }
 
@@ -640,7 +641,7 @@ void Tmainform::ApplyLanguageTexts() {
   frmRandomMoves->ApplyTexts();
   playerOptions->ApplyTexts();
   strength->UpdateCaption();  // a level below the master is named in the language
-  liveBoard->ApplyTexts();
+  if (liveBoard) liveBoard->ApplyTexts();
   RefreshTurnLine();
 }
 
