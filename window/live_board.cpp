@@ -61,7 +61,7 @@ void LiveBoard::SetOn(bool on) {
                                                                             this, [this, value] { Received(value); },
                                                                             Qt::QueuedConnection);
                                                                       },
-                                                                      nullptr});
+                                                                      nullptr, nullptr});
   } else {
     analysis_.reset();
   }

@@ -79,6 +79,11 @@ void LiveAnalysis::Cancel() {
   StopWorkers();
 }
 
+uint64_t LiveAnalysis::StoppedSearches() {
+  std::lock_guard lock(mutex_);
+  return stoppedSearches_;
+}
+
 void LiveAnalysis::Work(Worker& worker) {
   LowerToIdlePriority();
   solver::Solver solver(*table_);
@@ -94,9 +99,11 @@ void LiveAnalysis::Work(Worker& worker) {
     const solver::Bitboard board = board_;
     // Cleared under the lock: a snapshot that comes later sets it again.
     worker.stop.store(0, std::memory_order_relaxed);
+    if (listener_.started) listener_.started(generation, column);
     lock.unlock();
     const std::optional<int> score = ScoreOfColumn(solver, board, column);
     lock.lock();
+    stoppedSearches_ += !score;
     if (!score || epoch != epoch_) continue;
     if (listener_.value) listener_.value({generation, column, *score});
     if (--unvalued_ == 0 && listener_.finished) listener_.finished(generation);

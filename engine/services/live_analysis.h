@@ -42,6 +42,8 @@ class LiveAnalysis {
     std::function<void(const LiveColumnValue&)> value;
     // Every open column of the snapshot has its value (at once, from Analyse, when it has none).
     std::function<void(uint64_t generation)> finished;
+    // A thread begins the search of a column (0..6); may be left empty.
+    std::function<void(uint64_t generation, int column)> started;
   };
 
   // `threads` 0: one per processor core, never more than the seven columns.
@@ -58,6 +60,8 @@ class LiveAnalysis {
   void Cancel();
 
   int ThreadCount() const { return static_cast<int>(workers_.size()); }
+  // Searches a newer snapshot, Cancel or the end stopped before they had a value.
+  uint64_t StoppedSearches();
 
  private:
   struct Worker {
@@ -80,6 +84,7 @@ class LiveAnalysis {
   std::vector<int> columns_;  // the open columns in the order they are handed out
   size_t next_ = 0;           // the next column to hand out
   size_t unvalued_ = 0;       // open columns still without their value
+  uint64_t stoppedSearches_ = 0;
   bool closing_ = false;
   std::vector<std::unique_ptr<Worker>> workers_;
 };

@@ -28,7 +28,8 @@ struct Heard {
   std::condition_variable changed;
   std::vector<LiveColumnValue> values;
   std::vector<uint64_t> finished;
-  bool lowPriority = true;  // every call came from a thread at the lowest priority
+  std::vector<uint64_t> started;  // the generation of each search begun
+  bool lowPriority = true;        // every call came from a thread at the lowest priority
 
   LiveAnalysis::Listener Listener() {
     return {[this](const LiveColumnValue& value) {
@@ -41,11 +42,16 @@ struct Heard {
               std::lock_guard lock(mutex);
               finished.push_back(generation);
               changed.notify_all();
+            },
+            [this](uint64_t generation, int) {
+              std::lock_guard lock(mutex);
+              started.push_back(generation);
+              changed.notify_all();
             }};
   }
 
-  // Long enough for any of the end-game positions here; a stop that does not work waits for
-  // minutes of search instead.
+  // Long enough for any of the end-game positions here even on a busy machine, where the idle
+  // threads get little of the processor.
   bool WaitFinished(uint64_t generation) {
     std::unique_lock lock(mutex);
     return changed.wait_for(lock, 120s, [&] {
@@ -53,6 +59,11 @@ struct Heard {
         if (done == generation) return true;
       return false;
     });
+  }
+
+  bool WaitStarted(uint64_t generation) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, 120s, [&] { return !started.empty() && started.back() == generation; });
   }
 
   std::vector<LiveColumnValue> Values() {
@@ -116,27 +127,32 @@ TEST(LiveAnalysis, ValuesEveryOpenColumnAsTheScoreCommand) {
   EXPECT_TRUE(heard.lowPriority);
 }
 
-// A new snapshot ends the work on the old one at once: with a single thread busy for minutes
-// on an opening position, an end-game position is still valued in no time; once Analyse has
-// returned, nothing of the old snapshot is reported, and the old one is never finished.
-TEST(LiveAnalysis, ANewSnapshotCancelsTheOldOne) {
+// A new snapshot stops the search of the old one instead of waiting for it: without the
+// databases a column of the first disc takes the solver seconds, and a single thread is busy
+// with it when the next snapshot comes. Once Analyse has returned, nothing of the old snapshot
+// is reported, and the old one is never finished. Cancel stops it alike, without new work.
+TEST(LiveAnalysis, ANewSnapshotStopsTheSearchOfTheOldOne) {
   Heard heard;
   LiveAnalysis analysis(heard.Listener(), 1);
-  analysis.Analyse(Board("44"), 1);
+  analysis.Analyse(Board("4"), 1);
+  ASSERT_TRUE(heard.WaitStarted(1));
   analysis.Analyse(Board("274552224131661"), 2);
   const size_t heardBefore = heard.Values().size();
   ASSERT_TRUE(heard.WaitFinished(2));
-  const std::vector<LiveColumnValue> values = heard.Values();
+  EXPECT_EQ(analysis.StoppedSearches(), 1u);
+  std::vector<LiveColumnValue> values = heard.Values();
   for (size_t i = heardBefore; i < values.size(); ++i) EXPECT_EQ(values[i].generation, 2u);
   EXPECT_EQ(heard.finished, std::vector<uint64_t>{2});
 
-  // Cancel stops without new work, and the threads end at once however long the search.
-  analysis.Analyse(Board("44"), 3);
+  analysis.Analyse(Board("4"), 3);
+  ASSERT_TRUE(heard.WaitStarted(3));
   analysis.Cancel();
   const size_t heardAtCancel = heard.Values().size();
   analysis.Analyse(Board(""), 4);  // a single disc's scores are stored: valued at once
   ASSERT_TRUE(heard.WaitFinished(4));
-  for (size_t i = heardAtCancel; i < heard.Values().size(); ++i) EXPECT_EQ(heard.Values()[i].generation, 4u);
+  EXPECT_EQ(analysis.StoppedSearches(), 2u);
+  values = heard.Values();
+  for (size_t i = heardAtCancel; i < values.size(); ++i) EXPECT_EQ(values[i].generation, 4u);
 }
 
 TEST(LiveAnalysis, EndsItsThreadsInTheMiddleOfASearch) {
@@ -144,7 +160,8 @@ TEST(LiveAnalysis, EndsItsThreadsInTheMiddleOfASearch) {
   {
     LiveAnalysis analysis(heard.Listener(), 2);
     EXPECT_EQ(analysis.ThreadCount(), 2);
-    analysis.Analyse(Board("44"), 1);
+    analysis.Analyse(Board("4"), 1);
+    ASSERT_TRUE(heard.WaitStarted(1));
   }
   EXPECT_TRUE(heard.finished.empty());
 }

@@ -111,8 +111,9 @@ class LiveBoardTest : public QObject {
     QCOMPARE(Texts(*w), before);
   }
 
-  // Without the databases the values after two discs take the solver minutes; a new game
-  // in the meantime has its values at once, the first disc's scores being stored.
+  // Without the databases the values after two discs take the solver seconds a column; a new
+  // game in the meantime shows its own values at once (the first disc's scores are stored),
+  // and nothing of the old position.
   void aNewGameDropsTheWorkOnTheOldPosition() {
     auto w = MakeLiveWindow();
     PlayTwoPlayerGame(*w, "44");
