@@ -67,7 +67,7 @@ void LiveAnalysis::Analyse(const solver::Bitboard& board, uint64_t generation) {
       for (int column : {3, 2, 4, 1, 5, 0, 6})
         if (board.CanPlay(column)) columns_.push_back(column);
     unvalued_ = columns_.size();
-    // The previous game's roots would keep their places in the table long after they matter.
+    // The roots of the positions left behind give way to the new ones in the table.
     table_->NewGeneration();
     if (unvalued_ == 0 && listener_.finished) listener_.finished(generation);
   }
