@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 126> MessageKeys = {
+inline constexpr std::array<std::string_view, 128> MessageKeys = {
     "_yellow",
     "_gewinnt",
     "_red",
@@ -142,6 +142,9 @@ inline constexpr std::array<std::string_view, 126> MessageKeys = {
     "_chooserstrength",
     "_choosertime",
     "_chooserstart",
+    // The live analysis board's field in the status bar: still computing, every value final.
+    "_liveworking",
+    "_livefinal",
 };
 
 enum class ControlProperty { Caption, Hint };
@@ -153,7 +156,7 @@ struct ControlKey {
   std::string_view designText;  // the German text the window shows before a language is loaded
 };
 
-inline constexpr std::array<ControlKey, 90> ControlKeys = {{
+inline constexpr std::array<ControlKey, 92> ControlKeys = {{
     {"lblOnMoveCaption", "lblOnMove", ControlProperty::Caption, "am Zuge"},
     {"lblTimerpermoveCaption", "lblTimerpermove", ControlProperty::Caption, "Zeit pro Zug"},
     {"lblHourCaption", "lblHour", ControlProperty::Caption, "Std."},
@@ -247,4 +250,7 @@ inline constexpr std::array<ControlKey, 90> ControlKeys = {{
     {"miMinCaption", "miMin", ControlProperty::Caption, "Minuten"},
     {"miHourCaption", "miHour", ControlProperty::Caption, "Stunden"},
     {"miNewChooserCaption", "miNewChooser", ControlProperty::Caption, "neues Spiel &wählen..."},
+    // The live analysis board's switches.
+    {"miLiveBoardCaption", "miLiveBoard", ControlProperty::Caption, "Analyse&brett"},
+    {"miLiveScoresCaption", "miLiveScores", ControlProperty::Caption, "e&xakte Punktzahlen"},
 }};

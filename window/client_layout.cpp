@@ -26,7 +26,6 @@ constexpr int RightMargin = 3;  // between the panels and the window's edge
 // under them, which ends at the design client's bottom.
 constexpr int PanelsBottom = 325;
 constexpr int ContentBelowBoardTop = DesignClientHeight - BoardTop;
-constexpr double HeightPerCellPixel = double(ContentBelowBoardTop) / BoardView::DesignCellSize;
 
 }  // namespace
 
@@ -51,9 +50,31 @@ int ClientLayout::DesignWidthTo(const QWidget* panel) const {
   return panel->geometry().right() + 1 + 3;
 }
 
+int ClientLayout::DesignClientHeightNow() const { return DesignClientHeight + stripShown_; }
+
+void ClientLayout::SetBoardStrip(QWidget* strip, int designHeight) {
+  strip_ = strip;
+  stripDesignHeight_ = designHeight;
+}
+
+void ClientLayout::BoardStripChanged() {
+  const int before = stripShown_;
+  stripShown_ = strip_ && !strip_->isHidden() ? stripDesignHeight_ : 0;
+  if (stripShown_ == before) return;
+  // A window at the design's size grows by the strip, as a larger one gives it room from
+  // what it has.
+  const bool designSize = board_.CellSize() == BoardView::DesignCellSize;
+  const int height = window_.height();  // the new minimum may grow the window by itself
+  client_.setMinimumSize(designClientWidth_, DesignClientHeightNow());
+  window_.layout()->activate();
+  if (!window_.isMaximized() && !window_.isFullScreen() && designSize)
+    window_.resize(window_.width(), height + stripShown_ - before);
+  LayOutClient();
+}
+
 void ClientLayout::SetDesignClientWidth(int width) {
   designClientWidth_ = width;
-  client_.setMinimumSize(designClientWidth_, DesignClientHeight);
+  client_.setMinimumSize(designClientWidth_, DesignClientHeightNow());
   // The window's own minimum follows when its layout next runs; a narrower mode's resize
   // below would be held at the old minimum until then.
   window_.layout()->activate();
@@ -68,9 +89,10 @@ void ClientLayout::LayOutClient() {
   // left of the width goes to both sides alike, so a maximised window has the game centred.
   const int panelsWidth = designClientWidth_ - PanelsLeft - RightMargin;
   const int spareWidth = client_.width() - designClientWidth_;
-  const int spareHeight = client_.height() - DesignClientHeight;
+  const int spareHeight = client_.height() - DesignClientHeightNow();
   const double widthPerCellPixel = 7 + double(panelsWidth) / BoardView::DesignCellSize;
-  const int growth = std::max(0, std::min(int(spareWidth / widthPerCellPixel), int(spareHeight / HeightPerCellPixel)));
+  const double heightPerCellPixel = double(ContentBelowBoardTop + stripShown_) / BoardView::DesignCellSize;
+  const int growth = std::max(0, std::min(int(spareWidth / widthPerCellPixel), int(spareHeight / heightPerCellPixel)));
   board_.SetCellSize(BoardView::DesignCellSize + growth);
   board_.FollowPixelRatio();  // a window moved to another screen is laid out anew
   const int cell = board_.CellSize();
@@ -80,9 +102,11 @@ void ClientLayout::LayOutClient() {
   const int margin = std::max(0, (client_.width() - contentWidth) / 2);
   // What the width leaves of the height goes above and below alike (the wide network panels
   // make the width the limit).
-  const int contentHeight = BoardTop + int(std::lround(ContentBelowBoardTop * factor));
-  const int boardTop = BoardTop + std::max(0, (client_.height() - contentHeight) / 2);
+  const int strip = int(std::lround(stripShown_ * factor));
+  const int contentHeight = BoardTop + strip + int(std::lround(ContentBelowBoardTop * factor));
+  const int boardTop = BoardTop + strip + std::max(0, (client_.height() - contentHeight) / 2);
   board_.MoveTo(QPoint(BoardLeft + margin, boardTop));
+  if (strip_ && stripShown_) strip_->setGeometry(board_.x(), boardTop - strip, board_.width(), strip);
   const int panelsLeft = board_.geometry().right() + 1 + 2;
   for (const auto& [widget, design] : besideBoard_) {
     const int left = panelsLeft + int(std::lround((design.x() - PanelsLeft) * factor));

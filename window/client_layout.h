@@ -31,6 +31,11 @@ class ClientLayout : public QObject {
   void LayOutClient();
   // The line under the board and the panels, as wide as they are together.
   void SetTurnLine(QWidget* line) { turnLine_ = line; }
+  // A strip above the board, as wide as the board and `designHeight` high at the design's
+  // cell size; while it is shown the board and the panels beside it move down to make room.
+  void SetBoardStrip(QWidget* strip, int designHeight);
+  // The strip was shown or hidden: the window grows or shrinks by its height.
+  void BoardStripChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,5 +47,9 @@ class ClientLayout : public QObject {
   QWidget& toolPanel_;
   int designClientWidth_;
   QWidget* turnLine_ = nullptr;
+  QWidget* strip_ = nullptr;
+  int stripDesignHeight_ = 0;
+  int stripShown_ = 0;  // the design height the layout reserves for the strip now
+  int DesignClientHeightNow() const;
   std::vector<std::pair<QWidget*, QRect>> besideBoard_;  // the panels right of the board, as designed
 };

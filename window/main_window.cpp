@@ -35,6 +35,7 @@
 #include "lang/about_texts.h"
 #include "lang/control_texts.h"
 #include "window/help_window.h"
+#include "window/live_value_strip.h"
 #include "window/panel_title.h"
 #include "window/tool_icons.h"
 
@@ -102,6 +103,8 @@ Tmainform::Tmainform(QWidget* parent)
   networkMode = std::make_unique<NetworkMode>(
       *this, NetworkModeWidgets{this, client, pnlNetz, pnlNormalPlay, btnHint, &menus, &tools, board, status.get()});
   sink.Attach(ReportTargets{board, info, status.get(), review.get(), &playerOptions->Results()});
+  liveBoard = std::make_unique<LiveBoard>(menus.miLiveBoard, menus.miLiveScores, liveValues, statusBar(), this);
+  connect(liveBoard.get(), &LiveBoard::stripToggled, this, [this] { clientLayout->BoardStripChanged(); });
   settings.Attach(SettingsParts{this, &menus, pnlZeit, board, frmRandomMoves, pictureSets.get(), language.get(),
                                 &networkMode->Play(), strength.get(), playerOptions.get()});
   ConnectActions();
@@ -150,6 +153,8 @@ void Tmainform::BuildPanels() {
 
   board = new BoardView(client, 2, 36, imgSmall);
   clientLayout = std::make_unique<ClientLayout>(*this, *client, *board, *tools.Panel1);
+  liveValues = new LiveValueStrip(client);
+  clientLayout->SetBoardStrip(liveValues, LiveValueStrip::DesignHeight);
 
   pnlNormalPlay = MakePanel(client, "pnlNormalPlay", QRect(358, 99, 105, 262));
   pnlZeit = new TimeControl(pnlNormalPlay);
@@ -295,6 +300,9 @@ void Tmainform::ShowCell(int column, int slot, int colour) {
 void Tmainform::ShowSideToMove(int colour) {
   board->ShowSideToMove(colour);
   ScheduleTurnLine();
+  // The disc is in the position by now, and the engine is idle or waits for this report: the
+  // moment to copy the position.
+  if (liveBoard) liveBoard->GameChanged();
 }
 
 void Tmainform::MarkLastMove(int column, int slot, MarkMode mode) {
@@ -375,6 +383,7 @@ void Tmainform::ShowNewBoard() {
   board->ShowSideToMove(Yellow);
   imgSmall->setVisible(true);
   board->RedrawBoard(true);
+  if (liveBoard) liveBoard->GameChanged();
   gaveUp_ = false;
   if (NetworkModeOn())
     playerColour.Reset(RemoteToMove() ? Red : Yellow);
@@ -606,6 +615,8 @@ void Tmainform::ScheduleTurnLine() {
 bool Tmainform::NetworkModeOn() const { return networkMode && networkMode->On(); }
 void Tmainform::ToggleNetworkPlay() {
   networkMode->Toggle();
+  // The peer does not see the live board: a network game starts without it.
+  if (NetworkModeOn()) menus.miLiveBoard->setChecked(false);
   playerOptions->SetupChanged();
   // The new game came before the panels: the line speaks of the peer from now on.
   playerColour.Reset(NetworkModeOn() && RemoteToMove() ? Red : Yellow);
@@ -630,6 +641,7 @@ void Tmainform::ApplyLanguageTexts() {
   frmRandomMoves->ApplyTexts();
   playerOptions->ApplyTexts();
   strength->UpdateCaption();  // a level below the master is named in the language
+  if (liveBoard) liveBoard->ApplyTexts();
   RefreshTurnLine();
 }
 
@@ -715,6 +727,7 @@ void Tmainform::ShutDown() {
     delete databaseCheck_;
     databaseCheck_ = nullptr;
   }
+  if (liveBoard) liveBoard->Stop();  // its solvers ask the engine's databases
   engine.reset();
   SetDatabaseProblemListener(nullptr);
   SetLearnedFileProblemListener(nullptr);

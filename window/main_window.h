@@ -21,6 +21,7 @@
 #include "window/game_controller.h"
 #include "window/info_display.h"
 #include "window/key_field.h"
+#include "window/live_board.h"
 #include "window/menus.h"
 #include "window/network_mode.h"
 #include "window/new_game_chooser.h"
@@ -154,6 +155,8 @@ class Tmainform : public QMainWindow,
   InfoDisplay* info = nullptr;
   std::unique_ptr<ClientLayout> clientLayout;  // the board and the panels beside it grow with the window
   std::unique_ptr<ReviewPanel> review;         // its list beside pnlNormalPlay, shown while it holds a review
+  LiveValueStrip* liveValues = nullptr;        // above the board, shown while the live board is on
+  std::unique_ptr<LiveBoard> liveBoard;        // the exact value of every column, recomputed after each change
   QPushButton* btnForceMove = nullptr;
   QFrame* pnlNetz = nullptr;  // network play: the chat panel, hidden outside network mode
   QLabel* lblTurn = nullptr;  // who plays whom, under the board

@@ -129,6 +129,9 @@ void BuildGameMenu(MainMenus& m, QMenuBar* bar) {
   m.miLose->setData(0);
   m.miTheoretic = AddEntry(m.miLook, "miTheoretic", "&alle Züge bewerten", QKeySequence(Qt::Key_F12));
   m.miReview = AddEntry(m.miLook, "miReview", "&Partie analysieren");
+  m.miLook->addSeparator();
+  m.miLiveBoard = AddCheckEntry(m.miLook, "miLiveBoard", "Analyse&brett", false);
+  m.miLiveScores = AddCheckEntry(m.miLook, "miLiveScores", "e&xakte Punktzahlen", false);
   m.miGegner->addSeparator();
   // F12 belongs to "&alle Züge bewerten", which comes first in menu order; this entry only
   // shows the key, so the two never compete for it.

@@ -70,12 +70,15 @@ struct MainMenus {
   QAction* miLose = nullptr;
   QAction* miTheoretic = nullptr;
   QAction* miReview = nullptr;
+  QAction* miLiveBoard = nullptr;   // the live analysis board above the columns, off
+  QAction* miLiveScores = nullptr;  // its exact scores instead of the disc numbers, off
   QAction* miDelHash = nullptr;
 
   // "&Hilfe"
   QMenu* miHilfe = nullptr;
   QAction* miHelp = nullptr;
   QAction* miKorbaltWebsite = nullptr;
-  QAction* miInfo = nullptr;};
+  QAction* miInfo = nullptr;
+};
 
 MainMenus BuildMainMenus(QMenuBar* bar);

@@ -80,6 +80,8 @@ solver::Bitboard CurrentBoard() {
 
 solver::Solver& AnalysisSolver() { return TheAnalysis().solver; }
 
+const solver::KnownResults& KnownDatabaseResults() { return TheAnalysis().databases; }
+
 void ForgetResults() { TheAnalysis().table.Clear(); }
 
 int DatabaseReach(int discs) {

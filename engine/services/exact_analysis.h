@@ -20,6 +20,9 @@ solver::Bitboard CurrentBoard();
 // available when a position of their depth is first asked.
 solver::Solver& AnalysisSolver();
 
+// The databases as the analysis solver asks them, for a solver with a table of its own.
+const solver::KnownResults& KnownDatabaseResults();
+
 // Empties the analysis table: for tests that change the databases within one process.
 void ForgetResults();
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/window/window_fixture.h"
+#include "window/live_value_strip.h"
 
 namespace {
 
@@ -86,6 +87,32 @@ class ClientLayoutTest : public QObject {
     }
     w->controller.ChooseMode(w->menus.miNetz);
     w->resize(design);
+  }
+
+  // The live board's strip lies on the board's top edge, as wide as the board and growing with
+  // it, and the game with its strip stays in the middle.
+  void theLiveBoardsStripFitsAtAnySize() {
+    auto w = MakeWindow();
+    w->menus.miLiveBoard->trigger();
+    QTRY_COMPARE(w->size(), w->minimumSize());
+    const QSize sizes[] = {w->size(), {800, 600}, {1280, 1024}, {1920, 1080}, {2560, 1440}};
+    for (const QSize& size : sizes) {
+      w->resize(size);
+      QTRY_COMPARE(w->size(), size.expandedTo(w->minimumSize()));
+      QCoreApplication::processEvents();
+      const QString where = QString("%1x%2: ").arg(size.width()).arg(size.height());
+      const QStringList collisions = Collisions(w->centralWidget(), *w);
+      QVERIFY2(collisions.isEmpty(), qPrintable(where + collisions.join(", ")));
+      const QRect strip = w->liveValues->geometry();
+      QCOMPARE(strip.bottom() + 1, w->board->y());
+      QCOMPARE(strip.left(), w->board->x());
+      QCOMPARE(strip.width(), w->board->width());
+      QCOMPARE(strip.height(), qRound(LiveValueStrip::DesignHeight * w->board->CellSize() / 50.0));
+      const int top = strip.y() - 36;
+      const int bottom = w->client->height() - (w->lblTurn->geometry().bottom() + 1) - 2 * w->board->CellSize() / 50;
+      QVERIFY2(std::abs(top - bottom) <= 2 || (std::min(top, bottom) >= 0 && top + bottom < 12),
+               qPrintable(where + QString("%1 above, %2 below").arg(top).arg(bottom)));
+    }
   }
 };
 
